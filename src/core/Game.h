@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+namespace dv {
+
+class PreferenceStore;
+class Clock;
+class Random;
+class Scheduler;
+class Device;
+class Localization;
+
+class GameDataController;
+class CryptaData;
+
+// The platform parts a game runs over: real ones in the app, test ones in tests.
+struct Platform {
+    PreferenceStore& prefs;
+    Clock& clock;
+    Random& random;
+    Scheduler& scheduler;
+    Device& device;
+    Localization& localization;
+};
+
+// Owns every long-lived part of the game: the store, the catalogues, the engine.
+// Built once at start-up and kept until the process ends; a reset never rebuilds it.
+class Game {
+public:
+    explicit Game(Platform platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const Platform& GetPlatform() const { return platform_; }
+    PreferenceStore& Prefs() const { return platform_.prefs; }
+    Clock& GetClock() const { return platform_.clock; }
+    Random& GetRandom() const { return platform_.random; }
+    Scheduler& GetScheduler() const { return platform_.scheduler; }
+    Device& GetDevice() const { return platform_.device; }
+    Localization& GetLocalization() const { return platform_.localization; }
+
+    GameDataController& Data() { return *data_; }
+    // The coin catalogue is built on first use, after the store and the language exist.
+    CryptaData& Crypta();
+
+private:
+    Platform platform_;
+    std::unique_ptr<GameDataController> data_;
+    std::unique_ptr<CryptaData> crypta_;
+};
+
+}  // namespace dv

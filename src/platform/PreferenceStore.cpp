@@ -1,0 +1,47 @@
+#include "platform/PreferenceStore.h"
+
+namespace dv {
+
+PrefKind KindOf(const PrefValue& value) {
+    return static_cast<PrefKind>(value.index());
+}
+
+const char* KindName(PrefKind kind) {
+    switch (kind) {
+    case PrefKind::Int: return "int";
+    case PrefKind::Float: return "float";
+    case PrefKind::String: return "string";
+    }
+    return "string";
+}
+
+std::optional<PrefKind> KindFromName(const std::string& name) {
+    if (name == "int") return PrefKind::Int;
+    if (name == "float") return PrefKind::Float;
+    if (name == "string") return PrefKind::String;
+    return std::nullopt;
+}
+
+namespace {
+template <typename T>
+T GetAs(const PreferenceStore& store, const std::string& key, const T& defaultValue) {
+    auto value = store.Get(key);
+    if (!value) return defaultValue;
+    if (const T* typed = std::get_if<T>(&*value)) return *typed;
+    return defaultValue;
+}
+}  // namespace
+
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
+    return GetAs(*this, key, defaultValue);
+}
+
+float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
+    return GetAs(*this, key, defaultValue);
+}
+
+std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    return GetAs(*this, key, defaultValue);
+}
+
+}  // namespace dv

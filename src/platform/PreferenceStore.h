@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace dv {
+
+// A stored value is exactly one of the three kinds the save knows.
+using PrefValue = std::variant<int, float, std::string>;
+using PrefEntry = std::pair<std::string, PrefValue>;
+
+enum class PrefKind { Int, Float, String };
+PrefKind KindOf(const PrefValue& value);
+const char* KindName(PrefKind kind);  // "int", "float", "string"
+std::optional<PrefKind> KindFromName(const std::string& name);
+
+// The persistent key-value save. Every Set and Delete is committed before it
+// returns; Flush makes every earlier commit durable on disk.
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+
+    virtual std::optional<PrefValue> Get(const std::string& key) const = 0;
+    virtual void Set(const std::string& key, PrefValue value) = 0;
+    virtual void Delete(const std::string& key) = 0;
+    virtual void Flush() = 0;
+    // Every entry, ordered by key.
+    virtual std::vector<PrefEntry> All() const = 0;
+    // Replaces the whole save in one step: all of it or nothing.
+    virtual void ReplaceAll(const std::vector<PrefEntry>& entries) = 0;
+
+    bool Has(const std::string& key) const { return Get(key).has_value(); }
+    // A value of another kind than asked for reads as the default.
+    int GetInt(const std::string& key, int defaultValue) const;
+    float GetFloat(const std::string& key, float defaultValue) const;
+    std::string GetString(const std::string& key, const std::string& defaultValue) const;
+    void SetInt(const std::string& key, int value) { Set(key, value); }
+    void SetFloat(const std::string& key, float value) { Set(key, value); }
+    void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+};
+
+}  // namespace dv
