@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace dv {
+
+struct Language {
+    std::string_view code;  // the game's own code: stored, handed to the localization, names the flag
+    std::string_view name;  // the language's own name for itself
+};
+
+// Fixed parameters of the game; plain constants, so nothing to own or build.
+class GameParams {
+public:
+    // The interface languages in the order the language popup lists them.
+    static constexpr std::array<Language, 33> languages{{
+        {"en", "English"},
+        {"de", "Deutsche"},
+        {"fr", "Français"},
+        {"pl", "Polskie"},
+        {"nl", "Nederlands"},
+        {"cz", "Čeština"},
+        {"uk", "Український"},
+        {"es", "Español"},
+        {"ja", "日本語"},
+        {"ko", "한국어"},
+        {"cn", "中国人"},
+        {"ar", "عربى"},
+        {"br", "Português"},
+        {"tr", "Türk"},
+        {"ru", "Русский"},
+        {"be", "Беларуская"},
+        {"bg", "Български"},
+        {"no", "Norsk"},
+        {"fi", "Suomalainen"},
+        {"hr", "Hrvatski"},
+        {"ms", "Melayu"},
+        {"hu", "Magyar"},
+        {"sv", "Svenska"},
+        {"kk", "Қазақ"},
+        {"tl", "Filipino"},
+        {"el", "Ελληνικά"},
+        {"sk", "Slovenský"},
+        {"vi", "Tiếng Việt"},
+        {"it", "Italiana"},
+        {"id", "Bahasa Indonesia"},
+        {"ro", "Română"},
+        {"da", "Dansk"},
+        {"hi", "हिन्दी"},
+    }};
+
+    // Hours between two refreshes of the ad-gift zone.
+    static constexpr double giftZoneUpdatePeriod = 1;
+
+    // The language's own name; an unknown code is shown as itself rather than as nothing.
+    static std::string GetLanguageByCode(std::string_view code);
+    static bool IsKnownLanguage(std::string_view code);
+};
+
+}  // namespace dv
