@@ -13,6 +13,8 @@ class Localization;
 
 class GameDataController;
 class CryptaData;
+class CoolerData;
+class GameUpgradeData;
 
 // The platform parts a game runs over: real ones in the app, test ones in tests.
 struct Platform {
@@ -44,11 +46,15 @@ public:
     GameDataController& Data() { return *data_; }
     // The coin catalogue is built on first use, after the store and the language exist.
     CryptaData& Crypta();
+    CoolerData& Coolers() { return *coolers_; }
+    GameUpgradeData& Lab() { return *lab_; }
 
 private:
     Platform platform_;
     std::unique_ptr<GameDataController> data_;
     std::unique_ptr<CryptaData> crypta_;
+    std::unique_ptr<CoolerData> coolers_;
+    std::unique_ptr<GameUpgradeData> lab_;
 };
 
 }  // namespace dv
