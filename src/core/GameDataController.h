@@ -1,16 +1,178 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "core/AutoSale.h"
+#include "core/SavedKeys.h"
+#include "platform/DateTime.h"
+
 namespace dv {
 
 class Game;
+class MoneyView;
 
-// The game-state store: the one facade over the save.
+// The game-state store: the one facade over the save. Almost nothing is kept here;
+// each read goes to the save and parses again, each change writes at once. A stored
+// value that does not read in its encoding reads as the key's default.
+// The Game owns the one store, so there is no self-registering single instance here.
 class GameDataController {
 public:
-    explicit GameDataController(Game& game) : game_(game) {}
+    explicit GameDataController(Game& game);
+
+    // The start-up checks: pending offline earnings, then the stored language.
+    void Start();
+
+    // The main screen registers its money counter while it exists; nullptr when it goes.
+    void SetInterfaceController(MoneyView* view) { interfaceController_ = view; }
+    MoneyView* GetInterfaceController() const { return interfaceController_; }
+
+    // Money and crystals.
+    double GetPlayerMoney() const;
+    void UpdatePlayerMoneyBy(double num);
+    double GetPlayerActiveCrystals() const;
+    void UpdatePlayerActiveCrystalsBy(double num);
+    double GetPlayerPassiveCrystals() const;
+    void UpdatePlayerPassiveCrystalsBy(double num);
+    std::vector<double> GetCrystalEarningData() const;
+    // The mining engine hands over its in-memory crystal progress (2 elements).
+    void SaveCrystalEarningData(const std::vector<double>& crystalEarningData);
+
+    // Coins and market.
+    std::vector<double> GetMinedCryptaAmountList() const;
+    void SaveMinedCryptaAmountList(const std::vector<double>& newMinedCryptaAmountList);
+    std::vector<double> GetBonusMiningLevelList() const;
+    void UpdateBonusMiningLevelList(int cryptaIndex, double newLevel);
+    AutoSale GetAutoSale() const;
+    void SetAutoSale(const AutoSale& autoSale);
+
+    // Items, workers, batteries, coolers and lab upgrades. Worker id 0 is the player.
+    std::vector<bool> GetPurchasedItemList(int workerId) const;
+    void UpdatePurchasedItemList(int workerId, int itemId, bool purchaseStatus);
+    bool IsItemPurchased(int workerId, int itemId) const;
+    int GetWorkerLevel(int workerId) const;
+    std::vector<int> GetItemSelectedByWorkersList() const;
+    void UpdateItemSelectedByWorker(int workerId, int itemLevel);
+    std::vector<int> GetInsertedItemList() const;
+    void UpdateInsertedItemList(int itemId, int batteryLevel);
+    std::vector<std::string> GetRemoveList() const;
+    void UpdateRemoveList(int itemLevel, const std::string& removeEndTime);
+    std::string RemoveEndTime(int itemLevel) const;
+    std::vector<int> GetBatteryList() const;
+    int GetBatteryAmount(int level) const;
+    void UpdateBatteryList(int level, int amount);
+    std::vector<std::string> GetUpgradeList() const;
+    void UpdateUpgradeList(int level, const std::string& upgradeEndTime);
+    std::string UpgradeBatteryEndTime(int level) const;
+    std::vector<int> GetCoolerUpgradeLevelList() const;
+    void SetCoolerUpgradeLevel(int coolerUpgradeId, int coolerUpgradeLevel);
+    int GetCoolerUpgradeDiscountSize() const { return 30; }
+    std::vector<int> GetGameUpgradeLevelList() const;
+    void SetGameUpgradeLevel(int gameUpgradeId, int gameUpgradeLevel);
+    std::vector<double> GetWorkerMiningDataList() const;
+    void SaveWorkerMiningDataList();
+    double GetTotalMiningAmount() const;
+    void SaveTotalMiningAmount();
+    int GetWorkersAmount() const;
+    int GetIsWorkerMaxUpgradeEnabled() const;
+    void SetIsWorkerMaxUpgradeEnabled(int status);
+    int IsBuyPreviousItemsEnabled() const;
+    void SetBuyPreviousItem(int newStatus);
+
+    // Times, as stored date-time text; a text that does not read as a time reads as the default.
+    std::string GetLastPlayedTime() const;
+    void SetLastPlayedTime();
+    std::string GetBoostEndTime() const;
+    void SetBoostEndTime(DateTime newTime);
+    std::string GetFreeGiftLastRequestTime() const;
+    void SetFreeGiftLastRequstTime(DateTime newTime);
+    std::string GetTopListLastRequestTime() const;
+    void SetTopListLastRequstTime(DateTime newTime);
+    std::string GetGiftZoneUpdateTime() const;
+    void SetNewGiftZoneUpdateTime(bool isReset);
+    std::string GetGiftDropLastTime() const;
+    void SetGiftDropLastTimeAsNow();
+
+    // Advertising rewards and remote settings.
+    int GetAdWatchPoints() const;
+    void IncreaseAdWatchPointsBy(int amount);
+    void DecreaseAdWatchPointsBy(int amount);
+    // The gift offers as record JSON; the gift zone owns their shape. Empty when none are saved.
+    std::string GetAdGiftList() const;
+    void SaveAdGiftList(const std::string& adGiftList);
+    int GetDropGiftRepeatInterval() const;
+    void SetDropGiftRepeatInterval(int interval);
+    int GetRemoteConfigFetch() const;
+    void SetRemoteConfigFetch(int isFetch);
+
+    // Player, settings and tutorial.
+    std::string GetPlayerName() const;
+    void SetPlayerName(const std::string& newName);
+    std::string GetUserLanguage() const;
+    void SetUserLanguage(const std::string& language);
+    void SwitchLanguage();
+    std::string DetectUserLocale() const;
+    float GetSoundVolume() const;
+    void UpdateSoundVolume(float newVolume);
+    float GetMusicVolume() const;
+    void UpdateMusicVolume(float newVolume);
+    int IsFirstLaunch() const;
+    void GameAlreadyLaunched();
+    bool AskPlayerForReview() const;
+    void SetReviewStatus(bool reviewStatus);
+    int GetTutorialDialogId() const;
+    void SetTutorialDialogId(int newId);
+    bool IsNotificationTutorialVisible() const;
+    void SetNotificationTutorialVisibility(int status);
+    bool IsOfflineMiningReminderOn() const;
+    void SetOfflineMiningReminder(int status);
+    bool IsMorningReminderOn() const;
+    void SetMorningReminder(int status);
+    bool IsAfternoonReminderOn() const;
+    void SetAfternoonReminder(int status);
+    bool IsEveningReminderOn() const;
+    void SetEveningReminder(int status);
+    void TempNotificationAmount();
+
+    // Runtime flags, never saved.
+    bool GetAutoMiningStatus() const { return isAutoMiningEnabled_; }
+    void SetAutoMiningStatus(bool status) { isAutoMiningEnabled_ = status; }
+    bool IsOfflineMiningCollected() const { return isOfflineMiningCollected_; }
+    void SetIsOfflineMiningCollected(bool status) { isOfflineMiningCollected_ = status; }
+    bool GetIsWorkerMiningYield() const { return isWorkerMiningYield_; }
+
+    // Whole-state operations.
+    void LocalSaveGame();
+    void ResetGame();
+    void IsOfflineMiningVisible();
 
 private:
+    int GetInt(const IntKey& key) const;
+    void SetInt(const IntKey& key, int value);
+    double GetNumber(const NumberKey& key) const;
+    void SetNumber(const NumberKey& key, double value);
+    void AddToNumber(const NumberKey& key, double amount);
+    std::string GetTime(const TimeKey& key) const;
+    void SetTime(const TimeKey& key, DateTime time);
+    template <typename T>
+    std::vector<T> GetList(const ListKey<T>& key, const std::string& name) const;
+    template <typename T>
+    std::vector<T> GetList(const ListKey<T>& key) const { return GetList(key, key.name); }
+    template <typename T>
+    void SetList(const std::string& name, const std::vector<T>& list);
+    // Sets element id - 1; an id outside the list is ignored rather than growing it.
+    template <typename T>
+    void SetListElement(const ListKey<T>& key, int id, const T& value);
+    template <typename T>
+    T GetListElement(const ListKey<T>& key, int id) const;
+    static std::string PurchasedItemListName(int workerId);
+    DateTime Now() const;
+
     Game& game_;
+    MoneyView* interfaceController_ = nullptr;
+    bool isAutoMiningEnabled_ = false;
+    bool isWorkerMiningYield_ = true;
+    bool isOfflineMiningCollected_ = true;
 };
 
 }  // namespace dv

@@ -1,0 +1,429 @@
+#include "core/GameDataController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "core/DateTimeText.h"
+#include "core/Game.h"
+#include "core/JsonHelper.h"
+#include "core/MoneyView.h"
+#include "core/NumberText.h"
+#include "market/CryptaData.h"
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Localization.h"
+#include "platform/PreferenceStore.h"
+#include "ui/GameParams.h"
+
+namespace dv {
+
+namespace {
+constexpr double kOfflineMiningMinSeconds = 60;
+constexpr double kHour = 60 * 60;
+
+bool InList(std::size_t size, int id) {
+    return id >= 1 && static_cast<std::size_t>(id) <= size;
+}
+}  // namespace
+
+GameDataController::GameDataController(Game& game) : game_(game) {}
+
+void GameDataController::Start() {
+    IsOfflineMiningVisible();
+    SwitchLanguage();
+}
+
+// ---- typed access through the key table ----
+
+int GameDataController::GetInt(const IntKey& key) const {
+    return game_.Prefs().GetInt(key.name, key.defaultValue);
+}
+
+void GameDataController::SetInt(const IntKey& key, int value) {
+    game_.Prefs().SetInt(key.name, value);
+}
+
+double GameDataController::GetNumber(const NumberKey& key) const {
+    const auto stored = game_.Prefs().Get(key.name);
+    if (!stored) return key.defaultValue;
+    // A number saved as a plain int or float by an older writer still counts.
+    if (const auto* text = std::get_if<std::string>(&*stored))
+        return ParseNumberText(*text).value_or(key.defaultValue);
+    if (const auto* whole = std::get_if<int>(&*stored)) return *whole;
+    const float single = std::get<float>(*stored);
+    return std::isfinite(single) ? single : key.defaultValue;
+}
+
+void GameDataController::SetNumber(const NumberKey& key, double value) {
+    // A non-finite sum would read back as the default and wipe the saved amount; keep the old one.
+    if (!std::isfinite(value)) return;
+    game_.Prefs().SetString(key.name, ToNumberText(value));
+}
+
+void GameDataController::AddToNumber(const NumberKey& key, double amount) {
+    SetNumber(key, GetNumber(key) + amount);
+}
+
+DateTime GameDataController::Now() const {
+    return game_.GetClock().Now();
+}
+
+std::string GameDataController::GetTime(const TimeKey& key) const {
+    const std::string fallback = key.secondsFromNow ? ToDateTimeText(AddSeconds(Now(), *key.secondsFromNow)) : "";
+    const std::string stored = game_.Prefs().GetString(key.name, fallback);
+    return ParseDateTimeText(stored) ? stored : fallback;
+}
+
+void GameDataController::SetTime(const TimeKey& key, DateTime time) {
+    game_.Prefs().SetString(key.name, ToDateTimeText(time));
+}
+
+template <typename T>
+std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::string& name) const {
+    std::vector<T> defaults = key.Default();
+    const auto stored = game_.Prefs().Get(name);
+    const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (!text) return defaults;
+    auto list = JsonHelper::FromJson<T>(*text, key.fill);
+    if (!list) return defaults;
+    for (std::size_t i = list->size(); i < defaults.size(); ++i) list->push_back(defaults[i]);
+    if (key.fixedLength) list->resize(key.length);
+    return std::move(*list);
+}
+
+template <typename T>
+void GameDataController::SetList(const std::string& name, const std::vector<T>& list) {
+    game_.Prefs().SetString(name, JsonHelper::ToJson(list));
+}
+
+template <typename T>
+void GameDataController::SetListElement(const ListKey<T>& key, int id, const T& value) {
+    auto list = GetList(key);
+    if (!InList(list.size(), id)) return;
+    list[id - 1] = value;
+    SetList(key.name, list);
+}
+
+template <typename T>
+T GameDataController::GetListElement(const ListKey<T>& key, int id) const {
+    const auto list = GetList(key);
+    return InList(list.size(), id) ? list[id - 1] : key.fill;
+}
+
+std::string GameDataController::PurchasedItemListName(int workerId) {
+    return keys::purchasedItemList.name + std::to_string(workerId);
+}
+
+// ---- money and crystals ----
+
+double GameDataController::GetPlayerMoney() const { return GetNumber(keys::money); }
+
+void GameDataController::UpdatePlayerMoneyBy(double num) {
+    AddToNumber(keys::money, num);
+    if (interfaceController_) interfaceController_->UpdateMoneyLabel();
+}
+
+double GameDataController::GetPlayerActiveCrystals() const { return GetNumber(keys::activeCrystals); }
+void GameDataController::UpdatePlayerActiveCrystalsBy(double num) { AddToNumber(keys::activeCrystals, num); }
+double GameDataController::GetPlayerPassiveCrystals() const { return GetNumber(keys::passiveCrystals); }
+void GameDataController::UpdatePlayerPassiveCrystalsBy(double num) { AddToNumber(keys::passiveCrystals, num); }
+
+std::vector<double> GameDataController::GetCrystalEarningData() const { return GetList(keys::crystalEarningData); }
+
+void GameDataController::SaveCrystalEarningData(const std::vector<double>& crystalEarningData) {
+    SetList(keys::crystalEarningData.name, crystalEarningData);
+}
+
+// ---- coins and market ----
+
+std::vector<double> GameDataController::GetMinedCryptaAmountList() const {
+    return GetList(keys::minedCryptaAmountList);
+}
+
+void GameDataController::SaveMinedCryptaAmountList(const std::vector<double>& newMinedCryptaAmountList) {
+    SetList(keys::minedCryptaAmountList.name, newMinedCryptaAmountList);
+}
+
+std::vector<double> GameDataController::GetBonusMiningLevelList() const { return GetList(keys::bonusMiningLevelList); }
+
+void GameDataController::UpdateBonusMiningLevelList(int cryptaIndex, double newLevel) {
+    SetListElement(keys::bonusMiningLevelList, cryptaIndex, newLevel);
+}
+
+AutoSale GameDataController::GetAutoSale() const {
+    const std::string text = game_.Prefs().GetString(keys::autoSale.name, "");
+    return JsonHelper::FromRecordJson<AutoSale>(text).value_or(AutoSale{});
+}
+
+void GameDataController::SetAutoSale(const AutoSale& autoSale) {
+    game_.Prefs().SetString(keys::autoSale.name, JsonHelper::ToRecordJson(autoSale));
+}
+
+// ---- items, workers, batteries, coolers, lab upgrades ----
+
+std::vector<bool> GameDataController::GetPurchasedItemList(int workerId) const {
+    return GetList(keys::purchasedItemList, PurchasedItemListName(workerId));
+}
+
+void GameDataController::UpdatePurchasedItemList(int workerId, int itemId, bool purchaseStatus) {
+    auto list = GetPurchasedItemList(workerId);
+    if (!InList(list.size(), itemId)) return;
+    list[itemId - 1] = purchaseStatus;
+    SetList(PurchasedItemListName(workerId), list);
+}
+
+bool GameDataController::IsItemPurchased(int workerId, int itemId) const {
+    const auto list = GetPurchasedItemList(workerId);
+    return InList(list.size(), itemId) && list[itemId - 1];
+}
+
+int GameDataController::GetWorkerLevel(int workerId) const {
+    const auto list = GetPurchasedItemList(workerId);
+    for (std::size_t i = list.size(); i > 0; --i)
+        if (list[i - 1]) return static_cast<int>(i);
+    return 1;
+}
+
+std::vector<int> GameDataController::GetItemSelectedByWorkersList() const {
+    return GetList(keys::itemSelectedByWorkersList);
+}
+
+void GameDataController::UpdateItemSelectedByWorker(int workerId, int itemLevel) {
+    if (workerId < 0) return;
+    auto list = GetItemSelectedByWorkersList();
+    const auto slot = static_cast<std::size_t>(workerId);
+    if (slot < list.size()) {
+        // A miner's item never goes down this way.
+        if (list[slot] >= itemLevel) return;
+        list[slot] = itemLevel;
+    } else {
+        // Workers are hired one at a time, so the new element is the new worker's.
+        list.push_back(itemLevel);
+    }
+    SetList(keys::itemSelectedByWorkersList.name, list);
+}
+
+std::vector<int> GameDataController::GetInsertedItemList() const { return GetList(keys::insertedItemList); }
+
+void GameDataController::UpdateInsertedItemList(int itemId, int batteryLevel) {
+    SetListElement(keys::insertedItemList, itemId, batteryLevel);
+}
+
+std::vector<std::string> GameDataController::GetRemoveList() const { return GetList(keys::itemRemoveList); }
+
+void GameDataController::UpdateRemoveList(int itemLevel, const std::string& removeEndTime) {
+    SetListElement(keys::itemRemoveList, itemLevel, removeEndTime);
+}
+
+std::string GameDataController::RemoveEndTime(int itemLevel) const {
+    return GetListElement(keys::itemRemoveList, itemLevel);
+}
+
+std::vector<int> GameDataController::GetBatteryList() const { return GetList(keys::batteryItemList); }
+
+int GameDataController::GetBatteryAmount(int level) const { return GetListElement(keys::batteryItemList, level); }
+
+void GameDataController::UpdateBatteryList(int level, int amount) {
+    const long long sum = static_cast<long long>(GetBatteryAmount(level)) + amount;
+    SetListElement(keys::batteryItemList, level, static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max())));
+}
+
+std::vector<std::string> GameDataController::GetUpgradeList() const { return GetList(keys::batteryUpgradeList); }
+
+void GameDataController::UpdateUpgradeList(int level, const std::string& upgradeEndTime) {
+    SetListElement(keys::batteryUpgradeList, level, upgradeEndTime);
+}
+
+std::string GameDataController::UpgradeBatteryEndTime(int level) const {
+    return GetListElement(keys::batteryUpgradeList, level);
+}
+
+std::vector<int> GameDataController::GetCoolerUpgradeLevelList() const {
+    return GetList(keys::coolerUpgradeLevelList);
+}
+
+void GameDataController::SetCoolerUpgradeLevel(int coolerUpgradeId, int coolerUpgradeLevel) {
+    SetListElement(keys::coolerUpgradeLevelList, coolerUpgradeId, coolerUpgradeLevel);
+}
+
+std::vector<int> GameDataController::GetGameUpgradeLevelList() const { return GetList(keys::gameUpgradeLevelList); }
+
+void GameDataController::SetGameUpgradeLevel(int gameUpgradeId, int gameUpgradeLevel) {
+    SetListElement(keys::gameUpgradeLevelList, gameUpgradeId, gameUpgradeLevel);
+}
+
+std::vector<double> GameDataController::GetWorkerMiningDataList() const {
+    return GetList(keys::workerMiningDataList);
+}
+
+// WORKERS: writes the worker catalogue's in-memory tallies once the worker catalogue exists.
+void GameDataController::SaveWorkerMiningDataList() {}
+
+double GameDataController::GetTotalMiningAmount() const { return GetNumber(keys::totalMiningAmount); }
+
+// WORKERS: writes the worker catalogue's in-memory total once the worker catalogue exists.
+void GameDataController::SaveTotalMiningAmount() {}
+
+// WORKERS: the length of the worker catalogue's in-memory tally list once it exists.
+int GameDataController::GetWorkersAmount() const { return 0; }
+
+int GameDataController::GetIsWorkerMaxUpgradeEnabled() const { return GetInt(keys::isWorkerMaxUpgradeEnabled); }
+void GameDataController::SetIsWorkerMaxUpgradeEnabled(int status) { SetInt(keys::isWorkerMaxUpgradeEnabled, status); }
+int GameDataController::IsBuyPreviousItemsEnabled() const { return GetInt(keys::buyPreviousItemsEnabled); }
+void GameDataController::SetBuyPreviousItem(int newStatus) { SetInt(keys::buyPreviousItemsEnabled, newStatus); }
+
+// ---- times ----
+
+std::string GameDataController::GetLastPlayedTime() const { return GetTime(keys::lastPlayedTime); }
+void GameDataController::SetLastPlayedTime() { SetTime(keys::lastPlayedTime, Now()); }
+std::string GameDataController::GetBoostEndTime() const { return GetTime(keys::boostEndTime); }
+void GameDataController::SetBoostEndTime(DateTime newTime) { SetTime(keys::boostEndTime, newTime); }
+
+std::string GameDataController::GetFreeGiftLastRequestTime() const {
+    return GetTime(keys::freeGiftLastRequestTime);
+}
+
+void GameDataController::SetFreeGiftLastRequstTime(DateTime newTime) {
+    SetTime(keys::freeGiftLastRequestTime, newTime);
+}
+
+std::string GameDataController::GetTopListLastRequestTime() const { return GetTime(keys::topListLastRequestTime); }
+
+void GameDataController::SetTopListLastRequstTime(DateTime newTime) {
+    SetTime(keys::topListLastRequestTime, newTime);
+}
+
+std::string GameDataController::GetGiftZoneUpdateTime() const { return GetTime(keys::giftZoneUpdateTime); }
+
+void GameDataController::SetNewGiftZoneUpdateTime(bool isReset) {
+    // An hour in the past makes the gift zone due at once.
+    const double shift = isReset ? -kHour : GameParams::giftZoneUpdatePeriod * kHour;
+    SetTime(keys::giftZoneUpdateTime, AddSeconds(Now(), shift));
+}
+
+std::string GameDataController::GetGiftDropLastTime() const { return GetTime(keys::giftDroppingTime); }
+void GameDataController::SetGiftDropLastTimeAsNow() { SetTime(keys::giftDroppingTime, Now()); }
+
+// ---- advertising rewards and remote settings ----
+
+int GameDataController::GetAdWatchPoints() const { return GetInt(keys::adWatchPoints); }
+void GameDataController::IncreaseAdWatchPointsBy(int amount) { SetInt(keys::adWatchPoints, GetAdWatchPoints() + amount); }
+void GameDataController::DecreaseAdWatchPointsBy(int amount) { SetInt(keys::adWatchPoints, GetAdWatchPoints() - amount); }
+
+std::string GameDataController::GetAdGiftList() const {
+    return game_.Prefs().GetString(keys::adGiftList.name, keys::adGiftList.defaultValue);
+}
+
+void GameDataController::SaveAdGiftList(const std::string& adGiftList) {
+    game_.Prefs().SetString(keys::adGiftList.name, adGiftList);
+}
+
+int GameDataController::GetDropGiftRepeatInterval() const { return GetInt(keys::dropGiftRepeatInterval); }
+void GameDataController::SetDropGiftRepeatInterval(int interval) { SetInt(keys::dropGiftRepeatInterval, interval); }
+int GameDataController::GetRemoteConfigFetch() const { return GetInt(keys::isRemoteConfigFetch); }
+void GameDataController::SetRemoteConfigFetch(int isFetch) { SetInt(keys::isRemoteConfigFetch, isFetch); }
+
+// ---- player, settings and tutorial ----
+
+std::string GameDataController::GetPlayerName() const {
+    return game_.Prefs().GetString(keys::playerName.name, keys::playerName.defaultValue);
+}
+
+void GameDataController::SetPlayerName(const std::string& newName) {
+    game_.Prefs().SetString(keys::playerName.name, newName);
+}
+
+std::string GameDataController::GetUserLanguage() const {
+    const std::string stored = game_.Prefs().GetString(keys::userLanguage.name, "");
+    // Only codes of the language table are ever stored; anything else is detected afresh.
+    return GameParams::IsKnownLanguage(stored) ? stored : DetectUserLocale();
+}
+
+void GameDataController::SetUserLanguage(const std::string& language) {
+    game_.Prefs().SetString(keys::userLanguage.name, language);
+}
+
+void GameDataController::SwitchLanguage() {
+    game_.GetLocalization().SetLanguage(GetUserLanguage());
+}
+
+std::string GameDataController::DetectUserLocale() const {
+    return game_.GetDevice().SystemLanguage() == "ru" ? "ru" : "en";
+}
+
+float GameDataController::GetSoundVolume() const {
+    return game_.Prefs().GetFloat(keys::sound.name, keys::sound.defaultValue);
+}
+
+void GameDataController::UpdateSoundVolume(float newVolume) { game_.Prefs().SetFloat(keys::sound.name, newVolume); }
+
+float GameDataController::GetMusicVolume() const {
+    return game_.Prefs().GetFloat(keys::music.name, keys::music.defaultValue);
+}
+
+void GameDataController::UpdateMusicVolume(float newVolume) { game_.Prefs().SetFloat(keys::music.name, newVolume); }
+
+int GameDataController::IsFirstLaunch() const { return GetInt(keys::isFirstLaunch); }
+void GameDataController::GameAlreadyLaunched() { SetInt(keys::isFirstLaunch, 0); }
+bool GameDataController::AskPlayerForReview() const { return GetInt(keys::reviewStatus) == 1; }
+void GameDataController::SetReviewStatus(bool reviewStatus) { SetInt(keys::reviewStatus, reviewStatus ? 1 : 0); }
+int GameDataController::GetTutorialDialogId() const { return GetInt(keys::tutorialDialogId); }
+void GameDataController::SetTutorialDialogId(int newId) { SetInt(keys::tutorialDialogId, newId); }
+bool GameDataController::IsNotificationTutorialVisible() const { return GetInt(keys::notificationTutorial) == 1; }
+
+void GameDataController::SetNotificationTutorialVisibility(int status) {
+    SetInt(keys::notificationTutorial, status);
+}
+
+bool GameDataController::IsOfflineMiningReminderOn() const { return GetInt(keys::offlineMiningReminder) == 1; }
+void GameDataController::SetOfflineMiningReminder(int status) { SetInt(keys::offlineMiningReminder, status); }
+bool GameDataController::IsMorningReminderOn() const { return GetInt(keys::morningReminder) == 1; }
+void GameDataController::SetMorningReminder(int status) { SetInt(keys::morningReminder, status); }
+bool GameDataController::IsAfternoonReminderOn() const { return GetInt(keys::afternoonReminder) == 1; }
+void GameDataController::SetAfternoonReminder(int status) { SetInt(keys::afternoonReminder, status); }
+bool GameDataController::IsEveningReminderOn() const { return GetInt(keys::eveningReminder) == 1; }
+void GameDataController::SetEveningReminder(int status) { SetInt(keys::eveningReminder, status); }
+
+void GameDataController::TempNotificationAmount() {
+    SetOfflineMiningReminder(1);
+    SetMorningReminder(1);
+    SetAfternoonReminder(1);
+    SetEveningReminder(1);
+}
+
+// ---- whole-state operations ----
+
+void GameDataController::LocalSaveGame() {
+    game_.Crypta().SaveCryptaMiningData();
+    SaveWorkerMiningDataList();
+    SaveTotalMiningAmount();
+    // While offline earnings wait to be collected, the offline period keeps growing.
+    if (isOfflineMiningCollected_) SetLastPlayedTime();
+    // ENGINE: the mining engine's crystal progress is written here (SaveCrystalEarningData) once it exists.
+    game_.Prefs().Flush();
+}
+
+void GameDataController::ResetGame() {
+    // Counted before anything is cleared: it says how many purchased lists there are.
+    const int workers = GetWorkersAmount();
+    PreferenceStore& prefs = game_.Prefs();
+    prefs.Delete(keys::money.name);
+    for (int workerId = 0; workerId <= workers; ++workerId) prefs.Delete(PurchasedItemListName(workerId));
+    for (const char* key : {keys::itemSelectedByWorkersList.name, keys::itemRemoveList.name,
+                            keys::minedCryptaAmountList.name, keys::bonusMiningLevelList.name,
+                            keys::workerMiningDataList.name, keys::totalMiningAmount.name, keys::autoSale.name})
+        prefs.Delete(key);
+    // WORKERS: the worker catalogue's tallies become empty and its total 0 here.
+    game_.Crypta().ResetMinedCrypta();
+    // ENGINE: the mining engine's auto-sale timers are cancelled here.
+}
+
+void GameDataController::IsOfflineMiningVisible() {
+    const auto lastPlayed = ParseDateTimeText(GetLastPlayedTime());
+    if (!lastPlayed) return;
+    const bool awayLongEnough = SecondsBetween(*lastPlayed, Now()) >= kOfflineMiningMinSeconds;
+    if (awayLongEnough && GetWorkersAmount() > 0) isOfflineMiningCollected_ = false;
+}
+
+}  // namespace dv
