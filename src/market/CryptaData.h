@@ -1,16 +1,54 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
+#include "market/Crypta.h"
+
 namespace dv {
 
 class Game;
 
-// The coin catalogue.
+// The coin catalogue: the 54 coins with their held amounts, prices and bonus records.
+// Built on first use (after the store and the language); the held amounts then live
+// here and reach the save only through SaveCryptaMiningData.
 class CryptaData {
 public:
-    explicit CryptaData(Game& game) : game_(game) {}
+    static constexpr int kBitcoinId = 1;
+    static constexpr int kCoinCount = 54;
+    // Seconds between two price changes and between two automatic sales.
+    static constexpr float changeCryptaPriceRepeatRate = 4;
+    static constexpr float autoSaleRepeatRate = 7;
+
+    explicit CryptaData(Game& game);
+
+    // Ids outside 1..54 are not coins; callers filter the no-coin draw before asking.
+    Crypta& GetCoinData(int cryptaId);
+    std::map<int, Crypta>& GetCryptaList() { return cryptaList_; }
+    const std::map<int, Crypta>& GetCryptaList() const { return cryptaList_; }
+
+    void UpdateCryptaAmount(int cryptaId, double cryptaAmount);
+    double GetCryptaAmount(int cryptaId) const;
+    double GetBitcoinAmount() const { return GetCryptaAmount(kBitcoinId); }
+    void UpdateBitcoinAmount(double cryptaAmount) { UpdateCryptaAmount(kBitcoinId, cryptaAmount); }
+
+    void SaveCryptaMiningData();
+    void ResetMinedCrypta();
+    void RecalculateBonusMiningAmounts();
+    void TranslateCrypta();
+
+    const std::vector<double>& GetDefaultMinedCryptaAmountList() const { return defaultMinedCryptaAmountList_; }
+    const std::vector<double>& GetDefaultBonusMiningLevelList() const { return defaultBonusMiningLevelList_; }
+    double GetBonusMiningChance() const { return getBonusMiningChance_; }
 
 private:
+    void BuildCatalogue();
+
     Game& game_;
+    std::map<int, Crypta> cryptaList_;
+    std::vector<double> defaultMinedCryptaAmountList_;
+    std::vector<double> defaultBonusMiningLevelList_;
+    double getBonusMiningChance_ = 0;
 };
 
 }  // namespace dv
