@@ -12,7 +12,11 @@ Game::Game(Platform platform)
     : platform_(platform),
       data_(std::make_unique<GameDataController>(*this)),
       coolers_(std::make_unique<CoolerData>(*this)),
-      lab_(std::make_unique<GameUpgradeData>(*this)) {}
+      lab_(std::make_unique<GameUpgradeData>(*this)) {
+    // The store's start-up checks run before anything else reads state; the language is
+    // set here so the coin names of the first Crypta() come out translated.
+    data_->Start();
+}
 
 Game::~Game() = default;
 
