@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/sdl/MediaLog.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dv {
+
+// Pictures by resource name, loaded once and kept as textures. An SVG is rasterised at the
+// device-pixel size it is drawn at (sizes are bucketed so a pulsing button does not make a
+// texture per frame); a PNG is loaded once at its own size. A name with no file is reported
+// once and then draws nothing.
+class ImageCache {
+public:
+    explicit ImageCache(SDL_Renderer* renderer, LogSink log = StderrLog());
+    ~ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The texture to draw name into a pixelWidth x pixelHeight box; null when there is none.
+    SDL_Texture* Get(const std::string& name, int pixelWidth, int pixelHeight);
+    void Clear();
+
+private:
+    struct Sized {
+        int width = 0, height = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    struct Entry {
+        bool missing = false;
+        bool svg = false;
+        std::vector<char> svgData;     // kept so another size needs no file read
+        SDL_Texture* png = nullptr;
+        std::list<Sized> sizes;        // most recently used first
+    };
+
+    Entry& Load(const std::string& name);
+    SDL_Texture* SvgAt(const std::string& name, Entry& entry, int width, int height);
+    SDL_Texture* Rasterise(const std::string& name, const Entry& entry, int width, int height);
+    void Warn(const std::string& line);
+
+    SDL_Renderer* renderer_;
+    LogSink log_;
+    std::unordered_map<std::string, Entry> entries_;
+};
+
+}  // namespace dv

@@ -1,0 +1,249 @@
+#include "platform/sdl/SdlFrameRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/ImageCache.h"
+#include "platform/text/TextRenderer.h"
+
+namespace dv {
+
+namespace {
+
+// The bars beside a letterboxed canvas: the clear colour, darker.
+constexpr float kBarShade = 0.6f;
+// Corner textures per radius pair; a scaling animation can ask for many, so the cache
+// starts over past this many instead of growing.
+constexpr std::size_t kMostCornerTextures = 64;
+
+SDL_Rect ToSdl(int x, int y, int w, int h) {
+    return SDL_Rect{x, y, w, h};
+}
+
+std::uint8_t Shade(std::uint8_t channel) {
+    return static_cast<std::uint8_t>(channel * kBarShade);
+}
+
+// Anti-aliased coverage of a pixel at distance d from the centre by a disc of radius r.
+float Coverage(float radius, float distance) {
+    return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, ImageCache& images)
+    : renderer_(renderer), images_(images) {
+    clips_.reserve(8);
+}
+
+SdlFrameRenderer::~SdlFrameRenderer() {
+    for (auto& [key, texture] : corners_) {
+        SDL_DestroyTexture(texture);
+    }
+}
+
+void SdlFrameRenderer::Draw(const DrawList& list) {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    box_ = Letterbox::ForOutput(width, height);
+    canvas_ = ToPixels(RectF{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight});
+    Clear(list.clear);
+    if (text_ != nullptr) {
+        text_->BeginFrame();
+    }
+    for (const auto& command : list.commands) {
+        std::visit([this](const auto& c) { DrawCommand(c); }, command);
+    }
+}
+
+void SdlFrameRenderer::Clear(Color clear) {
+    clips_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, Shade(clear.r), Shade(clear.g), Shade(clear.b), 255);
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    const SDL_Rect canvas = ToSdl(canvas_.x, canvas_.y, canvas_.w, canvas_.h);
+    SDL_RenderFillRect(renderer_, &canvas);
+    // Nothing drawn on the canvas spills onto the bars.
+    ApplyClip();
+}
+
+SdlFrameRenderer::PixelRect SdlFrameRenderer::ToPixels(const RectF& rect) const {
+    const int x0 = static_cast<int>(std::lround(rect.x * box_.scale + box_.offsetX));
+    const int y0 = static_cast<int>(std::lround(rect.y * box_.scale + box_.offsetY));
+    const int x1 = static_cast<int>(std::lround((rect.x + rect.w) * box_.scale + box_.offsetX));
+    const int y1 = static_cast<int>(std::lround((rect.y + rect.h) * box_.scale + box_.offsetY));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SdlFrameRenderer::DrawCommand(const DrawRect& command) {
+    const PixelRect rect = ToPixels(command.rect);
+    if (rect.w <= 0 || rect.h <= 0 || ClippedAway()) {
+        return;
+    }
+    const int radius = std::min({static_cast<int>(std::lround(command.radius * box_.scale)), rect.w / 2, rect.h / 2});
+    const bool bordered = command.border.a > 0 && command.borderWidth > 0;
+    if (!bordered) {
+        FillRounded(rect, radius, command.color);
+        return;
+    }
+    const int width = std::clamp(static_cast<int>(std::lround(command.borderWidth * box_.scale)), 1,
+                                 std::min(rect.w, rect.h) / 2);
+    StrokeRounded(rect, radius, width, command.border);
+    const PixelRect inner{rect.x + width, rect.y + width, rect.w - 2 * width, rect.h - 2 * width};
+    FillRounded(inner, std::max(0, radius - width), command.color);
+}
+
+void SdlFrameRenderer::FillPlain(PixelRect rect, Color color) {
+    if (rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    const SDL_Rect sdl = ToSdl(rect.x, rect.y, rect.w, rect.h);
+    SDL_RenderFillRect(renderer_, &sdl);
+}
+
+// Corners from a cached disc, the rest as three rectangles that do not overlap, so a
+// translucent colour blends once everywhere.
+void SdlFrameRenderer::FillRounded(PixelRect rect, int radius, Color color) {
+    if (color.a == 0 || rect.w <= 0 || rect.h <= 0) {
+        return;
+    }
+    if (radius <= 0) {
+        FillPlain(rect, color);
+        return;
+    }
+    DrawCorners(CornerTexture(radius, 0), rect, radius, color);
+    FillPlain({rect.x + radius, rect.y, rect.w - 2 * radius, rect.h}, color);
+    FillPlain({rect.x, rect.y + radius, radius, rect.h - 2 * radius}, color);
+    FillPlain({rect.x + rect.w - radius, rect.y + radius, radius, rect.h - 2 * radius}, color);
+}
+
+// The ring's pieces do not overlap either, also when the border is wider than the radius.
+void SdlFrameRenderer::StrokeRounded(PixelRect rect, int radius, int width, Color color) {
+    if (radius > 0) {
+        DrawCorners(CornerTexture(radius, std::max(0, radius - width)), rect, radius, color);
+    }
+    const int beside = std::min(width, radius);   // rows level with the corners
+    const int below = std::max(0, width - radius);  // rows under them, across the whole width
+    const int edge = std::max(radius, width);
+    FillPlain({rect.x + radius, rect.y, rect.w - 2 * radius, beside}, color);
+    FillPlain({rect.x + radius, rect.y + rect.h - beside, rect.w - 2 * radius, beside}, color);
+    FillPlain({rect.x, rect.y + radius, rect.w, below}, color);
+    FillPlain({rect.x, rect.y + rect.h - width, rect.w, below}, color);
+    FillPlain({rect.x, rect.y + edge, width, rect.h - 2 * edge}, color);
+    FillPlain({rect.x + rect.w - width, rect.y + edge, width, rect.h - 2 * edge}, color);
+}
+
+void SdlFrameRenderer::DrawCorners(SDL_Texture* corners, PixelRect rect, int radius, Color color) {
+    if (corners == nullptr) {
+        return;
+    }
+    SDL_SetTextureColorMod(corners, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(corners, color.a);
+    const int right = rect.x + rect.w - radius;
+    const int bottom = rect.y + rect.h - radius;
+    const SDL_Rect sources[4] = {ToSdl(0, 0, radius, radius), ToSdl(radius, 0, radius, radius),
+                                 ToSdl(0, radius, radius, radius), ToSdl(radius, radius, radius, radius)};
+    const SDL_Rect targets[4] = {ToSdl(rect.x, rect.y, radius, radius), ToSdl(right, rect.y, radius, radius),
+                                 ToSdl(rect.x, bottom, radius, radius), ToSdl(right, bottom, radius, radius)};
+    for (int i = 0; i < 4; ++i) {
+        SDL_RenderCopy(renderer_, corners, &sources[i], &targets[i]);
+    }
+}
+
+SDL_Texture* SdlFrameRenderer::CornerTexture(int radius, int innerRadius) {
+    const auto key = std::make_pair(radius, innerRadius);
+    if (auto found = corners_.find(key); found != corners_.end()) {
+        return found->second;
+    }
+    if (corners_.size() >= kMostCornerTextures) {
+        for (auto& [unused, texture] : corners_) {
+            SDL_DestroyTexture(texture);
+        }
+        corners_.clear();
+    }
+    const int size = 2 * radius;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+            float alpha = Coverage(static_cast<float>(radius), distance);
+            if (innerRadius > 0) {
+                alpha -= Coverage(static_cast<float>(innerRadius), distance);
+            }
+            const auto a = static_cast<std::uint32_t>(std::lround(std::clamp(alpha, 0.0f, 1.0f) * 255));
+            pixels[static_cast<std::size_t>(y) * size + x] = (a << 24) | 0xFFFFFFu;
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (texture != nullptr) {
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), size * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    }
+    corners_[key] = texture;
+    return texture;
+}
+
+void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
+    const PixelRect rect = ToPixels(command.rect);
+    const float fill = std::clamp(command.fill, 0.0f, 1.0f);
+    if (rect.w <= 0 || rect.h <= 0 || fill <= 0 || command.color.a == 0 || ClippedAway()) {
+        return;
+    }
+    SDL_Texture* texture = images_.Get(command.resource, rect.w, rect.h);
+    if (texture == nullptr) {
+        return;
+    }
+    int textureWidth = 0, textureHeight = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+    const SDL_Rect source = ToSdl(0, 0, std::max(1, static_cast<int>(std::lround(textureWidth * fill))), textureHeight);
+    const SDL_Rect target = ToSdl(rect.x, rect.y, static_cast<int>(std::lround(rect.w * fill)), rect.h);
+    SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
+    SDL_SetTextureAlphaMod(texture, command.color.a);
+    SDL_RenderCopy(renderer_, texture, &source, &target);
+}
+
+void SdlFrameRenderer::DrawCommand(const DrawText& command) {
+    if (text_ == nullptr || ClippedAway()) {
+        return;
+    }
+    text_->Draw(command, box_.scale, box_.offsetX, box_.offsetY);
+}
+
+void SdlFrameRenderer::DrawCommand(const PushClip& command) {
+    const PixelRect wanted = ToPixels(command.rect);
+    const PixelRect& outer = clips_.empty() ? canvas_ : clips_.back();
+    const int x0 = std::max(wanted.x, outer.x);
+    const int y0 = std::max(wanted.y, outer.y);
+    const int x1 = std::min(wanted.x + wanted.w, outer.x + outer.w);
+    const int y1 = std::min(wanted.y + wanted.h, outer.y + outer.h);
+    clips_.push_back({x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)});
+    ApplyClip();
+}
+
+void SdlFrameRenderer::DrawCommand(const PopClip&) {
+    if (!clips_.empty()) {
+        clips_.pop_back();
+    }
+    ApplyClip();
+}
+
+bool SdlFrameRenderer::ClippedAway() const {
+    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+}
+
+void SdlFrameRenderer::ApplyClip() {
+    const PixelRect& clip = clips_.empty() ? canvas_ : clips_.back();
+    if (clip.w <= 0 || clip.h <= 0) {
+        return;  // nothing is drawn until this clip is popped
+    }
+    const SDL_Rect sdl = ToSdl(clip.x, clip.y, clip.w, clip.h);
+    SDL_RenderSetClipRect(renderer_, &sdl);
+}
+
+}  // namespace dv
