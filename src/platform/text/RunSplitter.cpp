@@ -1,0 +1,61 @@
+#include "platform/text/RunSplitter.h"
+
+#include <fribidi.h>
+
+namespace dv {
+
+std::vector<int> RunSplitter::Levels(const std::u32string& paragraph, bool rightToLeft) {
+    const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
+    std::vector<int> levels(paragraph.size(), rightToLeft ? 1 : 0);
+    if (length == 0) return levels;
+    const std::vector<FriBidiChar> chars(paragraph.begin(), paragraph.end());
+    std::vector<FriBidiCharType> types(paragraph.size());
+    std::vector<FriBidiBracketType> brackets(paragraph.size());
+    std::vector<FriBidiLevel> raw(paragraph.size());
+    fribidi_get_bidi_types(chars.data(), length, types.data());
+    fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
+    // Left-to-right languages still let a paragraph that opens in Arabic run right to left.
+    FriBidiParType base = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+    if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, raw.data()) == 0)
+        return levels;
+    for (std::size_t i = 0; i < raw.size(); ++i) levels[i] = raw[i];
+    return levels;
+}
+
+bool RunSplitter::Extends(const TextRun& run, const std::u32string& text, std::size_t i, int level, Script script,
+                          const LanguageFonts& language) {
+    if (level != run.level) return false;
+    if (script == Script::Inherited) return true;  // marks shape with their base letter
+    if (!IsStrong(script)) return fonts_.Provides(run.face, text[i]);
+    if (run.script == script) return fonts_.Provides(run.face, text[i]);
+    if (IsStrong(run.script)) return false;
+    // A run of spaces and digits so far: it joins the script that follows when that face has them all.
+    const FontFace face = fonts_.FaceFor(language.chain, text[i]);
+    for (std::size_t k = run.start; k < run.end; ++k)
+        if (!fonts_.Provides(face, text[k])) return false;
+    return true;
+}
+
+std::vector<TextRun> RunSplitter::Split(const std::u32string& paragraph, const LanguageFonts& language) {
+    const auto levels = Levels(paragraph, language.rightToLeft);
+    std::vector<TextRun> runs;
+    for (std::size_t i = 0; i < paragraph.size(); ++i) {
+        const Script script = ScriptOf(paragraph[i]);
+        if (!runs.empty() && Extends(runs.back(), paragraph, i, levels[i], script, language)) {
+            TextRun& run = runs.back();
+            if (IsStrong(script) && !IsStrong(run.script)) {
+                run.script = script;
+                run.face = fonts_.FaceFor(language.chain, paragraph[i]);
+            }
+            run.end = i + 1;
+            continue;
+        }
+        const Script own = script == Script::Inherited ? Script::Common : script;
+        runs.push_back(TextRun{i, i + 1, levels[i], own, fonts_.FaceFor(language.chain, paragraph[i])});
+    }
+    for (TextRun& run : runs)
+        if (!IsStrong(run.script)) run.script = FontLibrary::NativeScript(run.face);
+    return runs;
+}
+
+}  // namespace dv

@@ -1,0 +1,113 @@
+#include "platform/text/TextCache.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <cstdio>
+
+namespace dv {
+
+namespace {
+
+// About ten seconds at 60 frames a second; a sweep runs every two seconds.
+constexpr std::uint64_t kIdleFrames = 600;
+constexpr std::uint64_t kSweepEvery = 120;
+// Without frame calls (or with a flood of distinct texts) the cache still stays bounded.
+constexpr std::size_t kMaxTexts = 2048;
+
+template <typename T>
+void Append(std::string& key, const T& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+}  // namespace
+
+RunTexture::~RunTexture() {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+std::string TextCache::KeyOf(const LayoutRequest& request) {
+    std::string key = request.text;
+    key.push_back('\0');
+    key += request.language;
+    key.push_back('\0');
+    Append(key, request.pixelSize);
+    Append(key, request.width);
+    Append(key, request.height);
+    const char flags[] = {static_cast<char>(request.hAlign), static_cast<char>(request.vAlign), request.wrap,
+                          request.shrinkToFit, request.bold};
+    key.append(flags, sizeof flags);
+    return key;
+}
+
+std::string TextCache::KeyOf(const PlacedRun& run) {
+    std::string key = run.text;
+    key.push_back('\0');
+    const char flags[] = {static_cast<char>(run.face), static_cast<char>(run.script), run.rightToLeft, run.bold};
+    key.append(flags, sizeof flags);
+    Append(key, run.pixelSize);
+    return key;
+}
+
+const CachedText& TextCache::Get(const LayoutRequest& request, bool rendered) {
+    const std::string key = KeyOf(request);
+    auto it = texts_.find(key);
+    if (it == texts_.end()) {
+        if (texts_.size() >= kMaxTexts) MakeRoom();
+        it = texts_.emplace(key, CachedText{layout_.Build(request), {}, false, 0}).first;
+    }
+    CachedText& text = it->second;
+    text.lastFrame = frame_;
+    if (rendered && !text.rendered) {
+        for (const PlacedRun& run : text.block.runs) text.textures.push_back(Render(run));
+        text.rendered = true;
+    }
+    return text;
+}
+
+std::shared_ptr<RunTexture> TextCache::Render(const PlacedRun& run) {
+    const std::string key = KeyOf(run);
+    if (auto it = runs_.find(key); it != runs_.end()) {
+        it->second.lastFrame = frame_;
+        return it->second.texture;
+    }
+    TtfFont* font = fonts_.Get(run.face, run.pixelSize, run.bold);
+    if (!font || !renderer_ || run.text.find_first_not_of(' ') == std::string::npos) return nullptr;
+    TextLayout::PrepareFont(font, run.rightToLeft, run.script);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surface) return nullptr;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    auto rendered = texture ? std::make_shared<RunTexture>(texture, surface->w, surface->h) : nullptr;
+    SDL_FreeSurface(surface);
+    if (!rendered) {
+        std::fprintf(stderr, "digvault: text: cannot make a texture: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    runs_.emplace(key, RunEntry{rendered, frame_});
+    return rendered;
+}
+
+void TextCache::BeginFrame() {
+    ++frame_;
+    if (frame_ % kSweepEvery == 0 && frame_ > kIdleFrames) Evict(frame_ - kIdleFrames);
+}
+
+void TextCache::MakeRoom() {
+    Evict(frame_);
+    if (texts_.size() < kMaxTexts) return;
+    // Everything was drawn this frame (or frames are not counted): start afresh.
+    texts_.clear();
+    std::erase_if(runs_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+}
+
+void TextCache::Evict(std::uint64_t usedSince) {
+    std::erase_if(texts_, [usedSince](const auto& entry) { return entry.second.lastFrame < usedSince; });
+    // A run still held by a kept text stays, whatever its age.
+    std::erase_if(runs_, [usedSince](const auto& entry) {
+        return entry.second.lastFrame < usedSince && entry.second.texture.use_count() == 1;
+    });
+    fonts_.Trim();
+}
+
+}  // namespace dv

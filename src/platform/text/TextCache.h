@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/text/TextLayout.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace dv {
+
+// A run rendered in white; colour and opacity come from the texture's colour mod.
+struct RunTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    RunTexture(SDL_Texture* t, int width, int height) : texture(t), w(width), h(height) {}
+    ~RunTexture();
+    RunTexture(const RunTexture&) = delete;
+    RunTexture& operator=(const RunTexture&) = delete;
+};
+
+struct CachedText {
+    TextBlock block;
+    std::vector<std::shared_ptr<RunTexture>> textures;  // one per run of block, once drawn
+    bool rendered = false;
+    std::uint64_t lastFrame = 0;
+};
+
+// Laid-out texts by everything that changes their shape (not their colour or place),
+// and rendered runs by text, face and size, shared between texts that contain them.
+class TextCache {
+public:
+    TextCache(SDL_Renderer* renderer, FontLibrary& fonts) : renderer_(renderer), fonts_(fonts), layout_(fonts) {}
+    const CachedText& Get(const LayoutRequest& request, bool rendered);
+    void BeginFrame();
+    std::size_t TextCount() const { return texts_.size(); }
+    std::size_t RunCount() const { return runs_.size(); }
+
+private:
+    struct RunEntry {
+        std::shared_ptr<RunTexture> texture;
+        std::uint64_t lastFrame = 0;
+    };
+
+    static std::string KeyOf(const LayoutRequest& request);
+    static std::string KeyOf(const PlacedRun& run);
+    std::shared_ptr<RunTexture> Render(const PlacedRun& run);
+    void Evict(std::uint64_t usedSince);
+    void MakeRoom();
+
+    SDL_Renderer* renderer_;
+    FontLibrary& fonts_;
+    TextLayout layout_;
+    std::unordered_map<std::string, CachedText> texts_;
+    std::unordered_map<std::string, RunEntry> runs_;
+    std::uint64_t frame_ = 1;
+};
+
+}  // namespace dv
