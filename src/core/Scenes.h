@@ -1,0 +1,21 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace dv {
+
+// Named whole numbers handed from one screen to the next; the Game keeps them across
+// scene changes.
+class Scenes {
+public:
+    void setParam(const std::string& key, int value);
+    // 0 while nothing was ever set, -1 for a key never set.
+    int getParam(const std::string& key) const;
+
+private:
+    std::optional<std::map<std::string, int>> parameters_;
+};
+
+}  // namespace dv
