@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "core/Scenes.h"
+
 namespace dv {
 
 class PreferenceStore;
@@ -46,6 +48,8 @@ public:
     GameDataController& Data() { return *data_; }
     // The coin catalogue is built on first use, after the store and the language exist.
     CryptaData& Crypta();
+    // Parameters handed from one screen to the next.
+    Scenes& GetScenes() { return scenes_; }
     CoolerData& Coolers() { return *coolers_; }
     GameUpgradeData& Lab() { return *lab_; }
 
@@ -53,6 +57,7 @@ private:
     Platform platform_;
     std::unique_ptr<GameDataController> data_;
     std::unique_ptr<CryptaData> crypta_;
+    Scenes scenes_;
     std::unique_ptr<CoolerData> coolers_;
     std::unique_ptr<GameUpgradeData> lab_;
 };
