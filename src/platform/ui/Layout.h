@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Vec2.h"
+
+namespace dv {
+
+class Node;
+
+// Places every node of a tree on the canvas, and finds what a point hits.
+class Layout {
+public:
+    static void Apply(Node& root, RectF canvas);
+    // The front-most active node that blocks input at the point, inside every clip.
+    static Node* HitTest(Node& root, Vec2 point);
+    // The scroll list holding what the point hits, if any.
+    static Node* ScrollListAt(Node& root, Vec2 point);
+    // Keeps a list's scroll inside its content.
+    static void ClampScroll(Node& list);
+
+private:
+    struct Frame {
+        Vec2 scale{1, 1};
+        Vec2 offset{0, 0};
+        RectF Map(RectF local) const;
+    };
+    static void Place(Node& node, RectF local, const Frame& frame);
+    static void PlaceChildren(Node& node, RectF local, const Frame& frame);
+    static void StackChildren(Node& node, RectF local, const Frame& frame);
+    static RectF Anchored(const Node& node, RectF parent);
+    static Node* Hit(Node& node, Vec2 point);
+};
+
+}  // namespace dv
