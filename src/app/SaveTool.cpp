@@ -1,0 +1,212 @@
+#include "app/SaveTool.h"
+
+#include <climits>
+#include <cmath>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <set>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "platform/SqlitePreferenceStore.h"
+
+namespace dv {
+
+namespace {
+
+using OrderedJson = nlohmann::ordered_json;
+
+std::string JsonText(const std::string& key, const std::string& text) {
+    try {
+        return nlohmann::json(text).dump();
+    } catch (const nlohmann::json::type_error&) {
+        throw SaveJsonError(fmt::format("\"{}\" holds text that is not valid UTF-8", key));
+    }
+}
+
+// Shortest text that reads back to the same float, always with a point or an
+// exponent so that it reads back as a float (and -0.0 keeps its sign).
+std::string FloatText(float value) {
+    std::string text = fmt::format("{}", value);
+    if (text.find_first_of(".e") == std::string::npos) text += ".0";
+    return text;
+}
+
+std::string ValueJson(const std::string& key, const PrefValue& value) {
+    if (const float* f = std::get_if<float>(&value)) {
+        if (!std::isfinite(*f)) throw SaveJsonError(fmt::format("\"{}\" holds a float that is not finite", key));
+        return FloatText(*f);
+    }
+    if (const std::string* text = std::get_if<std::string>(&value)) return JsonText(key, *text);
+    return fmt::format("{}", std::get<int>(value));
+}
+
+std::string StripJsonPrefix(const std::string& message) {
+    // "[json.exception.parse_error.101] parse error at ..." reads better without the bracket.
+    size_t end = message.find("] ");
+    return end == std::string::npos ? message : message.substr(end + 2);
+}
+
+PrefValue IntValue(const std::string& key, const OrderedJson& value) {
+    // Unsigned first: a huge unsigned number would wrap when read as signed.
+    bool fits = value.is_number_unsigned()
+                    ? value.get<unsigned long long>() <= INT_MAX
+                    : value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+    if (!fits)
+        throw SaveJsonError(fmt::format("\"{}\": an int value must be a whole number from {} to {}", key,
+                                          INT_MIN, INT_MAX));
+    return static_cast<int>(value.get<long long>());
+}
+
+PrefValue FloatValue(const std::string& key, const OrderedJson& value) {
+    if (!value.is_number()) throw SaveJsonError(fmt::format("\"{}\": a float value must be a number", key));
+    float f = value.get<float>();
+    if (!std::isfinite(f)) throw SaveJsonError(fmt::format("\"{}\": the number is too large for a float", key));
+    return f;
+}
+
+PrefValue StringValue(const std::string& key, const OrderedJson& value) {
+    if (!value.is_string()) throw SaveJsonError(fmt::format("\"{}\": a string value must be a JSON string", key));
+    return value.get<std::string>();
+}
+
+PrefValue EntryValue(const std::string& key, const OrderedJson& entry) {
+    if (!entry.is_object() || entry.size() != 2 || !entry.contains("kind") || !entry.contains("value"))
+        throw SaveJsonError(fmt::format(R"("{}": must be {{"kind": ..., "value": ...}} and nothing else)", key));
+    const OrderedJson& kindJson = entry["kind"];
+    std::optional<PrefKind> kind = kindJson.is_string() ? KindFromName(kindJson.get<std::string>()) : std::nullopt;
+    if (!kind) throw SaveJsonError(fmt::format(R"("{}": the kind must be "int", "float" or "string")", key));
+    switch (*kind) {
+    case PrefKind::Int: return IntValue(key, entry["value"]);
+    case PrefKind::Float: return FloatValue(key, entry["value"]);
+    case PrefKind::String: return StringValue(key, entry["value"]);
+    }
+    return StringValue(key, entry["value"]);
+}
+
+// A key given twice would make the import depend on which one a parser keeps.
+OrderedJson ParseRefusingDuplicates(const std::string& json) {
+    std::set<std::string> seen;
+    std::string duplicate;
+    auto noteKeys = [&](int depth, OrderedJson::parse_event_t event, OrderedJson& parsed) {
+        if (depth == 1 && event == OrderedJson::parse_event_t::key && duplicate.empty() &&
+            !seen.insert(parsed.get<std::string>()).second)
+            duplicate = parsed.get<std::string>();
+        return true;
+    };
+    OrderedJson document;
+    try {
+        document = OrderedJson::parse(json, noteKeys);
+    } catch (const OrderedJson::parse_error& e) {
+        throw SaveJsonError("it is not JSON: " + StripJsonPrefix(e.what()));
+    }
+    if (!duplicate.empty()) throw SaveJsonError(fmt::format("\"{}\" appears more than once", duplicate));
+    return document;
+}
+
+bool ReadWholeFile(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+}  // namespace
+
+SaveTool::SaveTool(CLI::App& app) {
+    save_ = app.add_subcommand("save", "Look at, export or import the save");
+    save_->require_subcommand(1);
+    export_ = save_->add_subcommand("export", "Write every saved value as JSON to FILE, or to stdout");
+    export_->add_option("FILE", file_, "Where to write the JSON");
+    import_ = save_->add_subcommand("import", "Replace the whole save with the values of a JSON FILE");
+    import_->add_option("FILE", file_, "A file written by save export")->required();
+    get_ = save_->add_subcommand("get", "Print one saved value; exit 1 when it is absent");
+    get_->add_option("KEY", key_, "The saved key")->required();
+}
+
+bool SaveTool::WasChosen() const {
+    return save_->parsed();
+}
+
+int SaveTool::Run(const SaveLocation& location) const {
+    if (export_->parsed()) return Export(location);
+    if (import_->parsed()) return Import(location);
+    return Get(location);
+}
+
+std::string SaveTool::ExportJson(const std::vector<PrefEntry>& entries) {
+    std::string json = "{";
+    const char* separator = "\n";
+    for (const auto& [key, value] : entries) {
+        json += fmt::format(R"({}  {}: {{"kind": "{}", "value": {}}})", separator, JsonText(key, key),
+                            KindName(KindOf(value)), ValueJson(key, value));
+        separator = ",\n";
+    }
+    return json + (entries.empty() ? "}\n" : "\n}\n");
+}
+
+std::vector<PrefEntry> SaveTool::ParseImport(const std::string& json) {
+    OrderedJson document = ParseRefusingDuplicates(json);
+    if (!document.is_object()) throw SaveJsonError("it must be one JSON object of saved values");
+    std::vector<PrefEntry> entries;
+    for (const auto& [key, entry] : document.items()) entries.emplace_back(key, EntryValue(key, entry));
+    return entries;
+}
+
+std::string SaveTool::RawText(const PrefValue& value) {
+    if (const float* f = std::get_if<float>(&value)) return fmt::format("{}", *f);
+    if (const std::string* text = std::get_if<std::string>(&value)) return *text;
+    return fmt::format("{}", std::get<int>(value));
+}
+
+int SaveTool::Export(const SaveLocation& location) const {
+    std::string json;
+    try {
+        SqlitePreferenceStore store{location};
+        json = ExportJson(store.All());
+    } catch (const SaveJsonError& e) {
+        std::cerr << "digvault: cannot export the save: " << e.what() << "\n";
+        return kFailed;
+    }
+    if (file_.empty()) {
+        std::cout << json << std::flush;
+        return std::cout ? 0 : kFailed;
+    }
+    std::ofstream out(file_, std::ios::binary | std::ios::trunc);
+    if (out << json && out.flush()) return 0;
+    std::cerr << "digvault: cannot write " << file_ << "\n";
+    return kFailed;
+}
+
+int SaveTool::Import(const SaveLocation& location) const {
+    std::string json;
+    if (!ReadWholeFile(file_, json)) {
+        std::cerr << "digvault: cannot read " << file_ << "\n";
+        return kFailed;
+    }
+    std::vector<PrefEntry> entries;
+    try {
+        entries = ParseImport(json);
+    } catch (const SaveJsonError& e) {
+        std::cerr << "digvault: cannot import " << file_ << ": " << e.what() << ". The save was not changed.\n";
+        return kFailed;
+    }
+    SqlitePreferenceStore store{location};
+    store.ReplaceAll(entries);
+    store.Flush();
+    std::cout << fmt::format("Imported {} values into {}\n", entries.size(), location.SaveFile().string());
+    return 0;
+}
+
+int SaveTool::Get(const SaveLocation& location) const {
+    SqlitePreferenceStore store{location};
+    std::optional<PrefValue> value = store.Get(key_);
+    if (!value) return kAbsent;
+    std::cout << RawText(*value) << "\n";
+    return 0;
+}
+
+}  // namespace dv
