@@ -113,6 +113,11 @@ Crypta& CryptaData::GetCoinData(int cryptaId) {
     return cryptaList_.at(cryptaId);
 }
 
+Crypta* CryptaData::FindCoinData(int cryptaId) {
+    auto it = cryptaList_.find(cryptaId);
+    return it == cryptaList_.end() ? nullptr : &it->second;
+}
+
 void CryptaData::UpdateCryptaAmount(int cryptaId, double cryptaAmount) {
     auto it = cryptaList_.find(cryptaId);
     if (it != cryptaList_.end()) it->second.UpdateAmount(cryptaAmount);

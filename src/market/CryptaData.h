@@ -24,6 +24,8 @@ public:
 
     // Ids outside 1..54 are not coins; callers filter the no-coin draw before asking.
     Crypta& GetCoinData(int cryptaId);
+    // For an id read from saved data, which may be anything: nullptr when it is no coin.
+    Crypta* FindCoinData(int cryptaId);
     std::map<int, Crypta>& GetCryptaList() { return cryptaList_; }
     const std::map<int, Crypta>& GetCryptaList() const { return cryptaList_; }
 
