@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "media/MediaTestSupport.h"
+#include "platform/sdl/AssetPaths.h"
+#include "platform/sdl/HeadlessTarget.h"
+
+namespace dv {
+namespace {
+
+constexpr Color kClear{0x14, 0x1A, 0x2E, 255};
+constexpr Color kPanel{0x2C, 0x37, 0x63, 255};
+constexpr Color kBorder{0x3A, 0x47, 0x80, 255};
+constexpr Color kRed{238, 56, 36, 255};
+
+bool IsGreen(Color c) {
+    return c.g > c.r + 60 && c.g > c.b + 60;
+}
+
+// One of each command: a bordered panel, a picture, a half-filled bar and a clipped rect.
+DrawList SampleFrame() {
+    DrawList list;
+    list.commands.push_back(DrawRect{{100, 100, 200, 120}, kPanel, 20, kBorder, 4});
+    list.commands.push_back(DrawImage{"media/badge", {400, 100, 128, 128}, Color{}, 1});
+    list.commands.push_back(DrawImage{"media/badge", {600, 100, 128, 128}, Color{}, 0.5f});
+    list.commands.push_back(DrawImage{"media/badge", {400, 300, 128, 128}, Color{255, 255, 255, 0}, 1});
+    list.commands.push_back(PushClip{{800, 100, 100, 100}});
+    list.commands.push_back(DrawRect{{750, 50, 300, 300}, kRed});
+    list.commands.push_back(PopClip{});
+    return list;
+}
+
+class HeadlessRender : public testing::Test {
+protected:
+    test::AssetsDirOverride assets_{DV_TEST_DATA_DIR};
+    test::LogLines log_;
+};
+
+TEST_F(HeadlessRender, DrawsRoundedPanelsPicturesBarsAndClips) {
+    HeadlessTarget target(log_.Sink());
+    target.Render(SampleFrame());
+    ASSERT_EQ(target.Width(), 1280);
+    ASSERT_EQ(target.Height(), 720);
+
+    EXPECT_EQ(target.PixelAt(50, 50), kClear);
+    EXPECT_EQ(target.PixelAt(200, 160), kPanel);
+    EXPECT_EQ(target.PixelAt(101, 160), kBorder);
+    EXPECT_EQ(target.PixelAt(200, 218), kBorder);
+    EXPECT_EQ(target.PixelAt(100, 100), kClear) << "the corner is rounded off";
+    EXPECT_EQ(target.PixelAt(299, 219), kClear);
+
+    EXPECT_TRUE(IsGreen(target.PixelAt(440, 180)));
+    EXPECT_TRUE(IsGreen(target.PixelAt(640, 180))) << "left half of the bar is shown";
+    EXPECT_EQ(target.PixelAt(688, 180), kClear) << "right half of the bar is not";
+    EXPECT_EQ(target.PixelAt(440, 380), kClear) << "a fully transparent picture draws nothing";
+
+    EXPECT_EQ(target.PixelAt(850, 150), kRed);
+    EXPECT_EQ(target.PixelAt(760, 150), kClear) << "outside the clip";
+    EXPECT_EQ(target.PixelAt(850, 250), kClear) << "below the clip";
+    EXPECT_TRUE(log_.lines.empty());
+    EXPECT_TRUE(target.SavePng("/tmp/digvault-media-sample.png"));
+}
+
+TEST_F(HeadlessRender, TranslucentPanelBlendsOnceEverywhere) {
+    HeadlessTarget target(log_.Sink());
+    DrawList list;
+    list.clear = Color{0, 0, 0, 255};
+    list.commands.push_back(DrawRect{{100, 100, 200, 100}, Color{255, 255, 255, 128}, 14, Color{255, 255, 255, 128}, 3});
+    target.Render(list);
+    // Corner strip, middle, side strip and border must not be drawn twice over each other.
+    const Color samples[] = {target.PixelAt(200, 150), target.PixelAt(105, 150), target.PixelAt(120, 110),
+                             target.PixelAt(200, 101), target.PixelAt(101, 150)};
+    for (const Color& c : samples) {
+        EXPECT_NEAR(c.r, 128, 2);
+    }
+}
+
+TEST_F(HeadlessRender, MissingPictureWarnsOnceAndDrawsNothing) {
+    HeadlessTarget target(log_.Sink());
+    DrawList list;
+    list.commands.push_back(DrawImage{"Images/Nowhere/nothing", {0, 0, 1280, 720}, Color{}, 1});
+    target.Render(list);
+    target.Render(list);
+    ASSERT_EQ(log_.lines.size(), 1u);
+    EXPECT_NE(log_.lines[0].find("Images/Nowhere/nothing"), std::string::npos);
+    EXPECT_EQ(target.PixelAt(640, 360), kClear);
+}
+
+TEST_F(HeadlessRender, UnreadablePictureIsReportedAtMostOnceAndDrawsNothing) {
+    const auto dir = std::filesystem::temp_directory_path() / "digvault-media-bad";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "broken.svg") << "this is not a picture";
+    std::ofstream(dir / "empty.png");
+    test::AssetsDirOverride here(dir);
+    HeadlessTarget target(log_.Sink());
+    DrawList list;
+    list.commands.push_back(DrawImage{"broken", {0, 0, 640, 720}, Color{}, 1});
+    list.commands.push_back(DrawImage{"empty.png", {640, 0, 640, 720}, Color{}, 1});
+    target.Render(list);
+    target.Render(list);
+    EXPECT_LE(log_.lines.size(), 2u);
+    EXPECT_EQ(target.PixelAt(320, 360), kClear);
+    EXPECT_EQ(target.PixelAt(960, 360), kClear);
+}
+
+TEST_F(HeadlessRender, ScreenshotReadsBackAsAPngPicture) {
+    const auto dir = std::filesystem::temp_directory_path() / "digvault-media-shot";
+    std::filesystem::create_directories(dir);
+    {
+        HeadlessTarget target(log_.Sink());
+        target.Render(SampleFrame());
+        ASSERT_TRUE(target.SavePng((dir / "shot.png").string()));
+    }
+    test::AssetsDirOverride here(dir);
+    HeadlessTarget again(log_.Sink());
+    DrawList list;
+    list.commands.push_back(DrawImage{"shot.png", {0, 0, 1280, 720}, Color{}, 1});
+    again.Render(list);
+    EXPECT_EQ(again.PixelAt(200, 160), kPanel);
+    EXPECT_EQ(again.PixelAt(850, 150), kRed);
+}
+
+TEST_F(HeadlessRender, WritingAScreenshotWhereItCannotGoIsReported) {
+    HeadlessTarget target(log_.Sink());
+    target.Render(SampleFrame());
+    EXPECT_FALSE(target.SavePng("/nonexistent-folder/shot.png"));
+    EXPECT_EQ(log_.lines.size(), 1u);
+}
+
+TEST(AssetPaths, ResolvesNamesInsideTheAssetsFolderOnly) {
+    test::AssetsDirOverride assets(DV_TEST_DATA_DIR);
+    EXPECT_EQ(ImageFileFor("media/badge"), std::filesystem::path(DV_TEST_DATA_DIR) / "media/badge.svg");
+    EXPECT_TRUE(AssetExists("media/badge"));
+    EXPECT_TRUE(AssetExists("media/badge.svg"));
+    EXPECT_FALSE(AssetExists("media/nothing"));
+    EXPECT_FALSE(AssetExists(""));
+    EXPECT_FALSE(AssetExists("../data/media/badge"));
+    EXPECT_FALSE(AssetExists("/etc/hostname"));
+    EXPECT_FALSE(AssetExists("media"));  // a folder is no picture
+}
+
+}  // namespace
+}  // namespace dv
