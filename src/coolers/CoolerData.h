@@ -31,8 +31,6 @@ public:
     void TranslateCoolerUpgradeList();
 
 private:
-    void CoolerUpgradeListData();
-
     Game& game_;
     std::map<int, Cooler> coolerList_;
 };

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <map>
+#include <string_view>
+
+#include "coolers/CoolerUpgradeData.h"
+
+namespace dv {
+
+// The fixed data of the nine coolers: keys, text keys and level records.
+class CoolerTable {
+public:
+    struct Names {
+        std::string_view key;
+        std::string_view titleKey;
+        std::string_view effectKey;
+    };
+
+    // Cooler id 1..9.
+    static const Names& GetNames(int id);
+    // The 81 level records of cooler id 1..9, keyed by level.
+    static std::map<int, CoolerUpgradeData> GetRecords(int id);
+};
+
+}  // namespace dv

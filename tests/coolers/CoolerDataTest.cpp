@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "coolers/CoolerData.h"
+#include "core/GameDataController.h"
+#include "platform/Localization.h"
+#include "support/TestPlatform.h"
+
+namespace dv {
+namespace {
+
+class CoolerDataTest : public ::testing::Test {
+protected:
+    test::TestPlatform tp;
+    Game game{tp.Parts()};
+    CoolerData& coolers = game.Coolers();
+
+    const Cooler& At(int id, int level) {
+        game.Data().SetCoolerUpgradeLevel(id, level);
+        coolers.UpdateCoolerUpgradeListLevel();
+        return coolers.GetCooler(id);
+    }
+};
+
+TEST_F(CoolerDataTest, FreshInstallHasEveryCoolerAtLevelOneWithItsFirstPrice) {
+    struct Case {
+        int id;
+        double value;
+        double bitcoins;
+    };
+    const Case cases[] = {{1, 0, 5},   {2, 0, 60},   {3, 5, 160},  {4, 0, 130}, {5, 0, 1300},
+                          {6, 0, 800}, {7, 0, 400}, {8, 0, 600}, {9, 0, 2200}};
+    ASSERT_EQ(coolers.GetCoolerList().size(), 9u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        const Cooler& cooler = coolers.GetCooler(c.id);
+        EXPECT_EQ(cooler.GetIndex(), c.id);
+        EXPECT_EQ(cooler.GetLevel(), 1);
+        EXPECT_EQ(cooler.GetMaxLevel(), 81);
+        EXPECT_EQ(cooler.GetCurrentUpgradeData(), c.value);
+        EXPECT_EQ(cooler.GetBatteryLevel(), c.id);
+        EXPECT_EQ(cooler.GetPriceInBattery(), 1);
+        EXPECT_EQ(cooler.GetPriceInBitcoin(), c.bitcoins);
+    }
+}
+
+TEST_F(CoolerDataTest, PricesOfChosenRecords) {
+    struct Case {
+        int id;
+        int level;
+        int batteries;
+        double bitcoins;
+    };
+    const Case cases[] = {
+        {3, 10, 9, 20 * 1000.0},      // 20 x a
+        {1, 2, 1, 10},                // records 1 and 2 both cost one battery
+        {5, 50, 49, 150 * 1e9},       // 150 x a
+        {4, 40, 39, 15 * 50000000.0}, // last level on 15 x a
+        {4, 41, 40, 1.2e9},           // cooler 4's own prices
+        {4, 50, 49, 2.1e11},
+        {6, 25, 24, 350000000},       // b
+        {7, 50, 49, 0.6 * 1.4e13},
+        {9, 50, 49, 2.4 * 1.4e13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cooler " << c.id << " level " << c.level);
+        const Cooler& cooler = At(c.id, c.level);
+        EXPECT_EQ(cooler.GetBatteryLevel(), c.id);
+        EXPECT_EQ(cooler.GetPriceInBattery(), c.batteries);
+        EXPECT_DOUBLE_EQ(cooler.GetPriceInBitcoin(), c.bitcoins);
+    }
+    EXPECT_EQ(At(2, 79).GetPriceInBattery(), 78) << "the last record that is charged";
+}
+
+TEST_F(CoolerDataTest, ValuesFollowTheirRuns) {
+    struct Case {
+        int id;
+        int level;
+        double value;
+    };
+    const Case cases[] = {
+        {1, 7, 150},        {1, 8, 200},        {1, 81, 90000},  {2, 2, 30},         {2, 81, 450000},
+        {3, 16, 20},        {3, 55, 157},       {3, 58, 180},    {3, 81, 900},       {4, 44, 460000},
+        {4, 80, 2e9},       {4, 81, 2.1e9},     {6, 81, 40000},  {8, 64, 6500},      {8, 65, 7500},
+        {8, 81, 35000},     {9, 1, 0},          {9, 81, 80},
+        {5, 2, 0.333333333333333}, {5, 81, 6.7655e-39},
+        {7, 2, 0.5},        {7, 22, 4.76837158203125e-7}, {7, 23, 2.38418579101562e-7}, {7, 81, 8.27181e-25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "cooler " << c.id << " level " << c.level);
+        EXPECT_EQ(coolers.GetCooler(c.id).GetUpgradeAmount(c.level), c.value);
+    }
+    EXPECT_EQ(At(5, 2).GetCurrentUpgradeData(), 0.333333333333333);
+    EXPECT_EQ(At(7, 80).GetAfterUpgradeAmount(), 8.27181e-25);
+}
+
+// The price factors are powers of 1/3 and 1/2, stored with at most 15 digits.
+TEST_F(CoolerDataTest, PriceFactorsStayCloseToTheirPowers) {
+    struct Case {
+        int id;
+        double ratio;
+        double tolerance;
+    };
+    for (const Case& c : {Case{5, 1.0 / 3, 0.0005}, Case{7, 0.5, 0.0000005}}) {
+        const Cooler& cooler = coolers.GetCooler(c.id);
+        for (int level = 2; level <= 81; ++level) {
+            SCOPED_TRACE(::testing::Message() << "cooler " << c.id << " level " << level);
+            const double value = cooler.GetUpgradeAmount(level);
+            EXPECT_NEAR(value / std::pow(c.ratio, level - 1), 1, c.tolerance);
+            char text[40];
+            std::snprintf(text, sizeof text, "%.14e", value);
+            EXPECT_EQ(std::strtod(text, nullptr), value) << "more than 15 significant digits";
+        }
+    }
+    EXPECT_EQ(coolers.GetCooler(5).GetUpgradeAmount(3), 0.111111111111111);
+}
+
+TEST_F(CoolerDataTest, BitcoinPricesRiseToTheirLastRecordWithoutAKink) {
+    const double record81[] = {2.048e21, 0, 0, 2.03724951266614e15, 0, 0, 0, 0, 1.87380205623496e22};
+    for (const auto& [id, cooler] : coolers.GetCoolerList()) {
+        SCOPED_TRACE(id);
+        const double last = cooler.GetUpgradeRecord(81).BitcoinAmount;
+        if (record81[id - 1] > 0) {
+            EXPECT_EQ(last, record81[id - 1]);
+        }
+        EXPECT_GE(last, 2.03724951266614e15);
+        EXPECT_LE(last, 1.87380205623496e22);
+        for (int level = 2; level <= 81; ++level) {
+            EXPECT_GT(cooler.GetUpgradeRecord(level).BitcoinAmount, cooler.GetUpgradeRecord(level - 1).BitcoinAmount)
+                << "level " << level;
+        }
+        // Above level 50 each step grows by nearly the same ratio: no jumps, no stalls.
+        const double mean = std::pow(last / cooler.GetUpgradeRecord(50).BitcoinAmount, 1.0 / 31);
+        for (int level = 51; level <= 81; ++level) {
+            const double step =
+                cooler.GetUpgradeRecord(level).BitcoinAmount / cooler.GetUpgradeRecord(level - 1).BitcoinAmount;
+            EXPECT_NEAR(step / mean, 1, 0.02) << "level " << level;
+        }
+    }
+}
+
+TEST_F(CoolerDataTest, RecordsCarryTheirLevel) {
+    for (const auto& [id, cooler] : coolers.GetCoolerList()) {
+        for (int level = 1; level <= 81; ++level) EXPECT_EQ(cooler.GetUpgradeRecord(level).Level, level);
+    }
+}
+
+TEST(CoolerLevels, SavedLevelsAreLoadedAtBuildAndReloadedOnRequest) {
+    test::TestPlatform tp;
+    {
+        Game game{tp.Parts()};
+        game.Data().SetCoolerUpgradeLevel(7, 2);
+        game.Data().SetCoolerUpgradeLevel(9, 80);
+        const Cooler& cooler = game.Coolers().GetCooler(7);
+        EXPECT_EQ(cooler.GetLevel(), 1) << "a level changes only when the saved list is reloaded";
+        game.Coolers().UpdateCoolerUpgradeListLevel();
+        EXPECT_EQ(cooler.GetLevel(), 2);
+        EXPECT_EQ(cooler.GetCurrentUpgradeData(), 0.5);
+    }
+    Game next{tp.Parts()};
+    EXPECT_EQ(next.Coolers().GetCooler(7).GetLevel(), 2);
+    EXPECT_EQ(next.Coolers().GetCooler(9).GetCurrentUpgradeData(), 79);
+    EXPECT_EQ(next.Coolers().GetCooler(9).GetAfterUpgradeAmount(), 80);
+}
+
+TEST(CoolerLevels, DamagedLevelsStayWithinTheRecords) {
+    test::TestPlatform tp;
+    tp.prefs.SetString("coolerupgradelevellist", R"({"Items":[0, -3, 81, 5000, 12]})");
+    Game game{tp.Parts()};
+    const int expected[] = {1, 1, 80, 80, 12, 1, 1, 1, 1};
+    for (int id = 1; id <= 9; ++id) EXPECT_EQ(game.Coolers().GetCooler(id).GetLevel(), expected[id - 1]) << id;
+    EXPECT_EQ(game.Coolers().GetCooler(4).GetAfterUpgradeAmount(), 2.1e9);
+}
+
+// Answers with the language and the key, so a test sees which language a text came from.
+class TaggedLocalization : public Localization {
+public:
+    void SetLanguage(const std::string& code) override { language_ = code; }
+    std::string Language() const override { return language_; }
+    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
+
+private:
+    std::string language_ = "en";
+};
+
+TEST(CoolerTexts, TitlesAndEffectsFollowTheLanguage) {
+    test::TestPlatform tp;
+    TaggedLocalization localization;
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, localization}};
+    const Cooler& first = game.Coolers().GetCooler(1);
+    EXPECT_EQ(first.GetCoolerKey(), "clickbonus");
+    EXPECT_EQ(first.GetTitle(), localization.Language() + ":1_CLICK_BONUS");
+    localization.SetLanguage("fr");
+    game.Coolers().TranslateCoolerUpgradeList();
+    const Cooler& last = game.Coolers().GetCooler(9);
+    EXPECT_EQ(last.GetCoolerKey(), "betterluck");
+    EXPECT_EQ(last.GetTitle(), "fr:9_BETTER_LUCK");
+    EXPECT_EQ(last.GetEffect(), "fr:9_CHANCE_TO_GET_BETTER");
+}
+
+}  // namespace
+}  // namespace dv
