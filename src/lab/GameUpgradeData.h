@@ -20,7 +20,7 @@ public:
 
     // Adds the nine upgrades with their saved levels; a second call adds nothing.
     void UpdateGameUpgradeListData();
-    // The whole list of upgrades (named so since the first version of the lab).
+    // Every upgrade, keyed by id.
     const std::map<int, GameUpgrade>& GetDefaultGameUpgradeList() const { return gameUpgradeList_; }
     // The upgrade with that id (1..9).
     const GameUpgrade& GetGameUpgrade(int id) const { return gameUpgradeList_.at(id); }
@@ -31,8 +31,6 @@ public:
     void TranslateCoolerUpgradeList();
 
 private:
-    void GameUpgradeListData();
-
     Game& game_;
     std::map<int, GameUpgrade> gameUpgradeList_;
 };
