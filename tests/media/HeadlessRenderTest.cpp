@@ -6,6 +6,9 @@
 #include "media/MediaTestSupport.h"
 #include "platform/sdl/AssetPaths.h"
 #include "platform/sdl/HeadlessTarget.h"
+#include "platform/sdl/SdlFrameRenderer.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextRenderer.h"
 
 namespace dv {
 namespace {
@@ -63,6 +66,21 @@ TEST_F(HeadlessRender, DrawsRoundedPanelsPicturesBarsAndClips) {
     EXPECT_TRUE(target.SavePng("/tmp/digvault-media-sample.png"));
 }
 
+TEST_F(HeadlessRender, WiderOutputGetsDarkerBarsAndNothingSpillsOntoThem) {
+    HeadlessTarget target(log_.Sink(), 1600, 720);
+    DrawList list;
+    list.commands.push_back(DrawRect{{-100, 0, 1480, 720}, kRed});  // wider than the canvas
+    list.commands.push_back(DrawRect{{0, 0, 10, 10}, kPanel});
+    target.Render(list);
+    const Color bar{static_cast<std::uint8_t>(kClear.r * 0.6f), static_cast<std::uint8_t>(kClear.g * 0.6f),
+                    static_cast<std::uint8_t>(kClear.b * 0.6f), 255};
+    EXPECT_EQ(target.PixelAt(100, 360), bar);
+    EXPECT_EQ(target.PixelAt(1500, 360), bar);
+    EXPECT_EQ(target.PixelAt(165, 5), kPanel) << "the canvas origin sits after the left bar";
+    EXPECT_EQ(target.PixelAt(800, 360), kRed);
+    EXPECT_EQ(target.PixelAt(1439, 360), kRed);
+}
+
 TEST_F(HeadlessRender, TranslucentPanelBlendsOnceEverywhere) {
     HeadlessTarget target(log_.Sink());
     DrawList list;
@@ -75,6 +93,33 @@ TEST_F(HeadlessRender, TranslucentPanelBlendsOnceEverywhere) {
     for (const Color& c : samples) {
         EXPECT_NEAR(c.r, 128, 2);
     }
+}
+
+TEST_F(HeadlessRender, TextIsDrawnByTheTextLayerOnceOneIsAttached) {
+    HeadlessTarget target(log_.Sink());
+    DrawList list = SampleFrame();
+    TextStyle style;
+    style.size = 36;
+    style.color = Color{0xF4, 0xF6, 0xFF, 255};
+    list.commands.push_back(DrawText{"DigVault 1.5K $", {100, 400, 400, 80}, style, "en"});
+    auto bright = [&] {
+        int count = 0;
+        for (int y = 400; y < 480; ++y) {
+            for (int x = 100; x < 500; ++x) {
+                count += target.PixelAt(x, y).r > 200 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    target.Render(list);
+    EXPECT_EQ(bright(), 0) << "no text layer yet: text is skipped";
+
+    FontLibrary fonts;
+    TextRenderer text(target.Renderer(), fonts);
+    target.Frame().SetTextRenderer(&text);
+    target.Render(list);
+    EXPECT_GT(bright(), 200);
+    target.SavePng("/tmp/digvault-media-text.png");
 }
 
 TEST_F(HeadlessRender, MissingPictureWarnsOnceAndDrawsNothing) {

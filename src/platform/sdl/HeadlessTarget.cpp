@@ -6,14 +6,11 @@
 #include <cstring>
 
 #include "platform/sdl/ImageCache.h"
-#include "platform/sdl/Letterbox.h"
 #include "platform/sdl/SdlFrameRenderer.h"
 
 namespace dv {
 
-HeadlessTarget::HeadlessTarget(LogSink log) : log_(std::move(log)) {
-    const int width = static_cast<int>(Letterbox::kCanvasWidth);
-    const int height = static_cast<int>(Letterbox::kCanvasHeight);
+HeadlessTarget::HeadlessTarget(LogSink log, int width, int height) : log_(std::move(log)) {
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ != nullptr) {
         renderer_ = SDL_CreateSoftwareRenderer(surface_);

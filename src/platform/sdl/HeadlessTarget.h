@@ -14,11 +14,11 @@ namespace dv {
 class ImageCache;
 class SdlFrameRenderer;
 
-// Draws frames offscreen with the software renderer into a 1280x720 ARGB8888 surface:
-// no window and no video driver, so every machine gets the same pixels.
+// Draws frames offscreen with the software renderer into an ARGB8888 surface, 1280x720
+// unless told otherwise: no window and no video driver, so every machine gets the same pixels.
 class HeadlessTarget {
 public:
-    explicit HeadlessTarget(LogSink log = StderrLog());
+    explicit HeadlessTarget(LogSink log = StderrLog(), int width = 1280, int height = 720);
     ~HeadlessTarget();
     HeadlessTarget(const HeadlessTarget&) = delete;
     HeadlessTarget& operator=(const HeadlessTarget&) = delete;
