@@ -47,7 +47,7 @@ void GameDataController::SetInt(const IntKey& key, int value) {
 double GameDataController::GetNumber(const NumberKey& key) const {
     const auto stored = game_.Prefs().Get(key.name);
     if (!stored) return key.defaultValue;
-    // A number saved as a plain int or float by an older writer still counts.
+    // A number that reached the save as a plain int or float is still that number.
     if (const auto* text = std::get_if<std::string>(&*stored))
         return ParseNumberText(*text).value_or(key.defaultValue);
     if (const auto* whole = std::get_if<int>(&*stored)) return *whole;
