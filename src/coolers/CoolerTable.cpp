@@ -44,6 +44,7 @@ struct PowerRun {
     double lastValue;
 };
 
+// Cooler 1: percent added to tap mining.
 constexpr StepRun cooler1Values[]{
     {1, 7, 0, 150, 25},
     {8, 14, 200, 500, 50},
@@ -56,6 +57,7 @@ constexpr StepRun cooler1Values[]{
     {64, 69, 17500, 30000, 2500},
     {70, 81, 35000, 90000, 5000},
 };
+// Cooler 2: percent added to every base selling price.
 constexpr StepRun cooler2Values[]{
     {1, 2, 0, 30, 30},
     {3, 6, 80, 200, 40},
@@ -75,6 +77,7 @@ constexpr StepRun cooler2Values[]{
     {72, 76, 120000, 200000, 20000},
     {77, 81, 250000, 450000, 50000},
 };
+// Cooler 3: percent added to selling prices per active crystal.
 constexpr StepRun cooler3Values[]{
     {1, 16, 5, 20, 1},
     {17, 26, 22, 40, 2},
@@ -89,6 +92,7 @@ constexpr StepRun cooler3Values[]{
     {66, 71, 275, 400, 25},
     {72, 81, 450, 900, 50},
 };
+// Cooler 4: percent added to Bitcoin mining.
 constexpr StepRun cooler4Values[]{
     {1, 5, 0, 200, 50},
     {6, 8, 300, 500, 100},
@@ -116,12 +120,13 @@ constexpr StepRun cooler4Values[]{
     {77, 80, 1.25e9, 2e9, 2.5e8},
     {81, 81, 2.1e9, 2.1e9, 0},
 };
-// Cooler 5 is a factor on worker prices: a third less per level. Its 0 at level 1 reads as 1.
+// Cooler 5: factor on worker prices, a third of the last per level; its 0 at level 1 reads as 1.
 constexpr StepRun cooler5Values[]{
     {1, 1, 0, 0, 0},
 };
 constexpr PowerRun cooler5Power{2, 81, 1.0 / 3, 6.7655e-39};
 
+// Cooler 6: percent added to the crystals of a reset.
 constexpr StepRun cooler6Values[]{
     {1, 11, 0, 100, 10},
     {12, 21, 115, 250, 15},
@@ -137,12 +142,13 @@ constexpr StepRun cooler6Values[]{
     {75, 78, 17500, 25000, 2500},
     {79, 81, 30000, 40000, 5000},
 };
-// Cooler 7 is a factor on item prices: half per level. Its 0 at level 1 reads as 1.
+// Cooler 7: factor on item prices, half the last per level; its 0 at level 1 reads as 1.
 constexpr StepRun cooler7Values[]{
     {1, 1, 0, 0, 0},
 };
 constexpr PowerRun cooler7Power{2, 81, 1.0 / 2, 8.27181e-25};
 
+// Cooler 8: shown only; nothing computes with it.
 constexpr StepRun cooler8Values[]{
     {1, 11, 0, 100, 10},
     {12, 21, 115, 250, 15},
@@ -159,6 +165,7 @@ constexpr StepRun cooler8Values[]{
     {76, 79, 17500, 25000, 2500},
     {80, 81, 30000, 35000, 5000},
 };
+// Cooler 9: weight added to the better-luck battery level.
 constexpr StepRun cooler9Values[]{
     {1, 81, 0, 80, 1},
 };
@@ -292,9 +299,11 @@ struct BitcoinLine {
     double record81;
 };
 
-// Record 81 of coolers 1, 4 and 9 is given; the rest were chosen to keep the order the lines
-// have at level 50: coolers 2, 3 and 5 rise between cooler 1 and cooler 7, and coolers 6 to 8
-// keep their shares of cooler 9 (6 at 1/2.4, 7 at 1/4, 8 at 1/3).
+// Record 81 of coolers 1, 4 and 9 are the game's long-standing figures. The others keep the
+// order the lines have at level 50 (cooler 4 aside, which grows slowest): coolers 2, 3 and 5
+// end between cooler 1 and cooler 7, and coolers 6 to 8 keep their shares of cooler 9's line
+// (6 at 1/2.4, 7 at 1/4, 8 at 1/3).
+// Columns: price at level 1, base line, share of it from level 2 to 50, price at record 81.
 constexpr std::array<BitcoinLine, coolerCount> bitcoinLines{{
     {5, Base::A, 1, 2.048e21},
     {60, Base::A, 8, 2.5e21},

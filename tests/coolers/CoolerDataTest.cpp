@@ -152,9 +152,9 @@ TEST(CoolerLevels, SavedLevelsAreLoadedAtBuildAndReloadedOnRequest) {
     test::TestPlatform tp;
     {
         Game game{tp.Parts()};
+        const Cooler& cooler = game.Coolers().GetCooler(7);
         game.Data().SetCoolerUpgradeLevel(7, 2);
         game.Data().SetCoolerUpgradeLevel(9, 80);
-        const Cooler& cooler = game.Coolers().GetCooler(7);
         EXPECT_EQ(cooler.GetLevel(), 1) << "a level changes only when the saved list is reloaded";
         game.Coolers().UpdateCoolerUpgradeListLevel();
         EXPECT_EQ(cooler.GetLevel(), 2);

@@ -94,8 +94,8 @@ TEST(GameUpgradeLevels, SavedLevelsAreLoadedAtBuildAndReloadedOnRequest) {
     test::TestPlatform tp;
     {
         Game game{tp.Parts()};
-        game.Data().SetGameUpgradeLevel(4, 45);
         const GameUpgrade& speed = game.Lab().GetGameUpgrade(4);
+        game.Data().SetGameUpgradeLevel(4, 45);
         EXPECT_EQ(speed.GetLevel(), 1) << "a level changes only when the saved list is reloaded";
         game.Lab().UpdateGameUpgradeListLevel();
         EXPECT_EQ(speed.GetLevel(), 45);
