@@ -49,7 +49,7 @@ void SdlFrameRenderer::Draw(const DrawList& list) {
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     box_ = Letterbox::ForOutput(width, height);
     canvas_ = ToPixels(RectF{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight});
-    Clear(list.clear);
+    Clear(list.clear, width, height);
     if (text_ != nullptr) {
         text_->BeginFrame();
     }
@@ -58,12 +58,15 @@ void SdlFrameRenderer::Draw(const DrawList& list) {
     }
 }
 
-void SdlFrameRenderer::Clear(Color clear) {
+void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, Shade(clear.r), Shade(clear.g), Shade(clear.b), 255);
-    SDL_RenderClear(renderer_);
+    const bool bars = canvas_.x > 0 || canvas_.y > 0 || canvas_.w < outputWidth || canvas_.h < outputHeight;
+    if (bars) {
+        SDL_SetRenderDrawColor(renderer_, Shade(clear.r), Shade(clear.g), Shade(clear.b), 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
     const SDL_Rect canvas = ToSdl(canvas_.x, canvas_.y, canvas_.w, canvas_.h);
     SDL_RenderFillRect(renderer_, &canvas);

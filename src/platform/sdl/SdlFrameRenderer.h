@@ -37,7 +37,7 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
-    void Clear(Color clear);
+    void Clear(Color clear, int outputWidth, int outputHeight);
     void DrawCommand(const DrawRect& rect);
     void DrawCommand(const DrawImage& image);
     void DrawCommand(const DrawText& text);
