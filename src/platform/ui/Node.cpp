@@ -319,9 +319,10 @@ Node& Node::Top() {
 }
 
 void Node::RefreshShown() {
-    // Only the runtime's root keeps the runtime while it has no parent.
-    UiRuntime* runtime = parent_ ? parent_->runtime_ : runtime_;
-    const bool parentShown = parent_ ? parent_->shown_ : runtime_ != nullptr;
+    // Without a parent only the runtime's own root is attached.
+    const bool isCanvas = !parent_ && runtime_ && &runtime_->Root() == this;
+    UiRuntime* runtime = parent_ ? parent_->runtime_ : isCanvas ? runtime_ : nullptr;
+    const bool parentShown = parent_ ? parent_->shown_ : isCanvas;
     std::vector<std::pair<Controller*, bool>> changes;
     CollectShownChanges(runtime, parentShown, changes);
     // Flags first, callbacks after: a callback may change the tree again.
