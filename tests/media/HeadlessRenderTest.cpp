@@ -6,6 +6,7 @@
 #include "media/MediaTestSupport.h"
 #include "platform/sdl/AssetPaths.h"
 #include "platform/sdl/HeadlessTarget.h"
+#include "platform/sdl/ImageCache.h"
 #include "platform/sdl/SdlFrameRenderer.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRenderer.h"
@@ -120,6 +121,18 @@ TEST_F(HeadlessRender, TextIsDrawnByTheTextLayerOnceOneIsAttached) {
     target.Render(list);
     EXPECT_GT(bright(), 200);
     target.SavePng("/tmp/digvault-media-text.png");
+}
+
+TEST_F(HeadlessRender, APictureGrowingEveryFrameKeepsAFewTextures) {
+    HeadlessTarget target(log_.Sink());
+    for (float size = 64; size <= 160; size += 1) {
+        DrawList list;
+        list.commands.push_back(DrawImage{"media/badge", {100, 100, size, size}, Color{}, 1});
+        target.Render(list);
+    }
+    EXPECT_LE(target.Images().TextureCount(), 6u);
+    EXPECT_TRUE(IsGreen(target.PixelAt(100 + 50, 100 + 100)));  // (20, 40) of the 64-unit badge
+    EXPECT_EQ(target.PixelAt(100 + 159, 100 + 2), kClear) << "drawn at its last size, corner outside the disc";
 }
 
 TEST_F(HeadlessRender, MissingPictureWarnsOnceAndDrawsNothing) {

@@ -241,7 +241,8 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
             int mouseX = 0, mouseY = 0;
             SDL_GetMouseState(&mouseX, &mouseY);
             InputEvent wheel = PointerEvent(Kind::Wheel, mouseX * pointX, mouseY * pointY);
-            wheel.wheel = event.wheel.preciseY;
+            const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+            wheel.wheel = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
             Deliver(hooks, wheel);
         }
         break;

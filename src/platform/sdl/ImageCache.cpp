@@ -12,11 +12,12 @@ namespace dv {
 
 namespace {
 
-// Sizes are rounded up to this step, so a picture that grows and shrinks in an
-// animation reuses a handful of rasterisations instead of making one per frame.
-constexpr int kSizeStep = 8;
 // Sizes kept per picture; the least recently drawn goes first.
-constexpr std::size_t kSizesPerPicture = 4;
+constexpr std::size_t kSizesPerPicture = 6;
+// A picture asked for more sizes than that is probably growing or shrinking in an
+// animation: its sizes are then rounded up to this step and scaled down smoothly, so it
+// reuses a few rasterisations instead of making one per frame.
+constexpr int kSizeStep = 8;
 
 int Bucket(int size) {
     return (size + kSizeStep - 1) / kSizeStep * kSizeStep;
@@ -51,6 +52,14 @@ void ImageCache::Clear() {
     entries_.clear();
 }
 
+std::size_t ImageCache::TextureCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, entry] : entries_) {
+        count += entry.sizes.size() + (entry.png != nullptr ? 1 : 0);
+    }
+    return count;
+}
+
 void ImageCache::Warn(const std::string& line) {
     if (log_) {
         log_(line);
@@ -67,6 +76,12 @@ SDL_Texture* ImageCache::Get(const std::string& name, int pixelWidth, int pixelH
     }
     if (!entry.svg) {
         return entry.png;
+    }
+    if (SDL_Texture* cached = Cached(entry, pixelWidth, pixelHeight)) {
+        return cached;
+    }
+    if (entry.sizes.size() < kSizesPerPicture) {
+        return SvgAt(name, entry, pixelWidth, pixelHeight);
     }
     return SvgAt(name, entry, Bucket(pixelWidth), Bucket(pixelHeight));
 }
@@ -94,16 +109,24 @@ ImageCache::Entry& ImageCache::Load(const std::string& name) {
         Warn("cannot read picture " + file->string() + ": " + IMG_GetError());
     } else if (entry.png != nullptr) {
         SDL_SetTextureBlendMode(entry.png, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.png, SDL_ScaleModeLinear);
     }
     return entry;
 }
 
-SDL_Texture* ImageCache::SvgAt(const std::string& name, Entry& entry, int width, int height) {
+SDL_Texture* ImageCache::Cached(Entry& entry, int width, int height) {
     for (auto it = entry.sizes.begin(); it != entry.sizes.end(); ++it) {
         if (it->width == width && it->height == height) {
             entry.sizes.splice(entry.sizes.begin(), entry.sizes, it);
             return it->texture;
         }
+    }
+    return nullptr;
+}
+
+SDL_Texture* ImageCache::SvgAt(const std::string& name, Entry& entry, int width, int height) {
+    if (SDL_Texture* cached = Cached(entry, width, height)) {
+        return cached;
     }
     SDL_Texture* texture = Rasterise(name, entry, width, height);
     if (texture == nullptr) {
@@ -133,6 +156,7 @@ SDL_Texture* ImageCache::Rasterise(const std::string& name, const Entry& entry, 
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
     return texture;
 }

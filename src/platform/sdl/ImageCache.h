@@ -14,8 +14,8 @@ struct SDL_Texture;
 namespace dv {
 
 // Pictures by resource name, loaded once and kept as textures. An SVG is rasterised at the
-// device-pixel size it is drawn at (sizes are bucketed so a pulsing button does not make a
-// texture per frame); a PNG is loaded once at its own size. A name with no file is reported
+// device-pixel size it is drawn at, a few sizes per picture (one that keeps changing size is
+// rounded up to coarser steps instead); a PNG is loaded once at its own size. A name with no file is reported
 // once and then draws nothing.
 class ImageCache {
 public:
@@ -27,6 +27,8 @@ public:
     // The texture to draw name into a pixelWidth x pixelHeight box; null when there is none.
     SDL_Texture* Get(const std::string& name, int pixelWidth, int pixelHeight);
     void Clear();
+    // Textures held now, over every picture and size.
+    std::size_t TextureCount() const;
 
 private:
     struct Sized {
@@ -42,6 +44,7 @@ private:
     };
 
     Entry& Load(const std::string& name);
+    SDL_Texture* Cached(Entry& entry, int width, int height);
     SDL_Texture* SvgAt(const std::string& name, Entry& entry, int width, int height);
     SDL_Texture* Rasterise(const std::string& name, const Entry& entry, int width, int height);
     void Warn(const std::string& line);
