@@ -71,23 +71,27 @@ struct Column {
     int primaryKey = 0;
 };
 
-std::vector<Column> PrefsColumns(sqlite3* db) {
+std::vector<Column> PrefsColumns(sqlite3* db, std::string& error) {
     std::vector<Column> columns;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr) != SQLITE_OK) return columns;
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, "PRAGMA table_info(prefs)", -1, &stmt, nullptr) != SQLITE_OK) {
+        error = sqlite3_errmsg(db);
+        return columns;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         auto text = [&](int i) {
             const unsigned char* t = sqlite3_column_text(stmt, i);
             return t ? std::string(reinterpret_cast<const char*>(t)) : std::string();
         };
         columns.push_back({text(1), text(2), sqlite3_column_int(stmt, 3) != 0, sqlite3_column_int(stmt, 5)});
     }
+    if (rc != SQLITE_DONE) error = sqlite3_errmsg(db);
     sqlite3_finalize(stmt);
     return columns;
 }
 
-bool HasPrefsLayout(sqlite3* db) {
-    std::vector<Column> columns = PrefsColumns(db);
+bool HasPrefsLayout(const std::vector<Column>& columns) {
     if (columns.size() != 3) return false;
     const Column& key = columns[0];
     const Column& kind = columns[1];
@@ -97,16 +101,37 @@ bool HasPrefsLayout(sqlite3* db) {
            value.name == "value" && value.notNull && value.primaryKey == 0;
 }
 
+// Failures that say nothing about the file itself: it may be fine, so it is left alone.
+bool IsOutsideTheFile(int code) {
+    switch (code & 0xff) {
+    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOMEM: case SQLITE_CANTOPEN:
+    case SQLITE_PERM: case SQLITE_READONLY: case SQLITE_FULL:
+        return true;
+    case SQLITE_IOERR:
+        return code != SQLITE_IOERR_SHORT_READ;
+    default:
+        return false;
+    }
+}
+
+void ThrowIfOutsideTheFile(sqlite3* db, const fs::path& file, const std::string& error) {
+    if (IsOutsideTheFile(sqlite3_extended_errcode(db)))
+        throw SaveError(fmt::format("Cannot read the save {}: {}", file, error));
+}
+
 // Why `file` cannot serve as a save, or "" when it can. Opened read-only so that a
 // bad file is not touched, not even by a checkpoint on close.
 std::string SaveProblem(const fs::path& file) {
     std::string error;
     Connection db = OpenConnection(file, SQLITE_OPEN_READONLY, error);
-    if (!db) return "it cannot be opened: " + error;
+    if (!db) throw SaveError(fmt::format("Cannot open the save {}: {}", file, error));
     std::string check = QueryText(db.get(), "PRAGMA quick_check", error);
+    if (!error.empty()) ThrowIfOutsideTheFile(db.get(), file, error);
     if (!error.empty()) return "it is not a save database: " + error;
     if (check != "ok") return "its integrity check failed: " + check;
-    if (!HasPrefsLayout(db.get())) return "it does not hold the table of saved values";
+    std::vector<Column> columns = PrefsColumns(db.get(), error);
+    if (!error.empty()) ThrowIfOutsideTheFile(db.get(), file, error);
+    if (!HasPrefsLayout(columns)) return "it does not hold the table of saved values";
     return "";
 }
 
@@ -128,14 +153,17 @@ bool CopyDatabase(sqlite3* from, sqlite3* to) {
     return rc == SQLITE_DONE;
 }
 
+// Copied beside the save and renamed into place, so a failed copy never looks like a save.
 void RestoreBackup(const fs::path& backup, const fs::path& save) {
+    fs::path partial = save.string() + ".restoring";
     std::string error;
-    Connection from = OpenConnection(backup, SQLITE_OPEN_READONLY, error);
-    Connection to = from ? OpenConnection(save, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) : nullptr;
-    if (!to) throw SaveError(fmt::format("Cannot restore the backup {} as {}: {}", backup, save, error));
-    if (!CopyDatabase(from.get(), to.get()))
-        throw SaveError(fmt::format("Cannot restore the backup {} as {}: {}", backup, save,
-                                    sqlite3_errmsg(to.get())));
+    {
+        Connection from = OpenConnection(backup, SQLITE_OPEN_READONLY, error);
+        Connection to = from ? OpenConnection(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, error) : nullptr;
+        if (to && !CopyDatabase(from.get(), to.get())) error = sqlite3_errmsg(to.get());
+    }
+    if (!error.empty()) throw SaveError(fmt::format("Cannot restore the backup {}: {}", backup, error));
+    fs::rename(partial, save);
 }
 
 std::optional<PrefValue> RowValue(sqlite3_stmt* stmt) {
@@ -191,7 +219,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(const SaveLocation& location) : loc
     if (error)
         throw SaveError(fmt::format("Cannot create the save folder {}: {}", location_.DataDir(), error.message()));
     TakeLock();
-    RecoverUnusableSave();
+    try {
+        RecoverUnusableSave();
+    } catch (const fs::filesystem_error& e) {
+        throw SaveError(fmt::format("Cannot set the unusable save aside: {}", e.what()));
+    }
     OpenDatabase();
     PrepareStatements();
     LoadValues();
@@ -221,11 +253,13 @@ void SqlitePreferenceStore::RecoverUnusableSave() {
     std::string problem = SaveProblem(save);
     if (problem.empty()) return;
 
+    // The backup is judged first: should that fail, the save has not moved yet.
+    fs::path backup = location_.BackupFile();
+    bool backupUsable = fs::exists(backup) && SaveProblem(backup).empty();
     report_.setAsideAs = SaveLocation::BrokenName(save);
     MoveAside(save, report_.setAsideAs);
-    fs::path backup = location_.BackupFile();
     std::string then;
-    if (fs::exists(backup) && SaveProblem(backup).empty()) {
+    if (backupUsable) {
         RestoreBackup(backup, save);
         report_.outcome = SaveOpenReport::Outcome::RestoredFromBackup;
         then = "the last good backup was restored";

@@ -177,6 +177,21 @@ TEST_F(SqliteStoreTest, ASecondGameCannotOpenTheSaveWhileOneHasIt) {
     EXPECT_EQ(again.GetInt("money", 0), 2);
 }
 
+TEST_F(SqliteStoreTest, ASaveLockedByAnotherProgramIsLeftAloneNotSetAside) {
+    { SqlitePreferenceStore store{location}; store.SetInt("money", 3); }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(location.SaveFile().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                  "INSERT INTO prefs VALUES ('held', 'int', 1)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_THROW(SqlitePreferenceStore{location}, SaveError);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    SqlitePreferenceStore store{location};
+    EXPECT_EQ(store.OpenReport().outcome, Outcome::Opened);
+    EXPECT_EQ(store.GetInt("money", 0), 3);
+}
+
 TEST_F(SqliteStoreTest, AFolderThatCannotBeMadeIsASaveError) {
     test::WriteFile(dir.path / "file", "in the way");
     EXPECT_THROW(SqlitePreferenceStore{SaveLocation{dir.path / "file" / "data"}}, SaveError);
