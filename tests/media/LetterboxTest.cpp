@@ -62,7 +62,7 @@ TEST(FramePacer, DrawsAtMostSixtyAndSleepsWhenIdle) {
     EXPECT_DOUBLE_EQ(pacer.WaitBeforeNextFrame(animating, 0.5), 0);
 
     FramePacer::State timerSoon{false, false, 0.3};
-    EXPECT_DOUBLE_EQ(pacer.WaitBeforeNextFrame(timerSoon, 0.1), 0.3);
+    EXPECT_DOUBLE_EQ(pacer.WaitBeforeNextFrame(timerSoon, 0.1), 0.2) << "due 0.3 s after the last frame";
     FramePacer::State timerOverdue{false, false, -2.0};
     EXPECT_DOUBLE_EQ(pacer.WaitBeforeNextFrame(timerOverdue, 0.1), 0);
     FramePacer::State nothing{false, false, std::nullopt};
