@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "media/MediaTestSupport.h"
 #include "platform/sdl/AssetPaths.h"
@@ -133,6 +134,24 @@ TEST_F(HeadlessRender, APictureGrowingEveryFrameKeepsAFewTextures) {
     EXPECT_LE(target.Images().TextureCount(), 6u);
     EXPECT_TRUE(IsGreen(target.PixelAt(100 + 50, 100 + 100)));  // (20, 40) of the 64-unit badge
     EXPECT_EQ(target.PixelAt(100 + 159, 100 + 2), kClear) << "drawn at its last size, corner outside the disc";
+}
+
+TEST_F(HeadlessRender, RunawaySizesDrawNothingHarmfulAndThePictureSurvives) {
+    HeadlessTarget target(log_.Sink());
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e12f;
+    DrawList bad;
+    bad.commands.push_back(DrawImage{"media/badge", {nan, 0, 100, 100}, Color{}, 1});
+    bad.commands.push_back(DrawImage{"media/badge", {-huge, -huge, 2 * huge, 2 * huge}, Color{}, 1});
+    bad.commands.push_back(DrawRect{{0, 0, huge, nan}, kRed, huge, kBorder, huge});
+    bad.commands.push_back(PushClip{{nan, nan, nan, nan}});
+    bad.commands.push_back(PopClip{});
+    target.Render(bad);
+    DrawList good;
+    good.commands.push_back(DrawImage{"media/badge", {400, 100, 128, 128}, Color{}, 1});
+    target.Render(good);
+    EXPECT_TRUE(IsGreen(target.PixelAt(440, 180)));
+    EXPECT_TRUE(log_.lines.empty());
 }
 
 TEST_F(HeadlessRender, MissingPictureWarnsOnceAndDrawsNothing) {

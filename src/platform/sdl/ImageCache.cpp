@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -18,6 +19,8 @@ constexpr std::size_t kSizesPerPicture = 6;
 // animation: its sizes are then rounded up to this step and scaled down smoothly, so it
 // reuses a few rasterisations instead of making one per frame.
 constexpr int kSizeStep = 8;
+// Larger boxes stretch a picture of this size instead of rasterising one screens wide.
+constexpr int kLargestSide = 4096;
 
 int Bucket(int size) {
     return (size + kSizeStep - 1) / kSizeStep * kSizeStep;
@@ -70,6 +73,8 @@ SDL_Texture* ImageCache::Get(const std::string& name, int pixelWidth, int pixelH
     if (pixelWidth <= 0 || pixelHeight <= 0) {
         return nullptr;
     }
+    pixelWidth = std::min(pixelWidth, kLargestSide);
+    pixelHeight = std::min(pixelHeight, kLargestSide);
     Entry& entry = Load(name);
     if (entry.missing) {
         return nullptr;

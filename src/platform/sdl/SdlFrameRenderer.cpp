@@ -26,6 +26,16 @@ std::uint8_t Shade(std::uint8_t channel) {
     return static_cast<std::uint8_t>(channel * kBarShade);
 }
 
+// A runaway animation may hand over NaN or huge sizes: keep pixel maths in int range.
+constexpr float kFarthestPixel = 1 << 20;
+
+int PixelEdge(float value) {
+    if (!std::isfinite(value)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(std::clamp(value, -kFarthestPixel, kFarthestPixel)));
+}
+
 // Anti-aliased coverage of a pixel at distance d from the centre by a disc of radius r.
 float Coverage(float radius, float distance) {
     return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
@@ -75,11 +85,12 @@ void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight) {
 }
 
 SdlFrameRenderer::PixelRect SdlFrameRenderer::ToPixels(const RectF& rect) const {
-    const int x0 = static_cast<int>(std::lround(rect.x * box_.scale + box_.offsetX));
-    const int y0 = static_cast<int>(std::lround(rect.y * box_.scale + box_.offsetY));
-    const int x1 = static_cast<int>(std::lround((rect.x + rect.w) * box_.scale + box_.offsetX));
-    const int y1 = static_cast<int>(std::lround((rect.y + rect.h) * box_.scale + box_.offsetY));
-    return {x0, y0, x1 - x0, y1 - y0};
+    const float x0 = rect.x * box_.scale + box_.offsetX;
+    const float y0 = rect.y * box_.scale + box_.offsetY;
+    const float x1 = (rect.x + rect.w) * box_.scale + box_.offsetX;
+    const float y1 = (rect.y + rect.h) * box_.scale + box_.offsetY;
+    const int left = PixelEdge(x0), top = PixelEdge(y0);
+    return {left, top, PixelEdge(x1) - left, PixelEdge(y1) - top};
 }
 
 void SdlFrameRenderer::DrawCommand(const DrawRect& command) {
@@ -198,7 +209,8 @@ void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
     if (rect.w <= 0 || rect.h <= 0 || fill <= 0 || command.color.a == 0 || ClippedAway()) {
         return;
     }
-    SDL_Texture* texture = images_.Get(command.resource, rect.w, rect.h);
+    // A picture larger than the canvas is only partly seen: no need for more detail than the canvas has.
+    SDL_Texture* texture = images_.Get(command.resource, std::min(rect.w, canvas_.w), std::min(rect.h, canvas_.h));
     if (texture == nullptr) {
         return;
     }
