@@ -2,12 +2,15 @@
 
 #include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
+#include "items/InsertBonusData.h"
+#include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
+#include "mining/MiningData.h"
+#include "workers/WorkerData.h"
 
 namespace dv {
 
-// The catalogues come up in the order their rules read each other: coolers, then the lab.
 Game::Game(Platform platform)
     : platform_(platform),
       data_(std::make_unique<GameDataController>(*this)),
@@ -20,9 +23,40 @@ Game::Game(Platform platform)
 
 Game::~Game() = default;
 
+CoolerData& Game::Coolers() {
+    coolers_->UpdateCoolerUpgradeListData();
+    return *coolers_;
+}
+
+GameUpgradeData& Game::Lab() {
+    Coolers();
+    lab_->UpdateGameUpgradeListData();
+    return *lab_;
+}
+
 CryptaData& Game::Crypta() {
     if (!crypta_) crypta_ = std::make_unique<CryptaData>(*this);
     return *crypta_;
+}
+
+ItemData& Game::Items() {
+    if (!items_) items_ = std::make_unique<ItemData>(*this);
+    return *items_;
+}
+
+InsertBonusData& Game::InsertBonus() {
+    if (!insertBonus_) insertBonus_ = std::make_unique<InsertBonusData>();
+    return *insertBonus_;
+}
+
+WorkerData& Game::Workers() {
+    if (!workers_) workers_ = std::make_unique<WorkerData>(*this);
+    return *workers_;
+}
+
+MiningData& Game::Mining() {
+    if (!mining_) mining_ = std::make_unique<MiningData>(*this);
+    return *mining_;
 }
 
 }  // namespace dv

@@ -17,6 +17,10 @@ class GameDataController;
 class CryptaData;
 class CoolerData;
 class GameUpgradeData;
+class ItemData;
+class InsertBonusData;
+class WorkerData;
+class MiningData;
 
 // The platform parts a game runs over: real ones in the app, test ones in tests.
 struct Platform {
@@ -50,8 +54,15 @@ public:
     CryptaData& Crypta();
     // Parameters handed from one screen to the next.
     Scenes& GetScenes() { return scenes_; }
-    CoolerData& Coolers() { return *coolers_; }
-    GameUpgradeData& Lab() { return *lab_; }
+    // Built on first use with the saved levels of that moment, coolers before the lab.
+    CoolerData& Coolers();
+    GameUpgradeData& Lab();
+    // Built on first use; items and workers are priced by the coolers and the lab,
+    // which therefore come up before them.
+    ItemData& Items();
+    InsertBonusData& InsertBonus();
+    WorkerData& Workers();
+    MiningData& Mining();
 
 private:
     Platform platform_;
@@ -60,6 +71,10 @@ private:
     Scenes scenes_;
     std::unique_ptr<CoolerData> coolers_;
     std::unique_ptr<GameUpgradeData> lab_;
+    std::unique_ptr<ItemData> items_;
+    std::unique_ptr<InsertBonusData> insertBonus_;
+    std::unique_ptr<WorkerData> workers_;
+    std::unique_ptr<MiningData> mining_;
 };
 
 }  // namespace dv

@@ -15,6 +15,7 @@
 #include "platform/Localization.h"
 #include "platform/PreferenceStore.h"
 #include "ui/GameParams.h"
+#include "workers/WorkerData.h"
 
 namespace dv {
 
@@ -257,16 +258,18 @@ std::vector<double> GameDataController::GetWorkerMiningDataList() const {
     return GetList(keys::workerMiningDataList);
 }
 
-// WORKERS: writes the worker catalogue's in-memory tallies once the worker catalogue exists.
-void GameDataController::SaveWorkerMiningDataList() {}
+void GameDataController::SaveWorkerMiningDataList() {
+    SetList(keys::workerMiningDataList.name, game_.Workers().GetWorkerMiningDataList());
+}
 
 double GameDataController::GetTotalMiningAmount() const { return GetNumber(keys::totalMiningAmount); }
 
-// WORKERS: writes the worker catalogue's in-memory total once the worker catalogue exists.
-void GameDataController::SaveTotalMiningAmount() {}
+void GameDataController::SaveTotalMiningAmount() { SetNumber(keys::totalMiningAmount, game_.Workers().GetTotalWorkerMined()); }
 
-// WORKERS: the length of the worker catalogue's in-memory tally list once it exists.
-int GameDataController::GetWorkersAmount() const { return 0; }
+// Hiring only grows the in-memory tally list, so the count is its length, not a saved number.
+int GameDataController::GetWorkersAmount() const {
+    return static_cast<int>(game_.Workers().GetWorkerMiningDataList().size());
+}
 
 int GameDataController::GetIsWorkerMaxUpgradeEnabled() const { return GetInt(keys::isWorkerMaxUpgradeEnabled); }
 void GameDataController::SetIsWorkerMaxUpgradeEnabled(int status) { SetInt(keys::isWorkerMaxUpgradeEnabled, status); }
@@ -414,7 +417,8 @@ void GameDataController::ResetGame() {
                             keys::minedCryptaAmountList.name, keys::bonusMiningLevelList.name,
                             keys::workerMiningDataList.name, keys::totalMiningAmount.name, keys::autoSale.name})
         prefs.Delete(key);
-    // WORKERS: the worker catalogue's tallies become empty and its total 0 here.
+    game_.Workers().ResetWorkerMiningDataList();
+    game_.Workers().ResetTotalWorkerMined();
     game_.Crypta().ResetMinedCrypta();
     // ENGINE: the mining engine's auto-sale timers are cancelled here.
 }

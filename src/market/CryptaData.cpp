@@ -5,6 +5,11 @@
 #include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/SavedKeys.h"
+#include "coolers/CoolerData.h"
+#include "items/InsertBonusData.h"
+#include "items/ItemData.h"
+#include "lab/GameUpgradeData.h"
+#include "mining/MiningData.h"
 #include "platform/Localization.h"
 
 namespace dv {
@@ -81,6 +86,19 @@ constexpr std::array<CoinRow, CryptaData::kCoinCount> kCoinTable{{
 // Until the mining formula runs, every coin mines this much per tap and per pass.
 constexpr double kInitialMiningAmount = 1.3;
 
+// Lab upgrades and coolers that enter the mining amounts.
+constexpr int kLabExtraClickMining = 6;
+constexpr int kLabBonusCryptaChance = 7;
+constexpr int kLabBonusCryptaAmount = 8;
+constexpr int kLabBitcoinGrowth = 9;
+constexpr int kCoolerClickBonus = 1;
+constexpr int kCoolerBitcoinMining = 4;
+
+float MultiplierOf(const std::map<int, float>& multipliers, int cryptaId) {
+    auto it = multipliers.find(cryptaId);
+    return it == multipliers.end() ? 1.0f : it->second;
+}
+
 const CoinRow* FindRow(int cryptaId) {
     if (cryptaId < 1 || cryptaId > CryptaData::kCoinCount) return nullptr;
     return &kCoinTable[cryptaId - 1];
@@ -154,6 +172,47 @@ void CryptaData::TranslateCrypta() {
     for (auto& [id, crypta] : cryptaList_) {
         if (const CoinRow* row = FindRow(id)) crypta.UpdateName(localization.Translate(row->nameKey));
     }
+}
+
+void CryptaData::RecalculateMiningAmounts() {
+    const std::map<int, float> multipliers = GetCrystalMiningMultiplicatorData();
+    const GameUpgradeData& lab = game_.Lab();
+    const CoolerData& coolers = game_.Coolers();
+    const MiningBoosts boosts{
+        .extraClickMining = lab.GetGameUpgrade(kLabExtraClickMining).GetCurrentUpgradeData().amount,
+        .bonusCryptaAmount = lab.GetGameUpgrade(kLabBonusCryptaAmount).GetCurrentUpgradeData().amount,
+        .bitcoinGrowth = lab.GetGameUpgrade(kLabBitcoinGrowth).GetCurrentUpgradeData().amount,
+        .clickBonus = coolers.GetCooler(kCoolerClickBonus).GetCurrentUpgradeData(),
+        .bitcoinMining = coolers.GetCooler(kCoolerBitcoinMining).GetCurrentUpgradeData(),
+    };
+    for (auto& [id, crypta] : cryptaList_) {
+        const MiningAmounts amounts =
+            id == kBitcoinId ? MiningData::BitcoinMiningAmounts(boosts)
+                             : MiningData::CoinMiningAmounts(boosts, crypta.GetBonusMining().multiplicator,
+                                                             MultiplierOf(multipliers, id));
+        crypta.UpdatePlayerMining(amounts.playerMining);
+        crypta.UpdatePlayerMiningBns(amounts.playerMiningBns);
+        crypta.UpdateWorkerMining(amounts.workerMining);
+        crypta.UpdateWorkerMiningBns(amounts.workerMiningBns);
+    }
+}
+
+void CryptaData::RecalculateBonusMiningChance() {
+    getBonusMiningChance_ = game_.Lab().GetGameUpgrade(kLabBonusCryptaChance).GetCurrentUpgradeData().amount;
+}
+
+// Only the battery in the player's best item counts; batteries left in lower items wait.
+std::map<int, float> CryptaData::GetCrystalMiningMultiplicatorData() {
+    const Item* best = game_.Items().GetItem(game_.Data().GetWorkerLevel(0));
+    if (!best || best->GetInsertedBatteryLevel() == 0) return {{0, 0.0f}};
+    const InsertBonusData::Bonus& bonus = game_.InsertBonus().GetInsertBonusAmount(best->GetInsertedBatteryLevel());
+    std::map<int, float> multipliers;
+    int position = 1;
+    for (const CoinWeight& entry : best->GetMiningCoins()) {
+        auto it = bonus.find(position++);
+        if (it != bonus.end()) multipliers[entry.cryptaId] = static_cast<float>(it->second);
+    }
+    return multipliers;
 }
 
 }  // namespace dv

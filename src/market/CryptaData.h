@@ -43,6 +43,13 @@ public:
     const std::vector<double>& GetDefaultBonusMiningLevelList() const { return defaultBonusMiningLevelList_; }
     double GetBonusMiningChance() const { return getBonusMiningChance_; }
 
+    // The mining formula's share: the four amounts of every coin from the lab, the
+    // coolers and the battery in the player's best item; the bonus chance from lab 7.
+    void RecalculateMiningAmounts();
+    void RecalculateBonusMiningChance();
+    // Coin id -> battery factor; the single entry 0 -> 0 when no battery boosts anything.
+    std::map<int, float> GetCrystalMiningMultiplicatorData();
+
 private:
     void BuildCatalogue();
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "items/Item.h"
+
+namespace dv {
+
+class Game;
+
+// The 52 mining items. Built in full when first used, which reads the coolers
+// and the lab first, so the start-up order coolers, lab, items holds by itself.
+class ItemData {
+public:
+    static constexpr int kItemCount = 52;
+
+    explicit ItemData(Game& game);
+
+    const std::map<int, Item>& GetItemList() const { return itemList_; }
+    // Null outside 1..52.
+    const Item* GetItem(int level) const;
+
+    void UpdateItemsListData();
+    void UpdateItemsListDataBatteries();
+    void UpdateItemsListDataPrice();
+    void TranslateItemsList();
+
+    static std::vector<bool> GetDefaultPurchasedItemList();
+    static std::vector<int> GetDefaultInsertedItemList();
+    static std::vector<std::string> GetDefaultRemoveItemList();
+    static std::vector<int> GetItemSelectedByWorkersDefaultList();
+
+private:
+    void ItemsListData();
+    double GetItemReduction() const;
+    int SavedBatteryLevel(const std::vector<int>& inserted, int index) const;
+
+    Game& game_;
+    std::map<int, Item> itemList_;
+};
+
+}  // namespace dv

@@ -1,0 +1,125 @@
+#include "mining/MiningData.h"
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "items/ItemData.h"
+#include "lab/GameUpgrade.h"
+#include "market/CryptaData.h"
+#include "platform/Random.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kBitcoin = 1;
+constexpr int kFallbackItem = 1;  // every miner starts with item 1
+constexpr double kBaseMining = 1.3;
+constexpr double kPercentStep = 0.013;  // one percent of the base amount
+
+}  // namespace
+
+MiningData::MiningData(Game& game) : game_(game), random_(game.GetRandom()) {}
+
+std::vector<int> MiningData::BuildDrawList(const CoinWeights& weights) {
+    std::vector<int> coins;
+    coins.reserve(kDrawListLength);
+    for (const CoinWeight& entry : weights) {
+        // Counting while i < weight rounds a fractional weight up: 0.1 still gets one entry.
+        for (int i = 0; static_cast<float>(i) < entry.weight; ++i) coins.push_back(entry.cryptaId);
+    }
+    if (coins.size() < kDrawListLength) coins.resize(kDrawListLength, kEmptyDraw);
+    return coins;
+}
+
+MiningAmounts MiningData::CoinMiningAmounts(const MiningBoosts& boosts, double multiplicator,
+                                            double crystalMultiplier) {
+    const double tap = (kPercentStep * boosts.extraClickMining + kBaseMining) + kPercentStep * boosts.clickBonus;
+    const double bonus = kPercentStep * boosts.bonusCryptaAmount;
+    const double worker = multiplicator * kBaseMining;
+    return MiningAmounts{
+        .playerMining = tap * multiplicator * crystalMultiplier,
+        .playerMiningBns = bonus * (tap * multiplicator / 100) + tap * multiplicator * crystalMultiplier,
+        .workerMining = worker * crystalMultiplier,
+        .workerMiningBns = bonus * (worker / 100) + worker * crystalMultiplier,
+    };
+}
+
+MiningAmounts MiningData::BitcoinMiningAmounts(const MiningBoosts& boosts) {
+    const double btc = (kPercentStep * boosts.bitcoinGrowth + kBaseMining) + kPercentStep * boosts.bitcoinMining;
+    return MiningAmounts{btc, btc, btc, btc};
+}
+
+void MiningData::UpdateMiningFormula(int workerId) {
+    if (workerId < 0) return;
+    GetItemList();
+    GetItemSelectedByWorkersList();
+    RebuildDrawList(workerId);
+}
+
+void MiningData::UpdateMiningFormulas(int workersAmount) {
+    GetItemList();
+    GetItemSelectedByWorkersList();
+    for (int workerId = 0; workerId <= workersAmount; ++workerId) RebuildDrawList(workerId);
+}
+
+void MiningData::RebuildDrawList(int workerId) {
+    if (workerId >= static_cast<int>(workerCoins_.size())) workerCoins_.resize(workerId + 1);
+    const Item* item = ItemOfMiner(workerId);
+    workerCoins_[workerId] = item ? BuildDrawList(item->GetMiningCoins()) : std::vector<int>{};
+}
+
+int MiningData::GetRandomCoin(int workerId) const {
+    if (workerId < 0 || workerId >= static_cast<int>(workerCoins_.size())) return kEmptyDraw;
+    const std::vector<int>& coins = workerCoins_[workerId];
+    if (coins.empty()) return kEmptyDraw;
+    return coins[random_.Range(0, static_cast<int>(coins.size()) - 1)];
+}
+
+const std::vector<int>& MiningData::GetWorkerCoins(int workerId) const {
+    static const std::vector<int> none;
+    if (workerId < 0 || workerId >= static_cast<int>(workerCoins_.size())) return none;
+    return workerCoins_[workerId];
+}
+
+void MiningData::UpdateMiningCoinsList() {
+    GetItemList();
+    GetItemSelectedByWorkersList();
+    std::map<int, bool> coins{{kBitcoin, true}};
+    for (int miner = 0; miner < static_cast<int>(itemSelectedByWorkersList_.size()); ++miner) {
+        const Item* item = ItemOfMiner(miner);
+        if (!item) continue;
+        for (const CoinWeight& entry : item->GetMiningCoins()) coins[entry.cryptaId] = true;
+    }
+    for (const auto& [id, crypta] : game_.Crypta().GetCryptaList()) {
+        if (crypta.GetAmount() > 0) coins[id] = true;
+    }
+    miningCoins_ = SortMiningCoins(coins);
+}
+
+// A broken interval would make workers mine every frame or never; keep the last sound one.
+void MiningData::RecalculateWorkerMiningTime(const GameUpgrade& gameUpgrade) {
+    const float milliseconds = static_cast<float>(gameUpgrade.GetCurrentUpgradeData().amount);
+    if (!(milliseconds > 0)) return;
+    workerMiningTime_ = milliseconds / 1000.0f;
+}
+
+const std::map<int, Item>& MiningData::GetItemList() {
+    itemList_ = &game_.Items().GetItemList();
+    return *itemList_;
+}
+
+const std::vector<int>& MiningData::GetItemSelectedByWorkersList() {
+    itemSelectedByWorkersList_ = game_.Data().GetItemSelectedByWorkersList();
+    return itemSelectedByWorkersList_;
+}
+
+// A miner past the end of the list has no item; an item id the catalogue lacks
+// can only come from a damaged save and reads as the item every miner starts with.
+const Item* MiningData::ItemOfMiner(int workerId) const {
+    if (workerId >= static_cast<int>(itemSelectedByWorkersList_.size())) return nullptr;
+    auto it = itemList_->find(itemSelectedByWorkersList_[workerId]);
+    if (it == itemList_->end()) it = itemList_->find(kFallbackItem);
+    return it == itemList_->end() ? nullptr : &it->second;
+}
+
+}  // namespace dv
