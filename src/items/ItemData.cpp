@@ -87,6 +87,13 @@ const ItemRow& RowOf(int index) { return ItemTable()[index - 1]; }
 // A stored 0 means "not bought yet", not "free".
 double OneWhenZero(double value) { return value == 0 ? 1 : value; }
 
+// A damaged save must not put a battery that does not exist into an item.
+int SavedBatteryLevel(const std::vector<int>& inserted, int index) {
+    if (index < 1 || index > static_cast<int>(inserted.size())) return 0;
+    const int level = inserted[index - 1];
+    return level >= 1 && level <= kMaxBatteryLevel ? level : 0;
+}
+
 }  // namespace
 
 ItemData::ItemData(Game& game) : game_(game) { UpdateItemsListData(); }
@@ -130,13 +137,6 @@ double ItemData::GetItemReduction() const {
     const double lab = game_.Lab().GetGameUpgrade(kReductionLabUpgrade).GetCurrentUpgradeData().amount;
     const double cooler = game_.Coolers().GetCooler(kReductionCooler).GetCurrentUpgradeData();
     return OneWhenZero(lab) * OneWhenZero(cooler);
-}
-
-// A damaged save must not put a battery that does not exist into an item.
-int ItemData::SavedBatteryLevel(const std::vector<int>& inserted, int index) const {
-    if (index < 1 || index > static_cast<int>(inserted.size())) return 0;
-    const int level = inserted[index - 1];
-    return level >= 1 && level <= kMaxBatteryLevel ? level : 0;
 }
 
 std::vector<bool> ItemData::GetDefaultPurchasedItemList() {

@@ -35,7 +35,6 @@ public:
 private:
     void ItemsListData();
     double GetItemReduction() const;
-    int SavedBatteryLevel(const std::vector<int>& inserted, int index) const;
 
     Game& game_;
     std::map<int, Item> itemList_;

@@ -96,11 +96,9 @@ void MiningData::UpdateMiningCoinsList() {
     miningCoins_ = SortMiningCoins(coins);
 }
 
-// A broken interval would make workers mine every frame or never; keep the last sound one.
+// Single precision on purpose: the interval is a float wherever it is used.
 void MiningData::RecalculateWorkerMiningTime(const GameUpgrade& gameUpgrade) {
-    const float milliseconds = static_cast<float>(gameUpgrade.GetCurrentUpgradeData().amount);
-    if (!(milliseconds > 0)) return;
-    workerMiningTime_ = milliseconds / 1000.0f;
+    workerMiningTime_ = static_cast<float>(gameUpgrade.GetCurrentUpgradeData().amount) / 1000.0f;
 }
 
 const std::map<int, Item>& MiningData::GetItemList() {

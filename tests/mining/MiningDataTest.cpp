@@ -55,6 +55,12 @@ TEST_F(MiningDataTest, EachMinerDrawsFromItsOwnItem) {
     EXPECT_EQ(mining.GetRandomCoin(7), MiningData::kEmptyDraw);
 }
 
+TEST_F(MiningDataTest, AnItemTheCatalogueLacksReadsAsItemOne) {
+    tp.prefs.SetString("itemselectedbyworkerslist", R"({"Items":[99]})");
+    mining.UpdateMiningFormula(0);
+    EXPECT_EQ(mining.GetWorkerCoins(0), MiningData::BuildDrawList({{2, 50}, {3, 3}}));
+}
+
 TEST_F(MiningDataTest, DrawsFollowTheWeights) {
     mining.UpdateMiningFormula(0);  // item 1: coin 2 at 50, coin 3 at 3, 47 empty
     std::map<int, int> seen;

@@ -90,6 +90,14 @@ TEST_F(WorkerDataTest, HiringAndCreditingTheSavedTallies) {
     EXPECT_EQ(workers.GetMinedAmount(4), 0);
 }
 
+TEST_F(WorkerDataTest, ADamagedSaveNeverHiresMoreWorkersThanTheTableHas) {
+    std::string items = "1";
+    for (int i = 1; i < 110; ++i) items += ",1";
+    tp.prefs.SetString("workerminingdatalist", R"({"Items":[)" + items + "]}");
+    Game game{tp.Parts()};
+    EXPECT_EQ(game.Data().GetWorkersAmount(), 105);
+}
+
 TEST_F(WorkerDataTest, FreshInstallHasNoWorkers) {
     Game game{tp.Parts()};
     EXPECT_TRUE(game.Workers().GetWorkerMiningDataList().empty());
