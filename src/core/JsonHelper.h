@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -27,6 +28,7 @@ public:
     // cost the rest of the list.
     template <typename T>
     static std::optional<std::vector<T>> FromJson(std::string_view text, const T& elementDefault = T{}) {
+        if (auto fast = FromCompactJson<T>(text)) return fast;
         const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
         if (!list.is_object()) return std::nullopt;
         const auto items = list.find("Items");
@@ -56,6 +58,51 @@ public:
     }
 
 private:
+    // Lists are read on every access, so the form our own writer produces
+    // ({"Items":[a,b,c]} without blanks) is read without building a JSON tree.
+    // Anything else, however slightly different, takes the full parser.
+    template <typename T>
+    static std::optional<std::vector<T>> FromCompactJson(std::string_view text) {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> || std::is_floating_point_v<T>) {
+            constexpr std::string_view head = R"({"Items":[)";
+            constexpr std::string_view tail = "]}";
+            if (text.size() < head.size() + tail.size() || !text.starts_with(head) || !text.ends_with(tail))
+                return std::nullopt;
+            std::string_view body = text.substr(head.size(), text.size() - head.size() - tail.size());
+            std::vector<T> result;
+            if (body.empty()) return result;
+            result.reserve(body.size() / 2);
+            for (;;) {
+                const auto comma = body.find(',');
+                auto element = ReadCompactElement<T>(body.substr(0, comma));
+                if (!element) return std::nullopt;
+                result.push_back(*element);
+                if (comma == std::string_view::npos) return result;
+                body.remove_prefix(comma + 1);
+            }
+        } else {
+            (void)text;
+            return std::nullopt;
+        }
+    }
+
+    template <typename T>
+    static std::optional<T> ReadCompactElement(std::string_view token) {
+        if constexpr (std::is_same_v<T, bool>) {
+            if (token == "true") return true;
+            if (token == "false") return false;
+            return std::nullopt;
+        } else {
+            T value{};
+            const auto [end, error] = std::from_chars(token.data(), token.data() + token.size(), value);
+            if (error != std::errc{} || end != token.data() + token.size() || token.empty()) return std::nullopt;
+            if constexpr (std::is_floating_point_v<T>) {
+                if (!std::isfinite(value)) return std::nullopt;
+            }
+            return value;
+        }
+    }
+
     template <typename T>
     static T ReadElement(const nlohmann::json& element, const T& elementDefault) {
         if constexpr (std::is_same_v<T, bool>) {

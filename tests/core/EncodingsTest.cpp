@@ -89,6 +89,16 @@ TEST(ListJson, BadTextIsEmptyAndBadElementsReadAsTheElementDefault) {
     EXPECT_EQ(JsonHelper::FromJson<std::string>(R"({"Items":["a",5]})"), (std::vector<std::string>{"a", ""}));
 }
 
+TEST(ListJson, CompactAndSpacedFormsReadTheSame) {
+    EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[4,-2,0]})"), JsonHelper::FromJson<int>(R"({ "Items" : [4, -2, 0] })"));
+    EXPECT_EQ(JsonHelper::FromJson<double>(R"({"Items":[1e+20,-0.5,3]})"),
+              (std::vector<double>{1e20, -0.5, 3}));
+    EXPECT_EQ(JsonHelper::FromJson<bool>(R"({"Items":[true,false]})"),
+              JsonHelper::FromJson<bool>(R"({"Items":[ true , false ]})"));
+    EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[7,99999999999]})", 1), (std::vector<int>{7, 1}));
+    EXPECT_FALSE(JsonHelper::FromJson<int>(R"({"Items":[1,,2]})").has_value());
+}
+
 TEST(RecordJson, AutoSaleByFieldNameWithMissingFieldsAtDefault) {
     AutoSale sale;
     sale.EnableByGoodPrice();
