@@ -1,13 +1,12 @@
 #include "workers/WorkerData.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "coolers/CoolerData.h"
 #include "core/Game.h"
 #include "core/GameDataController.h"
+#include "lab/SignificantDigits.h"
 #include "platform/Localization.h"
 
 namespace dv {
@@ -46,16 +45,10 @@ constexpr int kReductionCooler = 5;  // "cheapworkers"
 constexpr int kExactPriceRows = 12;
 constexpr int kPriceDigits = 6;
 
-double RoundToSignificant(double value, int digits) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*e", digits - 1, value);
-    return std::strtod(text, nullptr);
-}
-
 // Each worker costs six times the one before; past row 12 the table keeps 6 digits.
 double PriceBaseOf(int workerId) {
     const double exact = 100 * std::pow(6.0, workerId - 1);
-    return workerId <= kExactPriceRows ? exact : RoundToSignificant(exact, kPriceDigits);
+    return workerId <= kExactPriceRows ? exact : RoundToSignificantDigits(exact, kPriceDigits);
 }
 
 // The avatars come round again every 35 workers.
