@@ -13,7 +13,8 @@ bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c 
 
 // Characters that may not open a line (closing marks, small kana) or close one (opening marks).
 constexpr std::u32string_view kNoLineStart =
-    U"$%€£¥!?:;.,)]}»”’…、。，．・：；？！ー」』）〕］｝〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
+    U"%!?:;.,)]}»”’…、。，．・：；？！ー」』）〕］｝〉》ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々";
+constexpr std::u32string_view kCurrencies = U"$€£¥₽₹₩";
 constexpr std::u32string_view kNoLineEnd = U"([{«“‘「『（〔［｛〈《";
 
 bool In(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
@@ -28,17 +29,24 @@ std::size_t SkipSpaces(const std::u32string& text, std::size_t i) {
     return i;
 }
 
+// A currency sign followed by a number ("$ 12.5K") belongs to the number after it.
+bool OpensNumber(const std::u32string& text, std::size_t sign) {
+    const std::size_t next = SkipSpaces(text, sign + 1);
+    return next < text.size() && IsDigit(text[next]);
+}
+
 }  // namespace
 
 bool LineBreaker::CanBreakBefore(const std::u32string& text, std::size_t i) {
     if (i == 0 || i >= text.size() || IsSpace(text[i])) return false;
     const char32_t next = text[i];
     if (In(kNoLineStart, next)) return false;
+    if (In(kCurrencies, next) && !OpensNumber(text, i)) return false;  // "12.5K $" stays whole
     if (IsSpace(text[i - 1])) {
         std::size_t before = i - 1;
         while (before > 0 && IsSpace(text[before])) --before;
-        // "1 000 000" stays whole.
-        return !(IsDigit(text[before]) && IsDigit(next));
+        // "1 000 000" and "$ 12.5K" stay whole.
+        return !(IsDigit(next) && (IsDigit(text[before]) || In(kCurrencies, text[before])));
     }
     const char32_t previous = text[i - 1];
     if (In(kNoLineEnd, previous)) return false;

@@ -39,6 +39,8 @@ void TextRenderer::SetLanguage(const std::string& code) { language_ = code; }
 
 void TextRenderer::BeginFrame() { cache_->BeginFrame(); }
 
+std::size_t TextRenderer::CachedRunCount() const { return cache_->RunCount(); }
+
 SizeF TextRenderer::Measure(const DrawText& text) {
     if (text.text.empty()) return {};
     const CachedText& cached = cache_->Get(RequestFor(text, language_, 1), false);

@@ -36,6 +36,8 @@ public:
     const std::string& Language() const { return language_; }
     // Call once per frame: texts not drawn for a while give their textures back.
     void BeginFrame();
+    // Rendered runs held, for checking that unchanged texts are not drawn anew.
+    std::size_t CachedRunCount() const;
 
 private:
     SDL_Renderer* renderer_;
