@@ -131,13 +131,16 @@ void DesktopShell::Run(const ShellHooks& hooks) {
         return;
     }
     const FramePacer pacer(displayHz_);
+    const auto interval = static_cast<Uint64>(pacer.FrameInterval() * static_cast<double>(SDL_GetPerformanceFrequency()));
     Uint64 lastFrame = SDL_GetPerformanceCounter();
+    // Frame slots follow a fixed beat, so waking a little late does not lower the frame rate.
+    Uint64 slot = lastFrame;
     while (!quit_) {
         FramePacer::State state;
         state.animating = hooks.animating && hooks.animating();
         state.redrawWanted = redrawWanted_;
         state.secondsUntilDue = hooks.secondsUntilDue ? hooks.secondsUntilDue() : std::nullopt;
-        const double wait = pacer.WaitBeforeNextFrame(state, SecondsSince(lastFrame));
+        const double wait = pacer.WaitBeforeNextFrame(state, SecondsSince(slot));
         // Input during a wait may make the next frame due sooner: decide again.
         if (PumpEvents(hooks, wait)) {
             continue;
@@ -145,8 +148,10 @@ void DesktopShell::Run(const ShellHooks& hooks) {
         if (quit_) {
             break;
         }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        slot = now - slot < 2 * interval ? slot + interval : now;
         const double delta = SecondsSince(lastFrame);
-        lastFrame = SDL_GetPerformanceCounter();
+        lastFrame = now;
         if (hooks.step) {
             hooks.step(delta);
         }
