@@ -100,6 +100,22 @@ void OurFrame(benchmark::State& state) {
 }
 BENCHMARK(OurFrame)->Unit(benchmark::kMicrosecond);
 
+// The tree's own share of OurFrame: updates, layout and emitting, no pixels.
+void TreeOnly(benchmark::State& state) {
+    dv::ManualClock clock{dv::DateTime{}};
+    dv::Scheduler scheduler{clock};
+    dv::KeyLocalization localization;
+    dv::UiRuntime ui{clock, scheduler, localization};
+    ui.Scenes().Register("bench", BuildScreen);
+    ui.Scenes().LoadScene("bench");
+    for (auto _ : state) {
+        clock.Advance(1.0 / 60);
+        ui.Step();
+        benchmark::DoNotOptimize(ui.Draw().commands.size());
+    }
+}
+BENCHMARK(TreeOnly)->Unit(benchmark::kMicrosecond);
+
 // The same pixels by hand: one corner disc, each text rendered once, every rectangle
 // worked out before the loop.
 struct Copy {

@@ -297,7 +297,7 @@ void Node::CheckTreeNotBusy(const char* operation) const {
     std::string busyWith;
     if (runtime_ && runtime_->IsBusy())
         busyWith = runtime_->BusyWith();
-    else if (const_cast<Node*>(this)->Top().walking_ > 0)
+    else if (Top().walking_ > 0)
         busyWith = "being walked";
     if (busyWith.empty()) return;
     throw std::logic_error(fmt::format(

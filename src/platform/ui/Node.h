@@ -163,6 +163,7 @@ private:
     void CheckTreeNotBusy(const char* operation) const;
     bool IsInside(const Node& other) const;
     Node& Top();
+    const Node& Top() const { return const_cast<Node*>(this)->Top(); }
     void RefreshShown();
     void CollectShownChanges(UiRuntime* runtime, bool parentShown, std::vector<std::pair<Controller*, bool>>& changes);
     void CopyInto(Node& copy) const;

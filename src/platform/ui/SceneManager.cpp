@@ -23,11 +23,8 @@ void SceneManager::ApplyPending() {
     if (!pending_ || building_) return;
     const std::string name = *pending_;
     pending_.reset();
-    if (root_) {
-        Node* old = root_;
-        root_ = nullptr;
-        canvas_.Runtime()->FreeNow(*old);
-    }
+    if (Node* old = root_.Get(); old && old->Parent() == &canvas_) canvas_.Runtime()->FreeNow(*old);
+    root_ = {};
     auto scene = std::make_unique<Node>(name);
     building_ = true;
     struct Done {
@@ -37,7 +34,7 @@ void SceneManager::ApplyPending() {
     builders_.at(name)(*scene);
     active_ = name;
     // Attached whole, so every controller of the new scene sees OnShown once it is complete.
-    root_ = &canvas_.AddChild(std::move(scene), Place::First);
+    root_ = NodeRef(canvas_.AddChild(std::move(scene), Place::First));
 }
 
 }  // namespace dv

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/NodeRef.h"
+
 namespace dv {
 
 class Node;
@@ -26,7 +28,7 @@ public:
     bool HasPending() const { return pending_.has_value(); }
     // Empty before the first scene.
     const std::string& ActiveScene() const { return active_; }
-    Node* SceneRoot() const { return root_; }
+    Node* SceneRoot() const { return root_.Get(); }
 
     // The scene-change step. A load asked for while a scene is being built waits for
     // the next frame.
@@ -37,7 +39,7 @@ private:
     std::map<std::string, Builder> builders_;
     std::optional<std::string> pending_;
     std::string active_;
-    Node* root_ = nullptr;
+    NodeRef root_;  // a handle: the scene root may have been destroyed by hand
     bool building_ = false;
 };
 

@@ -249,9 +249,10 @@ void Tweens::KillAll() {
 }
 
 bool Tweens::IsPlaying(TweenId id) const {
-    auto* self = const_cast<Tweens*>(this);
-    const Entry* entry = self->FindEntry(id);
-    return entry && !entry->killed;
+    for (const auto* list : {&playing_, &starting_})
+        for (const auto& entry : *list)
+            if (entry.id == id) return !entry.killed;
+    return false;
 }
 
 bool Tweens::IsAnimating() const { return Count() > 0; }
