@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "media/MediaTestSupport.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
@@ -44,11 +42,10 @@ TEST(RecordingAudio, ByDefaultKnowsTheGamesSoundFiles) {
     EXPECT_FALSE(audio.HasSound("Audio/no_such_sound"));
 }
 
-// Sets SDL's audio driver for one test: "dummy" plays into nothing, an unknown name opens no device.
-class AudioDriver {
+// "dummy" plays into nothing; an unknown driver opens no device.
+class AudioDriver : public test::EnvOverride {
 public:
-    explicit AudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
-    ~AudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+    explicit AudioDriver(const char* name) : EnvOverride("SDL_AUDIODRIVER", name) {}
 };
 
 TEST(SdlAudio, PlaysOnADeviceAndAMissingFileIsSilentWithOneNotice) {

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "media/MediaTestSupport.h"
 #include "platform/sdl/DesktopShell.h"
 
@@ -9,7 +7,7 @@ namespace dv {
 namespace {
 
 TEST(DesktopShell, RunsFramesOnAWindowlessDriverUntilAskedToStop) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    test::EnvOverride windowless("SDL_VIDEODRIVER", "dummy");
     test::LogLines log;
     ShellOptions options;
     options.renderer = RendererChoice::Software;
@@ -33,7 +31,6 @@ TEST(DesktopShell, RunsFramesOnAWindowlessDriverUntilAskedToStop) {
     shell.Run(hooks);
     EXPECT_EQ(frames, 3);
     EXPECT_GT(gameTime, 0);
-    unsetenv("SDL_VIDEODRIVER");
 }
 
 TEST(DesktopShell, RendererChoiceFromTheCommandLine) {

@@ -9,27 +9,36 @@
 
 namespace dv::test {
 
-// Points the asset lookup at a folder for the life of one test.
-class AssetsDirOverride {
+// Sets an environment variable for the life of one test and puts the old value back.
+class EnvOverride {
 public:
-    explicit AssetsDirOverride(const std::filesystem::path& dir) {
-        if (const char* old = std::getenv("DIGVAULT_ASSETS_DIR")) {
+    EnvOverride(const char* name, const std::string& value) : name_(name) {
+        if (const char* old = std::getenv(name)) {
             previous_ = old;
             hadPrevious_ = true;
         }
-        setenv("DIGVAULT_ASSETS_DIR", dir.c_str(), 1);
+        setenv(name, value.c_str(), 1);
     }
-    ~AssetsDirOverride() {
+    ~EnvOverride() {
         if (hadPrevious_) {
-            setenv("DIGVAULT_ASSETS_DIR", previous_.c_str(), 1);
+            setenv(name_, previous_.c_str(), 1);
         } else {
-            unsetenv("DIGVAULT_ASSETS_DIR");
+            unsetenv(name_);
         }
     }
+    EnvOverride(const EnvOverride&) = delete;
+    EnvOverride& operator=(const EnvOverride&) = delete;
 
 private:
+    const char* name_;
     std::string previous_;
     bool hadPrevious_ = false;
+};
+
+// Points the asset lookup at a folder.
+class AssetsDirOverride : public EnvOverride {
+public:
+    explicit AssetsDirOverride(const std::filesystem::path& dir) : EnvOverride("DIGVAULT_ASSETS_DIR", dir.string()) {}
 };
 
 // Collects log lines so a test can see what was reported.
