@@ -64,6 +64,20 @@ TEST_F(LayoutInputTest, ACoveringMembraneTakesThePressUntilItIsHidden) {
     EXPECT_EQ(presses, 1);
 }
 
+TEST_F(LayoutInputTest, OverlappingButtonsGiveThePressToTheFrontMost) {
+    int back = 0;
+    int front = 0;
+    Node& first = MakeButton(Scene(), "First", {0, 0, 200, 200}, back);
+    Node& panel = Scene().CreateChild("Panel");
+    MakeButton(panel, "Second", {100, 100, 200, 200}, front);
+    ui.Press(150, 150);
+    first.MoveToFront();
+    ui.Press(150, 150);
+    ui.Press(250, 250);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(front, 2);
+}
+
 TEST_F(LayoutInputTest, APressOnAnIconCountsForItsButtonAndDisabledButtonsOnlyBlock) {
     int presses = 0;
     int below = 0;
