@@ -247,7 +247,7 @@ void SqlitePreferenceStore::TakeLock() {
 void SqlitePreferenceStore::RecoverUnusableSave() {
     fs::path save = location_.SaveFile();
     if (!fs::exists(save)) {
-        report_.outcome = SaveOpenReport::Outcome::Created;
+        RestoreMissingSave();
         return;
     }
     std::string problem = SaveProblem(save);
@@ -270,6 +270,26 @@ void SqlitePreferenceStore::RecoverUnusableSave() {
     }
     report_.message = fmt::format("The save {} could not be used ({}). It was set aside as {} and {}.", save,
                                   problem, report_.setAsideAs, then);
+    std::cerr << "digvault: " << report_.message << "\n";
+}
+
+// A save that vanished while its backup is still there was lost, not wished away:
+// the player gets the backup back rather than a new game.
+void SqlitePreferenceStore::RestoreMissingSave() {
+    fs::path save = location_.SaveFile();
+    fs::path backup = location_.BackupFile();
+    if (!fs::exists(backup) || !SaveProblem(backup).empty()) {
+        report_.outcome = SaveOpenReport::Outcome::Created;
+        return;
+    }
+    // A log left behind by the lost file must not be replayed into the backup.
+    std::error_code ignored;
+    if (fs::exists(save.string() + "-wal"))
+        fs::rename(save.string() + "-wal", SaveLocation::BrokenName(save).string() + "-wal", ignored);
+    fs::remove(save.string() + "-shm", ignored);
+    RestoreBackup(backup, save);
+    report_.outcome = SaveOpenReport::Outcome::RestoredFromBackup;
+    report_.message = fmt::format("The save {} was missing, so the last good backup was restored.", save);
     std::cerr << "digvault: " << report_.message << "\n";
 }
 

@@ -68,6 +68,7 @@ private:
 
     void TakeLock();
     void RecoverUnusableSave();
+    void RestoreMissingSave();
     void OpenDatabase();
     void PrepareStatements();
     void LoadValues();

@@ -264,6 +264,24 @@ INSTANTIATE_TEST_SUITE_P(Damages, UnusableSaveTest, ::testing::ValuesIn(kDamages
                              return name;
                          });
 
+TEST(MissingSave, TheLastGoodBackupComesBackWhenOneExists) {
+    test::TempDir dir;
+    SaveLocation location{dir.path};
+    PlaySessions(location);
+    fs::remove(location.SaveFile());
+    {
+        SqlitePreferenceStore store{location};
+        EXPECT_EQ(store.OpenReport().outcome, Outcome::RestoredFromBackup);
+        // The backup taken when the last game started.
+        EXPECT_EQ(store.GetInt("coins", 0), 7);
+    }
+    fs::remove(location.SaveFile());
+    fs::remove(location.BackupFile());
+    SqlitePreferenceStore store{location};
+    EXPECT_EQ(store.OpenReport().outcome, Outcome::Created);
+    EXPECT_TRUE(store.All().empty());
+}
+
 TEST(UnusableSave, ItsLogIsNotReplayedIntoTheRestoredBackup) {
     test::TempDir dir;
     SaveLocation location{dir.path};
