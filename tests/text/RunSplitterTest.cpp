@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "platform/text/FontLibrary.h"
@@ -103,6 +105,23 @@ TEST(FontLibrary, KnowsWhichGlyphsAFaceLacks) {
     EXPECT_EQ(fonts.FaceFor(chain, U'ع'), FontFace::Arabic);
     // Thai is in none of our faces: the check the language files rely on must say so.
     EXPECT_FALSE(fonts.Provides(fonts.FaceFor(chain, U'ก'), U'ก'));
+}
+
+TEST(FontLibrary, TheFontFolderSettingComesFirst) {
+    FontLibrary system;
+    const auto latin = system.PathOf(FontFace::Latin, false);
+    ASSERT_FALSE(latin.empty());
+    const auto folder = std::filesystem::temp_directory_path() / "digvault-font-dir";
+    std::filesystem::create_directories(folder);
+    std::filesystem::remove(folder / latin.filename());
+    std::filesystem::create_symlink(latin, folder / latin.filename());
+    setenv("DIGVAULT_FONT_DIR", folder.c_str(), 1);
+    FontLibrary overridden;
+    unsetenv("DIGVAULT_FONT_DIR");
+    EXPECT_EQ(overridden.PathOf(FontFace::Latin, false), folder / latin.filename());
+    // Faces the folder lacks still come from the system.
+    EXPECT_TRUE(overridden.HasFace(FontFace::CjkJapanese));
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {

@@ -77,6 +77,7 @@ TextBlock TextLayout::Build(const LayoutRequest& request) {
         pixelSize = std::max(smallest, std::min(pixelSize - 1, static_cast<int>(pixelSize * 0.94f)));
         block = BuildAtSize(paragraphs, request, pixelSize);
     }
+    block.fits = Fits(block, request);
     return block;
 }
 

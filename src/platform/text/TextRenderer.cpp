@@ -28,6 +28,8 @@ LayoutRequest RequestFor(const DrawText& text, const std::string& language, floa
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 
+constexpr int kUnbounded = 1 << 24;
+
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
@@ -53,8 +55,9 @@ void TextRenderer::Draw(const DrawText& text, float scale, float offsetX, float 
     const CachedText& cached = cache_->Get(request, true);
     const int left = Round(text.rect.x * scale + offsetX), top = Round(text.rect.y * scale + offsetY);
     // Shrinking went as far as it may; what still overflows is cut at the rect.
-    const bool cut = request.shrinkToFit && request.width > 0 && request.height > 0;
-    const SDL_Rect box{left, top, Round(request.width), Round(request.height)};
+    const bool cut = request.shrinkToFit && !cached.block.fits;
+    const auto side = [](float length) { return length > 0 ? Round(length) : kUnbounded; };
+    const SDL_Rect box{left, top, side(request.width), side(request.height)};
     const Color& color = text.style.color;
     for (std::size_t i = 0; i < cached.textures.size(); ++i) {
         const RunTexture* run = cached.textures[i].get();
