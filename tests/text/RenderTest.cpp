@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextCanvas.h"
 #include "platform/text/TextRenderer.h"
+#include "ui/GameParams.h"
 
 namespace dv {
 namespace {
@@ -44,6 +46,31 @@ TEST(TextRender, EveryScriptDrawsInkIntoItsRect) {
         y += 60;
     }
     const auto path = std::filesystem::temp_directory_path() / "digvault-text-scripts.png";
+    EXPECT_TRUE(canvas.SavePng(path.string()));
+}
+
+TEST(TextRender, EveryLanguageDrawsItsStartScreenTexts) {
+    FontLibrary fonts;
+    JsonLocalization texts;
+    constexpr float kRow = 40;
+    TextCanvas canvas(1280, static_cast<int>(kRow * GameParams::languages.size()));
+    canvas.Clear(kBackground);
+    TextRenderer renderer(canvas.Renderer(), fonts);
+    float y = 0;
+    for (const Language& language : GameParams::languages) {
+        texts.SetLanguage(std::string(language.code));
+        renderer.SetLanguage(std::string(language.code));
+        float x = 0;
+        for (const char* key : {"LANGUAGE_TITLE", "START_GAME", "LANGUAGE_DONE", "LOADING"}) {
+            const float width = x == 0 ? 500 : 260;
+            DrawText text{texts.Translate(key), RectF{x, y, width - 8, kRow}, TextStyle{}, ""};
+            renderer.Draw(text, 1, 0, 0);
+            EXPECT_GT(canvas.CountInk(text.rect, kBackground), 50) << language.code << " " << key;
+            x += width;
+        }
+        y += kRow;
+    }
+    const auto path = std::filesystem::temp_directory_path() / "digvault-text-languages.png";
     EXPECT_TRUE(canvas.SavePng(path.string()));
 }
 
