@@ -55,7 +55,9 @@ void EmitNode(const Node& node, float parentOpacity, const Localization& localiz
             TextStyle style = text->style;
             style.size *= scale.y;
             style.color = Faded(style.color, opacity);
-            out.commands.push_back(DrawText{std::move(shown), rect, style, ""});
+            // Named on every text, so the renderer follows a change of language at once.
+            std::string language = text->language.empty() ? localization.Language() : text->language;
+            out.commands.push_back(DrawText{std::move(shown), rect, style, std::move(language)});
         }
     }
     const bool clips = node.GetScrollList() != nullptr;

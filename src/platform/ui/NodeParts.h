@@ -29,6 +29,9 @@ struct TextPart {
     std::string key;
     std::map<std::string, std::string> params;
     TextStyle style;
+    // Drawn with this language's fonts and direction; empty: the current language's.
+    // A language's own name in a list of languages needs its own script's faces.
+    std::string language{};
 };
 
 // What a label shows now: its key translated with its parameters, or its plain text.
