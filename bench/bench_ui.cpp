@@ -61,10 +61,10 @@ void BuildScreen(dv::Node& root) {
             icon.SetPicture(kCoin);
             dv::Node& name = row.CreateChild("Name");
             name.SetRect(44, 0, 150, kRowHeight);
-            name.SetText({NameOf(index), "", {}, dv::TextStyle{22, kText, dv::HAlign::Left}});
+            name.SetText({NameOf(index), "", {}, dv::TextStyle{22, kText, dv::HAlign::Left}, {}});
             dv::Node& amount = row.CreateChild("Amount");
             amount.SetRect(196, 0, 96, kRowHeight);
-            amount.SetText({AmountOf(index), "", {}, dv::TextStyle{22, kGold, dv::HAlign::Right}});
+            amount.SetText({AmountOf(index), "", {}, dv::TextStyle{22, kGold, dv::HAlign::Right}, {}});
         }
     }
 }
