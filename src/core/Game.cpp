@@ -7,6 +7,7 @@
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
+#include "mining/MiningEngineController.h"
 #include "workers/WorkerData.h"
 
 namespace dv {
@@ -57,6 +58,11 @@ WorkerData& Game::Workers() {
 MiningData& Game::Mining() {
     if (!mining_) mining_ = std::make_unique<MiningData>(*this);
     return *mining_;
+}
+
+MiningEngineController& Game::Engine() {
+    if (!engine_) engine_ = std::make_unique<MiningEngineController>(*this);
+    return *engine_;
 }
 
 }  // namespace dv

@@ -21,6 +21,7 @@ class ItemData;
 class InsertBonusData;
 class WorkerData;
 class MiningData;
+class MiningEngineController;
 
 // The platform parts a game runs over: real ones in the app, test ones in tests.
 struct Platform {
@@ -63,6 +64,11 @@ public:
     InsertBonusData& InsertBonus();
     WorkerData& Workers();
     MiningData& Mining();
+    // The mining engine, created on first use: the start-up asks for it once, after the
+    // store, and from then on its timers run. FindEngine answers null before that, for the
+    // saves and the reset that may run without it.
+    MiningEngineController& Engine();
+    MiningEngineController* FindEngine() { return engine_.get(); }
 
 private:
     Platform platform_;
@@ -75,6 +81,8 @@ private:
     std::unique_ptr<InsertBonusData> insertBonus_;
     std::unique_ptr<WorkerData> workers_;
     std::unique_ptr<MiningData> mining_;
+    // Last, so it goes first: its timers stop before the catalogues they read are gone.
+    std::unique_ptr<MiningEngineController> engine_;
 };
 
 }  // namespace dv

@@ -10,6 +10,7 @@
 #include "core/MoneyView.h"
 #include "core/NumberText.h"
 #include "market/CryptaData.h"
+#include "mining/MiningEngineController.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
@@ -403,7 +404,8 @@ void GameDataController::LocalSaveGame() {
     SaveTotalMiningAmount();
     // While offline earnings wait to be collected, the offline period keeps growing.
     if (isOfflineMiningCollected_) SetLastPlayedTime();
-    // ENGINE: the mining engine's crystal progress is written here (SaveCrystalEarningData) once it exists.
+    // Without an engine there is no crystal progress in memory, only the saved one.
+    if (const MiningEngineController* engine = game_.FindEngine()) SaveCrystalEarningData(engine->GetCrystalEarningData());
     game_.Prefs().Flush();
 }
 
@@ -420,7 +422,7 @@ void GameDataController::ResetGame() {
     game_.Workers().ResetWorkerMiningDataList();
     game_.Workers().ResetTotalWorkerMined();
     game_.Crypta().ResetMinedCrypta();
-    // ENGINE: the mining engine's auto-sale timers are cancelled here.
+    if (MiningEngineController* engine = game_.FindEngine()) engine->DisableInvokeAutoSale();
 }
 
 void GameDataController::IsOfflineMiningVisible() {

@@ -50,6 +50,16 @@ public:
     // Coin id -> battery factor; the single entry 0 -> 0 when no battery boosts anything.
     std::map<int, float> GetCrystalMiningMultiplicatorData();
 
+    // Selling prices. The base price of every coin from the coolers 2 and 3, the active
+    // crystals and the boost factor (1, or 4 while a boost runs); it shows in the selling
+    // price from the next price change on.
+    void RecalculateCryptaSellRates(double boostMultiplicator);
+    // One price change: every mined coin but Bitcoin moves to its base price times a
+    // random factor; the price before is kept to tell whether the price went up.
+    void ChangeSellRate();
+    static double UpgradedPrice(double defaultPrice, double priceBonusPercent, double crystalBonusPercent,
+                                double activeCrystals, double boostMultiplicator);
+
 private:
     void BuildCatalogue();
 

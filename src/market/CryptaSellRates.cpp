@@ -1,0 +1,54 @@
+// The selling prices of the coin catalogue: base prices and the change every few seconds.
+
+#include "coolers/CoolerData.h"
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "market/CryptaData.h"
+#include "mining/MiningData.h"
+#include "platform/Random.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kCoolerCryptaPrice = 2;
+constexpr int kCoolerCrystalBonus = 3;
+// A price change moves a coin to its base price times a factor drawn from this range.
+constexpr float kLowestSellRate = 0.7f;
+constexpr float kHighestSellRate = 1.3f;
+
+}  // namespace
+
+double CryptaData::UpgradedPrice(double defaultPrice, double priceBonusPercent, double crystalBonusPercent,
+                                 double activeCrystals, double boostMultiplicator) {
+    const double priceBonus = priceBonusPercent / 100;
+    const double crystalBonus = activeCrystals * crystalBonusPercent / 100;
+    return (crystalBonus * defaultPrice + (priceBonus * defaultPrice + defaultPrice)) * boostMultiplicator;
+}
+
+void CryptaData::RecalculateCryptaSellRates(double boostMultiplicator) {
+    const CoolerData& coolers = game_.Coolers();
+    const double priceBonus = coolers.GetCooler(kCoolerCryptaPrice).GetCurrentUpgradeData();
+    const double crystalBonus = coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
+    const double activeCrystals = game_.Data().GetPlayerActiveCrystals();
+    for (auto& [id, crypta] : cryptaList_) {
+        CryptaPrice& price = crypta.GetCryptaPrice();
+        price.upgradedPrice =
+            UpgradedPrice(price.defaultPrice, priceBonus, crystalBonus, activeCrystals, boostMultiplicator);
+    }
+}
+
+// Bitcoin keeps its table price: it is the currency of coolers and battery packs.
+void CryptaData::ChangeSellRate() {
+    Random& random = game_.GetRandom();
+    for (const auto& [id, mined] : game_.Mining().GetMiningCoinsList()) {
+        if (id == kBitcoinId) continue;
+        Crypta* crypta = FindCoinData(id);
+        if (!crypta) continue;
+        CryptaPrice& price = crypta->GetCryptaPrice();
+        price.oldPrice = price.newPrice;
+        price.newPrice = price.upgradedPrice * random.RangeF(kLowestSellRate, kHighestSellRate);
+    }
+}
+
+}  // namespace dv

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/Scheduler.h"
+
+namespace dv {
+
+class Game;
+
+// The coin list on screen: the engine asks it to refresh one coin's held amount.
+class CryptaListView {
+public:
+    virtual ~CryptaListView() = default;
+    virtual void UpdateCryptaMinedAmount(int cryptaId) = 0;
+};
+
+// The falling-coin effect: shows one mined amount (0 for an empty draw).
+class CoinDropView {
+public:
+    virtual ~CoinDropView() = default;
+    virtual void DropCoin(double amount, int coinId, int workerId) = 0;
+};
+
+// Where the player last tapped, in canvas units; the drop effect starts there.
+struct TouchPoint {
+    float x = 0;
+    float y = 0;
+};
+
+// The running game's heart: every act of mining, the worker loop, the price change,
+// the periodic save, the crystal progress and the bank's selling. The Game owns the
+// one engine; creating it loads the catalogues, computes the mining formula and starts
+// the recurring work, destroying it stops all of that.
+class MiningEngineController {
+public:
+    static constexpr double saveGameStatsRepeatRate = 60;
+    // A worker's coin falls at a random moment within this many seconds of its pass.
+    static constexpr float maxWorkerDropDelay = 4;
+    // Each crystal needs this many percent more sales than the one before.
+    static constexpr double crystalStepGrowthPercent = 2.145;
+
+    explicit MiningEngineController(Game& game);
+    ~MiningEngineController();
+    MiningEngineController(const MiningEngineController&) = delete;
+    MiningEngineController& operator=(const MiningEngineController&) = delete;
+
+    // Mining.
+    void PlayerMines();
+    // One act of mining for the player (0) or a worker; the amount credited.
+    double UpdateCryptaAmount(int coinId, int workerId);
+    void UpdateMiningFormula();
+    void RelunchMiningEngine() { UpdateMiningFormula(); }
+    void StartWorkersMining();
+    bool IsWorkersMiningRunning() const;
+
+    // Recurring work.
+    void SaveGameStats();
+    void StartCryptaPriceChange();
+
+    // Crystal progress: element 0 is the money still to earn until the next crystal,
+    // element 1 the current step.
+    void SetCrystalEarningData();
+    const std::vector<double>& GetCrystalEarningData() const { return crystalEarningData_; }
+    void UpdateCrystalEarningData(double earnedAmount);
+    void CrystalEarned();
+
+    // Selling and the automatic sale.
+    void SellCryptaById(int cryptaId);
+    void SellAllCrypta();
+    void AutoSaleByAnyPrice();
+    void AutoSaleByGoodPrice();
+    void StartCryptaAutoSale();
+    void InvokeAutoSaleAnyPrice();
+    void InvokeAutoSaleGoodPrice();
+    void DisableInvokeAutoSale();
+    bool IsAutoSaleRunning() const;
+
+    // Screens plug in here while they exist and pass nullptr when they go.
+    void SetCryptaList(CryptaListView* cryptaList) { cryptaList_ = cryptaList; }
+    void SetEmitterController(CoinDropView* emitter) { emitterController_ = emitter; }
+    void SetTouch(TouchPoint touch, bool isFingerTouch);
+    TouchPoint GetTouch() const { return touch_; }
+    bool IsFingerTouch() const { return isFingerTouch_; }
+    void UpdateCryptaOnScreen(int cryptaId);
+    void DropCoin(double amount, int coinId, int workerId);
+
+private:
+    Routine WorkersMining();
+    void MineWorkersPass();
+    void DropCoinDelayed(double amount, int coinId, int workerId);
+    void InvokeAutoSale(void (MiningEngineController::*sale)());
+    // Where the top-list upload starts once the leaderboard client exists.
+    void UpdatePlayerLeaderboardData();
+
+    Game& game_;
+    std::vector<double> crystalEarningData_;
+    CryptaListView* cryptaList_ = nullptr;
+    CoinDropView* emitterController_ = nullptr;
+    TouchPoint touch_;
+    bool isFingerTouch_ = false;
+    TaskId workersMining_ = 0;
+    TaskId priceChange_ = 0;
+    TaskId periodicSave_ = 0;
+    TaskId autoSale_ = 0;
+    // Delayed coin drops check this before they show anything.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace dv
