@@ -96,6 +96,20 @@ TEST(TextRender, ColourComesFromTheTextureAndUnchangedTextsAreNotRenderedAgain) 
     EXPECT_EQ(renderer.CachedRunCount(), runs);
 }
 
+TEST(TextRender, TextsNotDrawnForAWhileGiveTheirTexturesBack) {
+    FontLibrary fonts;
+    TextCanvas canvas(400, 100);
+    TextRenderer renderer(canvas.Renderer(), fonts);
+    DrawText kept{"Kept", RectF{0, 0, 200, 50}, TextStyle{}, ""};
+    DrawText dropped{"Dropped", RectF{200, 0, 200, 50}, TextStyle{}, ""};
+    renderer.Draw(dropped, 1, 0, 0);
+    for (int frame = 0; frame < 2000; ++frame) {
+        renderer.BeginFrame();
+        renderer.Draw(kept, 1, 0, 0);
+    }
+    EXPECT_EQ(renderer.CachedRunCount(), 1u);
+}
+
 TEST(TextRender, ScaleDrawsSharperNotBlurredAndMeasureIsInCanvasUnits) {
     FontLibrary fonts;
     TextCanvas canvas(800, 200);
