@@ -68,7 +68,8 @@ void UiRuntime::HandleInput(const InputEvent& event) {
         case InputEvent::Kind::Press:
         case InputEvent::Kind::Release:
         case InputEvent::Kind::Move:
-        case InputEvent::Kind::Wheel: inputs_.push_back(event); break;
+        case InputEvent::Kind::Wheel:
+        case InputEvent::Kind::Key: inputs_.push_back(event); break;
         default: break;
     }
 }
@@ -142,6 +143,7 @@ void UiRuntime::RunInput() {
             case InputEvent::Kind::Move: pointer_.Move(at); break;
             case InputEvent::Kind::Release: pointer_.Up(at); break;
             case InputEvent::Kind::Wheel: pointer_.Wheel(at, event.wheel); break;
+            case InputEvent::Kind::Key: keys_.Dispatch(event.key); break;
             default: break;
         }
     }

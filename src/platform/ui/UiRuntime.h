@@ -9,6 +9,7 @@
 
 #include "platform/sdl/InputEvent.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/KeyBindings.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/PointerInput.h"
 #include "platform/ui/SceneManager.h"
@@ -45,6 +46,8 @@ public:
     SceneManager& Scenes() { return scenes_; }
     Tweens& GetTweens() { return tweens_; }
     Localization& GetLocalization() const { return localization_; }
+    // Key presses reach these at the input step, in the window and headless alike.
+    KeyBindings& Keys() { return keys_; }
     Scheduler& GetScheduler() const { return scheduler_; }
 
     // Anywhere in the tree (scene first, then the top layer).
@@ -55,7 +58,7 @@ public:
     // that step has passed). Calls deferred from a deferred call wait a frame.
     void Defer(std::function<void()> call);
 
-    // Pointer events wait for the next input step; the others are not the tree's.
+    // Pointer and key events wait for the next input step; the others are not the tree's.
     void HandleInput(const InputEvent& event);
     // A whole click at once, outside the frame: true when a button action ran.
     bool Press(float x, float y);
@@ -104,6 +107,7 @@ private:
     SceneManager scenes_;
     Tweens tweens_;
     PointerInput pointer_;
+    KeyBindings keys_;
     std::vector<InputEvent> inputs_;
     std::vector<std::function<void()>> deferred_;
     std::vector<std::unique_ptr<Node>> graveyard_;
