@@ -28,7 +28,7 @@ bool IsUsableCrystalProgress(const std::vector<double>& data) {
 
 }  // namespace
 
-MiningEngineController::MiningEngineController(Game& game) : game_(game) {
+MiningEngineController::MiningEngineController(Game& game) : game_(game), offlineMining_(game) {
     GameDataController& data = game_.Data();
     data.SetAutoMiningStatus(true);
     game_.Coolers().UpdateCoolerUpgradeListData();

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "mining/OfflineMining.h"
 #include "platform/Scheduler.h"
 
 namespace dv {
@@ -86,6 +87,9 @@ public:
     void UpdateCryptaOnScreen(int cryptaId);
     void DropCoin(double amount, int coinId, int workerId);
 
+    // What the workers mined while the game was away.
+    OfflineMining& GetOfflineMining() { return offlineMining_; }
+
 private:
     Routine WorkersMining();
     void MineWorkersPass();
@@ -95,6 +99,7 @@ private:
     void UpdatePlayerLeaderboardData();
 
     Game& game_;
+    OfflineMining offlineMining_;
     std::vector<double> crystalEarningData_;
     CryptaListView* cryptaList_ = nullptr;
     CoinDropView* emitterController_ = nullptr;

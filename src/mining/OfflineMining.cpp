@@ -1,0 +1,91 @@
+#include "mining/OfflineMining.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/DateTimeText.h"
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "items/ItemData.h"
+#include "lab/GameUpgradeData.h"
+#include "market/CryptaData.h"
+#include "mining/MiningData.h"
+#include "platform/Clock.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kLabWorkerSpeed = 4;
+constexpr double kDoubled = 2;
+
+}  // namespace
+
+double OfflineMining::OfflinePasses(double seconds, double workerSpeedMilliseconds) {
+    // nearbyint follows the default rounding mode, which sends a half to the even neighbour.
+    return std::nearbyint(static_cast<float>(seconds * 1000 / workerSpeedMilliseconds));
+}
+
+// A lab level without a record reads as 0 ms; the workers then go at the engine's pace
+// instead of earning without end.
+double OfflineMining::WorkerSpeedMilliseconds() {
+    const double speed = game_.Lab().GetGameUpgrade(kLabWorkerSpeed).GetCurrentUpgradeData().amount;
+    return speed > 0 ? speed : game_.Mining().GetWorkerMiningTime() * 1000.0;
+}
+
+bool OfflineMining::CalculateOfflineMining() {
+    offlineMinedCryptaList_.clear();
+    GameDataController& data = game_.Data();
+    const int workers = data.GetWorkersAmount();
+    if (workers < 1) return false;
+    const auto lastPlayed = ParseDateTimeText(data.GetLastPlayedTime());
+    if (!lastPlayed) return false;
+    const double seconds = SecondsBetween(*lastPlayed, game_.GetClock().Now());
+    if (seconds < minOfflineSeconds) return false;
+    const double passes = OfflinePasses(seconds, WorkerSpeedMilliseconds());
+    const std::vector<int> selected = data.GetItemSelectedByWorkersList();
+    const ItemData& items = game_.Items();
+    CryptaData& crypta = game_.Crypta();
+    for (int workerId = 1; workerId <= workers && workerId < static_cast<int>(selected.size()); ++workerId) {
+        const Item* item = items.GetItem(selected[workerId]);
+        if (!item) continue;
+        for (const CoinWeight& entry : item->GetMiningCoins()) {
+            const Crypta* coin = crypta.FindCoinData(entry.cryptaId);
+            if (coin) AddAmount(entry.cryptaId, passes / 100 * entry.weight * coin->GetWorkerMining());
+        }
+    }
+    if (offlineMinedCryptaList_.empty()) return false;
+    if (panel_) panel_->ShowOfflineMining(offlineMinedCryptaList_);
+    return true;
+}
+
+void OfflineMining::AddAmount(int cryptaId, double amount) {
+    auto it = std::find_if(offlineMinedCryptaList_.begin(), offlineMinedCryptaList_.end(),
+                           [cryptaId](const auto& entry) { return entry.first == cryptaId; });
+    if (it == offlineMinedCryptaList_.end())
+        offlineMinedCryptaList_.emplace_back(cryptaId, amount);
+    else
+        it->second += amount;
+}
+
+// Taken amounts are gone from the list, so a second press cannot pay them again.
+void OfflineMining::CollectOfflineCoinsWithoutDouble() {
+    Credit(offlineMinedCryptaList_, 1);
+    offlineMinedCryptaList_.clear();
+}
+
+void OfflineMining::CollectOfflineCoinsDoubled(const OfflineAmounts& amounts) {
+    Credit(amounts, kDoubled);
+    offlineMinedCryptaList_.clear();
+}
+
+// Taking the earnings ends the offline period: from now on the saves move its start along.
+void OfflineMining::Credit(const OfflineAmounts& amounts, double factor) {
+    CryptaData& crypta = game_.Crypta();
+    for (const auto& [cryptaId, amount] : amounts) crypta.UpdateCryptaAmount(cryptaId, amount * factor);
+    GameDataController& data = game_.Data();
+    data.SetIsOfflineMiningCollected(true);
+    data.SetLastPlayedTime();
+}
+
+}  // namespace dv

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace dv {
+
+class Game;
+
+// Coin id and amount, in the order the coins were first found.
+using OfflineAmounts = std::vector<std::pair<int, double>>;
+
+// The offline-earnings panel: fills its rows from the amounts and shows itself.
+class OfflineMiningView {
+public:
+    virtual ~OfflineMiningView() = default;
+    virtual void ShowOfflineMining(const OfflineAmounts& amounts) = 0;
+};
+
+// What the hired workers mined while the game was closed or in the background: the
+// expected yield of the passes in that time, without empty draws and bonus passes.
+// The player takes it once, or doubled through a rewarded video.
+class OfflineMining {
+public:
+    // Less time away than this earns nothing.
+    static constexpr double minOfflineSeconds = 10;
+
+    explicit OfflineMining(Game& game) : game_(game) {}
+
+    // Recomputes the amounts since "lastplayedtime"; when there are any and a panel is
+    // registered, the panel shows them. True when there are any.
+    bool CalculateOfflineMining();
+    const OfflineAmounts& GetOfflineMinedCryptaList() const { return offlineMinedCryptaList_; }
+    void CollectOfflineCoinsWithoutDouble();
+    // What the doubling video pays when it completes, for the amounts it was handed.
+    void CollectOfflineCoinsDoubled(const OfflineAmounts& amounts);
+
+    void SetPanel(OfflineMiningView* panel) { panel_ = panel; }
+
+    // Whole passes in that many seconds at that interval: single precision, a half to even.
+    static double OfflinePasses(double seconds, double workerSpeedMilliseconds);
+
+private:
+    void Credit(const OfflineAmounts& amounts, double factor);
+    void AddAmount(int cryptaId, double amount);
+    double WorkerSpeedMilliseconds();
+
+    Game& game_;
+    OfflineAmounts offlineMinedCryptaList_;
+    OfflineMiningView* panel_ = nullptr;
+};
+
+}  // namespace dv
