@@ -33,7 +33,7 @@ constexpr int kUnbounded = 1 << 24;
 }  // namespace
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts), cache_(std::make_unique<TextCache>(renderer, fonts)) {}
+    : renderer_(renderer), cache_(std::make_unique<TextCache>(renderer, fonts)) {}
 
 TextRenderer::~TextRenderer() = default;
 

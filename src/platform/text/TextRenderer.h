@@ -41,7 +41,6 @@ public:
 
 private:
     SDL_Renderer* renderer_;
-    FontLibrary& fonts_;
     std::string language_ = "en";
     std::unique_ptr<TextCache> cache_;
 };
