@@ -1,12 +1,22 @@
 #include "ui/screens/SceneRegistry.h"
 
+#include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/SceneManager.h"
+#include "ui/screens/HomeSceneController.h"
+#include "ui/screens/PreloadController.h"
+#include "ui/screens/ScreenContext.h"
+#include "ui/screens/SponsorScreenController.h"
+#include "ui/screens/StartSceneController.h"
 
 namespace dv {
 
-void RegisterScenes(SceneManager& scenes, ScreenContext& context) {
-    (void)scenes;
-    (void)context;
+void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
+    sceneManager.Register(scenes::kPreload, [&context](Node& root) { PreloadController::Build(root, context); });
+    sceneManager.Register(scenes::kStart, [&context](Node& root) { StartSceneController::Build(root, context); });
+    for (const char* home : {scenes::kHome, scenes::kHomeCapital})
+        sceneManager.Register(home, [&context](Node& root) { HomeSceneController::Build(root, context); });
+    // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
+    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.ui);
 }
 
 }  // namespace dv

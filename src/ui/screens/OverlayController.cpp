@@ -1,0 +1,97 @@
+#include "ui/screens/OverlayController.h"
+
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/GameSoundsController.h"
+#include "ui/screens/Look.h"
+
+namespace dv {
+
+OverlayController& OverlayController::Build(Node& sceneRoot, GameSoundsController& sounds) {
+    Node& overlay = sceneRoot.CreateChild(kNodeName);
+    overlay.Fill();
+    Node& membrane = overlay.CreateChild(kMembrane);
+    membrane.Fill();
+    // Catches every press outside the popup, so nothing below reacts.
+    membrane.SetBackground({look::kMembrane, 0});
+    membrane.SetActive(false);
+    return overlay.AddController<OverlayController>(sounds);
+}
+
+OverlayController* OverlayController::Of(Node& anyNode) {
+    // The overlay is a child of the screen's root: climb to the root, just under the canvas.
+    Node* top = &anyNode;
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    Node* overlay = top->Find(kNodeName);
+    return overlay ? overlay->GetController<OverlayController>() : nullptr;
+}
+
+Node* OverlayController::Membrane() const { return GetNode().Find(kMembrane); }
+
+void OverlayController::ShowPopup(Node& popup) {
+    TakeIn(popup);
+    if (Node* membrane = Membrane()) FadeIn(*membrane);
+    FadeIn(popup);
+    popup.MoveToFront();
+}
+
+void OverlayController::ShowPopupOnly(Node& popup) {
+    TakeIn(popup);
+    popup.SetOpacity(1);
+    popup.SetActive(true);
+    popup.MoveToFront();
+}
+
+void OverlayController::ClosePopup(Node& popup) {
+    GiveBack(popup);
+    if (Node* membrane = Membrane()) membrane->SetActive(false);
+    popup.SetActive(false);
+}
+
+void OverlayController::ClosePopupOnly(Node& popup) {
+    GiveBack(popup);
+    popup.SetActive(false);
+}
+
+void OverlayController::ShowPanel(Node& panel) {
+    TakeIn(panel);
+    if (Node* membrane = Membrane()) FadeIn(*membrane);
+    FadeIn(panel);
+}
+
+void OverlayController::ClosePanel(Node& panel) {
+    PlaceParentBelowOverlay();
+    GiveBack(panel);
+    panel.SetActive(false);
+    if (Node* membrane = Membrane()) membrane->SetActive(false);
+    sounds_.PlayBtnClickSuccess();
+}
+
+void OverlayController::PlaceParentBelowOverlay() {
+    Node* parent = originalParent_.Get();
+    if (!parent || parent->Parent() != GetNode().Parent()) return;
+    // Counted without the parent itself, which leaves its place first.
+    const std::size_t overlay = GetNode().SiblingIndex();
+    parent->SetSiblingIndex(parent->SiblingIndex() < overlay ? overlay - 1 : overlay);
+}
+
+void OverlayController::TakeIn(Node& popup) {
+    if (popup.Parent() != &GetNode()) {
+        if (Node* parent = popup.Parent()) originalParent_ = NodeRef(*parent);
+        popup.MoveUnder(GetNode());
+    }
+}
+
+void OverlayController::GiveBack(Node& popup) {
+    if (UiRuntime* runtime = popup.Runtime()) runtime->GetTweens().Kill(popup);
+    // With its place gone (or never known) the popup stays hidden on the overlay.
+    Node* parent = originalParent_.Get();
+    if (parent && parent != &GetNode() && popup.Parent() == &GetNode()) popup.MoveUnder(*parent);
+}
+
+void OverlayController::FadeIn(Node& node) {
+    if (UiRuntime* runtime = node.Runtime()) runtime->GetTweens().Kill(node);
+    PopupFadeIn(node, kFadeFrom, 1, kFadeSeconds);
+}
+
+}  // namespace dv

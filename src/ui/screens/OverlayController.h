@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class GameSoundsController;
+
+// Puts popups and panels above a dimming membrane and takes them down again; every
+// popup of a screen goes through its overlay. One remembered parent: the overlay
+// tracks one popup or panel at a time, so closing the first of two shown returns it
+// to the second one's place.
+class OverlayController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "Overlay";
+    static constexpr const char* kMembrane = "Membrane";
+    static constexpr float kFadeFrom = 0.75f;
+    static constexpr float kFadeSeconds = 0.3f;
+
+    explicit OverlayController(GameSoundsController& sounds) : sounds_(sounds) {}
+
+    // Builds the overlay (with its hidden membrane) as the last child of the scene root,
+    // so what it shows lies above the whole scene.
+    static OverlayController& Build(Node& sceneRoot, GameSoundsController& sounds);
+    // The overlay of the screen the node is on, or null.
+    static OverlayController* Of(Node& anyNode);
+
+    void ShowPopup(Node& popup);
+    void ShowPopupOnly(Node& popup);
+    void ClosePopup(Node& popup);
+    void ClosePopupOnly(Node& popup);
+    void ShowPanel(Node& panel);
+    void ClosePanel(Node& panel);
+
+    std::vector<std::string> LookedUpNames() const override { return {kMembrane}; }
+
+private:
+    Node* Membrane() const;
+    void PlaceParentBelowOverlay();
+    void TakeIn(Node& popup);
+    void GiveBack(Node& popup);
+    void FadeIn(Node& node);
+
+    GameSoundsController& sounds_;
+    NodeRef originalParent_;
+};
+
+}  // namespace dv

@@ -1,0 +1,41 @@
+#include "ui/screens/PreloadController.h"
+
+#include "platform/ads/AdProvider.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+void PreloadController::Build(Node& sceneRoot, ScreenContext& context) {
+    Node& background = sceneRoot.CreateChild("Background");
+    background.Fill();
+    background.SetBackground({look::kRoomBackground, 0});
+
+    Node& coin = sceneRoot.CreateChild("Coin");
+    coin.SetRect((UiRuntime::kCanvasWidth - 128) / 2, 168, 128, 128);
+    coin.SetPicture("Images/Crypta/coin_btc");
+
+    Node& title = look::AddKeyLabel(sceneRoot, "Title", "GAME_TITLE",
+                                    look::Style(80, look::kGold, HAlign::Center, true));
+    title.SetRect(0, 320, UiRuntime::kCanvasWidth, 110);
+    Node& loading = look::AddKeyLabel(sceneRoot, "Loading", "LOADING", look::Style(look::kBodySize, look::kTextMuted));
+    loading.SetRect(0, 440, UiRuntime::kCanvasWidth, 40);
+
+    sceneRoot.AddController<PreloadController>(context);
+}
+
+void PreloadController::Start() {
+    context_.ads.Initialize();
+    Scheduler& scheduler = context_.ui.GetScheduler();
+    Track(scheduler, scheduler.After(kPreloadSeconds, [this] { PreloadFinished(); }));
+}
+
+void PreloadController::PreloadFinished() {
+    context_.ui.GetTweens().KillAll();
+    context_.ui.Scenes().LoadScene(scenes::kStart);
+}
+
+}  // namespace dv

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ui/GameSoundsController.h"
+
+namespace dv {
+
+class AdProvider;
+class Audio;
+class Game;
+class UiRuntime;
+
+// What every screen is built over: the game, the screen runtime, sound and ads. The app
+// keeps one for the whole run; it owns the game's one sound controller, started here.
+struct ScreenContext {
+    ScreenContext(Game& game, UiRuntime& ui, Audio& audio, AdProvider& ads);
+    ScreenContext(const ScreenContext&) = delete;
+    ScreenContext& operator=(const ScreenContext&) = delete;
+
+    Game& game;
+    UiRuntime& ui;
+    Audio& audio;
+    AdProvider& ads;
+    GameSoundsController sounds;
+};
+
+}  // namespace dv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/ui/Controller.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class SponsorAdProvider;
+class SponsorCountdown;
+class UiRuntime;
+
+// The desktop's stand-in for an ad: a full screen over the game on the runtime's top
+// layer, a countdown and a close button. Closing a rewarded showing before the
+// countdown ends reports it as not watched; an interstitial may be closed at once.
+class SponsorScreenController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "SponsorScreen";
+    static constexpr const char* kCountdownText = "SponsorCountdown";
+    static constexpr const char* kCloseButton = "SponsorClose";
+
+    explicit SponsorScreenController(SponsorCountdown& countdown) : countdown_(countdown) {}
+
+    // Every showing of the provider appears on this runtime's top layer.
+    static void Bind(SponsorAdProvider& provider, UiRuntime& ui);
+    static Node& Build(Node& layer, SponsorCountdown& countdown);
+
+    void Update(double delta) override;
+    void Close();
+
+    std::vector<std::string> LookedUpNames() const override { return {kCountdownText, kCloseButton}; }
+
+private:
+    void ShowCountdown();
+
+    SponsorCountdown& countdown_;
+    int shownSeconds_ = -1;
+    bool closed_ = false;
+};
+
+}  // namespace dv
