@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/AppOptions.h"
+#include "app/RunGame.h"
 #include "app/SaveTool.h"
 #include "platform/SaveLocation.h"
 #include "platform/SqlitePreferenceStore.h"
@@ -10,17 +12,19 @@
 int main(int argc, char** argv) {
     CLI::App app{"DigVault: mine coins in your room"};
     app.fallthrough();  // so --data-dir may also follow a subcommand
-    std::string dataDir;
-    app.add_option("--data-dir", dataDir, "Keep the save and the game's other files in DIR")->option_text("DIR");
+    dv::AppOptions options;
+    app.add_option("--data-dir", options.dataDir, "Keep the save and the game's other files in DIR")->option_text("DIR");
+    options.AddTo(app);
     dv::SaveTool saveTool{app};
     CLI11_PARSE(app, argc, argv);
 
-    const dv::SaveLocation location = dataDir.empty() ? dv::SaveLocation::Default() : dv::SaveLocation{dataDir};
+    const dv::SaveLocation location =
+        options.dataDir.empty() ? dv::SaveLocation::Default() : dv::SaveLocation{options.dataDir};
     try {
         if (saveTool.WasChosen()) return saveTool.Run(location);
     } catch (const dv::SaveError& e) {
         std::cerr << "digvault: " << e.what() << "\n";
         return dv::SaveTool::kFailed;
     }
-    return 0;
+    return dv::RunGame(options);
 }

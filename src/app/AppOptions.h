@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/ads/ScriptedAdProvider.h"
+#include "platform/sdl/DesktopShell.h"
+
+namespace CLI {
+class App;
+}
+
+namespace dv {
+
+// The command line of a game run, window or headless.
+struct AppOptions {
+    std::string dataDir;
+    bool headless = false;
+    RendererChoice renderer = RendererChoice::Auto;
+    // Nothing: the desktop's sponsor screen (window) or finished videos (headless).
+    std::optional<AdMode> ads;
+    // Overrides the stored language for this run only.
+    std::string language;
+    std::optional<std::uint64_t> seed;
+    // Headless only: the wall clock at the start, "MM/dd/yyyy HH:mm:ss".
+    std::string clock;
+    // Headless only: the command file; stdin when empty.
+    std::string script;
+
+    // Adds the options to the app's top level.
+    void AddTo(CLI::App& app);
+};
+
+}  // namespace dv

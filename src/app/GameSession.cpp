@@ -1,0 +1,106 @@
+#include "app/GameSession.h"
+
+#include <iostream>
+#include <random>
+
+#include "core/Game.h"
+#include "platform/Clock.h"
+#include "platform/ads/ScriptedAdProvider.h"
+#include "platform/ads/SponsorAdProvider.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/audio/SdlAudio.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+SaveLocation LocationOf(const AppOptions& options) {
+    return options.dataDir.empty() ? SaveLocation::Default() : SaveLocation{options.dataDir};
+}
+
+std::unique_ptr<SqlitePreferenceStore> OpenSave(const SaveLocation& location) {
+    try {
+        location.EnsureExists();
+    } catch (const std::filesystem::filesystem_error& e) {
+        throw SaveError("cannot make the save folder " + location.DataDir().string() + ": " + e.what());
+    }
+    return std::make_unique<SqlitePreferenceStore>(location);
+}
+
+void LogLine(const std::string& line) { std::cerr << "digvault: " << line << "\n"; }
+
+}  // namespace
+
+GameSession::GameSession(const AppOptions& options, Clock& clock)
+    : location_(LocationOf(options)),
+      prefs_(OpenSave(location_)),
+      clock_(clock),
+      random_(options.seed.value_or(std::random_device{}())),
+      scheduler_(clock),
+      device_(location_),
+      localization_(JsonLocalization::DefaultFolder(), LogLine),
+      audio_(MakeAudio(options.headless)) {
+    MakeAds(options);
+    // The store comes first and sets the stored language as it starts.
+    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
+    // A language asked for on the command line holds for this run without being stored;
+    // set before the engine, so the coin names come out in it.
+    if (!options.language.empty()) localization_.SetLanguage(options.language);
+    lifecycle_.emplace(*game_);
+    lifecycle_->StartUp();
+    ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
+    screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
+    RegisterScenes(ui_->Scenes(), *screens_);
+}
+
+GameSession::~GameSession() {
+    OnQuit();
+    screens_.reset();
+    ui_.reset();
+}
+
+std::unique_ptr<Audio> GameSession::MakeAudio(bool headless) {
+    if (headless) return std::make_unique<RecordingAudio>();
+    return std::make_unique<SdlAudio>();
+}
+
+void GameSession::MakeAds(const AppOptions& options) {
+    if (options.ads) {
+        ads_ = std::make_unique<ScriptedAdProvider>(scheduler_, *options.ads);
+    } else if (options.headless) {
+        ads_ = std::make_unique<ScriptedAdProvider>(scheduler_, AdMode::Complete);
+    } else {
+        ads_ = std::make_unique<SponsorAdProvider>();
+    }
+}
+
+void GameSession::Start() { ui_->Scenes().LoadScene(scenes::kPreload); }
+
+void GameSession::HandleInput(const InputEvent& event) {
+    switch (event.kind) {
+        case InputEvent::Kind::FocusLost: OnFocusLost(); break;
+        case InputEvent::Kind::FocusGained: OnFocusGained(); break;
+        // The loop ends after a quit; the save comes when it does.
+        case InputEvent::Kind::Quit: break;
+        default: ui_->HandleInput(event); break;
+    }
+}
+
+void GameSession::OnFocusLost() { lifecycle_->OnFocusLost(); }
+
+void GameSession::OnFocusGained() { lifecycle_->OnFocusGained(); }
+
+void GameSession::OnQuit() {
+    if (quit_ || !lifecycle_) return;
+    quit_ = true;
+    try {
+        lifecycle_->OnQuit();
+    } catch (const SaveError& e) {
+        LogLine(std::string("the last save failed: ") + e.what());
+    }
+}
+
+}  // namespace dv
