@@ -10,6 +10,12 @@ namespace dv {
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
+std::vector<std::string> SceneManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : builders_) names.push_back(entry.first);
+    return names;
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
     if (!Has(name)) {
         std::cerr << "No scene is called '" << name << "'; staying on '" << active_ << "'.\n";

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/ui/NodeRef.h"
 
@@ -23,6 +24,8 @@ public:
 
     void Register(const std::string& name, Builder builder);
     bool Has(const std::string& name) const { return builders_.count(name) > 0; }
+    // Every registered name, sorted: for checks that build each screen.
+    std::vector<std::string> Names() const;
     // False (and a log line) for a name no builder knows: the current scene stays.
     bool LoadScene(const std::string& name);
     bool HasPending() const { return pending_.has_value(); }

@@ -64,32 +64,33 @@ void HomeSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     OverlayController::Build(sceneRoot, context.sounds);
 }
 
+HomeSceneController::HomeSceneController(ScreenContext& context) : game_(context.game), data_(context.game.Data()) {}
+
 HomeSceneController::~HomeSceneController() {
-    GameDataController& data = context_.game.Data();
-    if (data.GetInterfaceController() == this) data.SetInterfaceController(nullptr);
+    if (data_.GetInterfaceController() == this) data_.SetInterfaceController(nullptr);
 }
 
 std::vector<std::string> HomeSceneController::LookedUpNames() const { return {kMoneyText, kCrystalsText, kLanguageFlag}; }
 
 void HomeSceneController::Start() {
     UpdatePlayerMoney();
-    context_.game.Data().SetInterfaceController(this);
+    data_.SetInterfaceController(this);
     UpdateCrystalsAmount();
 }
 
 void HomeSceneController::Update(double) {
-    const std::string language = context_.game.GetLocalization().Language();
+    const std::string language = game_.GetLocalization().Language();
     if (language == shownLanguage_) return;
     shownLanguage_ = language;
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + language);
 }
 
 void HomeSceneController::UpdatePlayerMoney() {
-    SetLabel(kMoneyText, Util::FormatNumber(context_.game.Data().GetPlayerMoney()) + " $");
+    SetLabel(kMoneyText, Util::FormatNumber(data_.GetPlayerMoney()) + " $");
 }
 
 void HomeSceneController::UpdateCrystalsAmount() {
-    SetLabel(kCrystalsText, Util::FormatNumber(context_.game.Data().GetPlayerActiveCrystals()));
+    SetLabel(kCrystalsText, Util::FormatNumber(data_.GetPlayerActiveCrystals()));
 }
 
 void HomeSceneController::SetLabel(const char* name, std::string text) {

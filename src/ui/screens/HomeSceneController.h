@@ -8,6 +8,8 @@
 
 namespace dv {
 
+class Game;
+class GameDataController;
 struct ScreenContext;
 
 // The main screen's frame for now: the top bar with money and crystals, the title and
@@ -18,7 +20,7 @@ public:
     static constexpr const char* kCrystalsText = "CrystalsText";
     static constexpr const char* kLanguageFlag = "LanguageButton/Flag";
 
-    explicit HomeSceneController(ScreenContext& context) : context_(context) {}
+    explicit HomeSceneController(ScreenContext& context);
     ~HomeSceneController() override;
 
     static void Build(Node& sceneRoot, ScreenContext& context);
@@ -36,7 +38,9 @@ public:
 private:
     void SetLabel(const char* name, std::string text);
 
-    ScreenContext& context_;
+    // Not the context: the screens may outlive the context, never the game.
+    Game& game_;
+    GameDataController& data_;
     std::string shownLanguage_;
 };
 
