@@ -62,7 +62,8 @@ double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId) {
     Crypta* coin = coinId >= 1 ? game_.Crypta().FindCoinData(coinId) : nullptr;
     if (coin) {
         bool isBonus = false;
-        if (coinId != CryptaData::kBitcoinId) isBonus = game_.Crypta().GetBonusMiningChance() > game_.GetRandom().Range(0, 99);
+        if (coinId != CryptaData::kBitcoinId)
+            isBonus = IsBonusPass(game_.Crypta().GetBonusMiningChance(), game_.GetRandom().Range(0, 99));
         if (workerId == kPlayer)
             amount = isBonus ? coin->GetPlayerMiningBns() : coin->GetPlayerMining();
         else

@@ -51,6 +51,8 @@ public:
     void PlayerMines();
     // One act of mining for the player (0) or a worker; the amount credited.
     double UpdateCryptaAmount(int coinId, int workerId);
+    // The bonus chance is in percent against a roll of 0..99: 0.5 wins only on a roll of 0.
+    static bool IsBonusPass(double bonusMiningChance, int roll) { return bonusMiningChance > roll; }
     void UpdateMiningFormula();
     void RelunchMiningEngine() { UpdateMiningFormula(); }
     void StartWorkersMining();
