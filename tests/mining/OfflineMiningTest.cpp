@@ -1,0 +1,138 @@
+#include <vector>
+
+#include "core/DateTimeText.h"
+#include "core/GameLifecycle.h"
+#include "mining/EngineFixture.h"
+#include "mining/OfflineMining.h"
+
+namespace dv {
+namespace {
+
+// Item 1 weighs coin 2 at 50 and coin 3 at 3; a worker pass mines 1.3 of either.
+
+TEST(OfflinePasses, SinglePrecisionRoundedHalfToEven) {
+    struct Case {
+        double seconds;
+        double workerSpeed;
+        double passes;
+    };
+    for (const Case& c : {Case{3600, 3000, 1200}, Case{10, 4000, 2}, Case{14, 4000, 4}, Case{18, 4000, 4},
+                          Case{11, 4000, 3}, Case{86400, 290, 297931}})
+        EXPECT_EQ(OfflineMining::OfflinePasses(c.seconds, c.workerSpeed), c.passes) << c.seconds << " s";
+}
+
+struct RecordingPanel : OfflineMiningView {
+    std::vector<OfflineAmounts> shown;
+    void ShowOfflineMining(const OfflineAmounts& amounts) override { shown.push_back(amounts); }
+};
+
+class Offline : public test::EngineFixture {
+protected:
+    RecordingPanel panel;
+
+    OfflineMining& Earnings() { return Engine().GetOfflineMining(); }
+    void Away(double seconds) {
+        tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(tp.clock.Now(), -seconds)));
+    }
+    void StartWithPanel() {
+        Start();
+        Earnings().SetPanel(&panel);
+    }
+};
+
+TEST_F(Offline, AnHourWithOneWorkerIsTheExpectedYieldOf1200Passes) {
+    StartWithPanel();
+    HireWorker();
+    Away(3600);
+    EXPECT_TRUE(Earnings().CalculateOfflineMining());
+    ASSERT_EQ(panel.shown.size(), 1u);
+    ASSERT_EQ(panel.shown[0].size(), 2u);
+    EXPECT_EQ(panel.shown[0][0].first, 2);
+    EXPECT_DOUBLE_EQ(panel.shown[0][0].second, 12 * 50 * 1.3);
+    EXPECT_EQ(panel.shown[0][1].first, 3);
+    EXPECT_DOUBLE_EQ(panel.shown[0][1].second, 12 * 3 * 1.3);
+    EXPECT_EQ(game->Workers().GetMinedAmount(1), 0);  // offline earnings are no worker's tally
+}
+
+TEST_F(Offline, TwoWorkersWithTheSameItemAddUpOnTheSameCoins) {
+    StartWithPanel();
+    HireWorker();
+    HireWorker();
+    Away(3600);
+    Earnings().CalculateOfflineMining();
+    ASSERT_EQ(panel.shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(panel.shown[0][0].second, 2 * 12 * 50 * 1.3);
+    EXPECT_DOUBLE_EQ(panel.shown[0][1].second, 2 * 12 * 3 * 1.3);
+}
+
+TEST_F(Offline, TooShortAwayOrNoWorkerEarnsNothingAndShowsNoPanel) {
+    StartWithPanel();
+    Away(10 * 86400);
+    EXPECT_FALSE(Earnings().CalculateOfflineMining());  // no worker, however long
+    HireWorker();
+    Away(9);
+    EXPECT_FALSE(Earnings().CalculateOfflineMining());
+    EXPECT_TRUE(Earnings().GetOfflineMinedCryptaList().empty());
+    Away(-3600);  // a clock set back
+    EXPECT_FALSE(Earnings().CalculateOfflineMining());
+    EXPECT_TRUE(panel.shown.empty());
+}
+
+TEST_F(Offline, TakingTheEarningsCreditsThemOnceAndEndsTheOfflinePeriod) {
+    Start();
+    HireWorker();
+    Away(3600);
+    Data().SetIsOfflineMiningCollected(false);
+    Earnings().CalculateOfflineMining();
+    Earnings().CollectOfflineCoinsWithoutDouble();
+    EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 780);
+    EXPECT_TRUE(Data().IsOfflineMiningCollected());
+    EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:00:00");
+    Earnings().CollectOfflineCoinsWithoutDouble();  // a second press pays nothing
+    EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 780);
+}
+
+TEST_F(Offline, TheDoublingVideoPaysTwiceWhatItWasHanded) {
+    Start();
+    HireWorker();
+    Away(3600);
+    Data().SetIsOfflineMiningCollected(false);
+    Earnings().CalculateOfflineMining();
+    const OfflineAmounts handed = Earnings().GetOfflineMinedCryptaList();
+    Earnings().CollectOfflineCoinsDoubled(handed);
+    EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 1560);
+    EXPECT_DOUBLE_EQ(Coin(3).GetAmount(), 93.6);
+    EXPECT_TRUE(Data().IsOfflineMiningCollected());
+}
+
+TEST_F(Offline, PendingEarningsKeepTheirStartAcrossSavesAndFocusChangesUntilTaken) {
+    tp.prefs.SetString("workerminingdatalist", R"({"Items":[0]})");
+    tp.prefs.SetString("itemselectedbyworkerslist", R"({"Items":[1,1]})");
+    Away(3600);
+    StartWithPanel();
+    ASSERT_FALSE(Data().IsOfflineMiningCollected());
+    GameLifecycle lifecycle{*game};
+    Run(60);
+    lifecycle.OnFocusLost();
+    EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 09:00:00");
+
+    lifecycle.OnFocusGained();  // from the same start: 3660 s, 1220 passes
+    ASSERT_EQ(panel.shown.size(), 1u);
+    EXPECT_DOUBLE_EQ(panel.shown[0][0].second, 12.2 * 50 * 1.3);
+    const double before = Coin(2).GetAmount();
+    Earnings().CollectOfflineCoinsWithoutDouble();
+    EXPECT_DOUBLE_EQ(Coin(2).GetAmount() - before, 12.2 * 50 * 1.3);
+    EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:01:00");
+
+    // Collected: the saves move the start along, so a focus regain counts only the time away.
+    Run(60);
+    EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:02:00");
+    lifecycle.OnFocusLost();
+    tp.clock.SetNow(AddSeconds(tp.clock.Now(), 30));
+    lifecycle.OnFocusGained();
+    ASSERT_EQ(panel.shown.size(), 2u);
+    EXPECT_DOUBLE_EQ(panel.shown[1][0].second, 0.1 * 50 * 1.3);
+}
+
+}  // namespace
+}  // namespace dv
