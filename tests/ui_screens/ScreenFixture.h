@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/Game.h"
+#include "platform/ads/ScriptedAdProvider.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "support/TestPlatform.h"
+#include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv::test {
+
+// Every text reads "<language>:<key>", so a switch of language shows in every label
+// and in every catalogue name.
+class TaggedLocalization : public Localization {
+public:
+    void SetLanguage(const std::string& code) override { language_ = code; }
+    std::string Language() const override { return language_; }
+    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
+
+private:
+    std::string language_ = "en";
+};
+
+// The game's screens over test platform parts, with every scene registered.
+class ScreenTest : public ::testing::Test {
+protected:
+    ScreenTest() { RegisterScenes(ui.Scenes(), context); }
+
+    void Frame(double seconds = 0) {
+        tp.clock.Advance(seconds);
+        ui.RunFrame();
+    }
+    // Built at one frame's scene change, started at the next frame's updates.
+    Node& Load(const std::string& scene) {
+        EXPECT_TRUE(ui.Scenes().LoadScene(scene));
+        Frame();
+        Frame();
+        return *ui.SceneRoot();
+    }
+    Node& Get(const std::string& path) {
+        Node* node = ui.FindPath(path);
+        if (!node) throw std::runtime_error("no node " + path);
+        return *node;
+    }
+    bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
+    std::string ShownTextOf(const std::string& path) { return ShownText(*Get(path).GetText(), texts); }
+
+    TestPlatform tp;
+    TaggedLocalization texts;
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts}};
+    RecordingAudio audio;
+    ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    UiRuntime ui{tp.clock, tp.scheduler, texts};
+    ScreenContext context{game, ui, audio, ads};
+};
+
+}  // namespace dv::test

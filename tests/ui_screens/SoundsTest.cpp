@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+#include "core/GameDataController.h"
+#include "platform/audio/RecordingAudio.h"
+#include "support/TestPlatform.h"
+#include "ui/GameSoundsController.h"
+
+namespace dv::test {
+namespace {
+
+class Sounds : public ::testing::Test {
+protected:
+    // Every sound exists except the ones named missing.
+    RecordingAudio AudioWithout(std::set<std::string> missing) {
+        return RecordingAudio([missing](const std::string& name) { return !missing.count(name); });
+    }
+
+    TestPlatform tp;
+    Game game{tp.Parts()};
+};
+
+struct PlayCase {
+    const char* resource;
+    std::function<void(GameSoundsController&)> play;
+};
+
+TEST_F(Sounds, EachPlayOperationPlaysItsSoundOnceAndNothingWhenTheSoundIsMissing) {
+    const PlayCase cases[] = {
+        {"Audio/btn_click_success", [](GameSoundsController& s) { s.PlayBtnClickSuccess(); }},
+        {"Audio/btn_click_failure", [](GameSoundsController& s) { s.PlayBtnClickFailure(); }},
+        {"Audio/btn_click_mining", [](GameSoundsController& s) { s.PlayBtnMining(); }},
+        {"Audio/reward", [](GameSoundsController& s) { s.PlayRewardSound(); }},
+    };
+    for (const PlayCase& c : cases) {
+        RecordingAudio present = AudioWithout({});
+        GameSoundsController withSound(game.Data(), &present);
+        c.play(withSound);
+        EXPECT_EQ(present.effects, std::vector<std::string>{c.resource});
+
+        RecordingAudio absent = AudioWithout({c.resource});
+        GameSoundsController withoutSound(game.Data(), &absent);
+        c.play(withoutSound);
+        EXPECT_TRUE(absent.effects.empty()) << c.resource;
+
+        GameSoundsController noChannels(game.Data(), nullptr);
+        c.play(noChannels);  // nothing to play on, nothing happens
+    }
+}
+
+TEST_F(Sounds, StartAppliesTheStoredVolumesAndLoopsTheMusicWhenItExists) {
+    game.Data().UpdateMusicVolume(0.8f);
+    RecordingAudio audio = AudioWithout({});
+    GameSoundsController sounds(game.Data(), &audio);
+    sounds.Start();
+    EXPECT_FLOAT_EQ(sounds.GetSoundVolume(), 0.3f);  // never stored: the default
+    EXPECT_FLOAT_EQ(sounds.GetMusicVolume(), 0.8f);
+    EXPECT_EQ(audio.music, "Audio/bg_music");
+    EXPECT_TRUE(audio.musicLoops);
+
+    // Setting a channel's volume does not store it.
+    sounds.UpdateSoundVolume(0.6f);
+    EXPECT_FLOAT_EQ(sounds.GetSoundVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(game.Data().GetSoundVolume(), 0.3f);
+
+    RecordingAudio silent = AudioWithout({"Audio/bg_music"});
+    GameSoundsController withoutMusic(game.Data(), &silent);
+    withoutMusic.Start();
+    EXPECT_FALSE(silent.music.has_value());
+
+    GameSoundsController noChannels(game.Data(), nullptr);
+    noChannels.Start();
+    EXPECT_EQ(noChannels.GetMusicVolume(), 0);
+}
+
+}  // namespace
+}  // namespace dv::test

@@ -1,0 +1,69 @@
+#include <optional>
+
+#include "ScreenFixture.h"
+#include "platform/ads/SponsorAdProvider.h"
+#include "ui/screens/SponsorScreenController.h"
+
+namespace dv::test {
+namespace {
+
+class SponsorScreen : public ScreenTest {
+protected:
+    SponsorScreen() {
+        SponsorScreenController::Bind(sponsor, ui);
+        sponsor.Initialize();
+        Load("home");
+    }
+    // Lets the screen run for that long in frames of a fifth of a second.
+    void Watch(double seconds) {
+        for (double t = 0; t < seconds - 1e-9; t += 0.2) Frame(0.2);
+    }
+    bool IsUp() { return ui.TopLayer().Find("SponsorScreen") != nullptr; }
+
+    SponsorAdProvider sponsor;
+};
+
+TEST_F(SponsorScreen, ARewardedShowingCountsOnlyWhenClosedAfterItsCountdown) {
+    const std::pair<double, bool> cases[] = {{0, false}, {3, false}, {5.2, true}};
+    for (const auto& [watched, completed] : cases) {
+        std::optional<bool> reported;
+        sponsor.ShowRewarded([&reported](bool done) { reported = done; });
+        Frame();
+        ASSERT_TRUE(IsUp());
+        EXPECT_EQ(ShownTextOf("SponsorCountdown"), "en:SPONSOR_WAIT");
+        Watch(watched);
+        EXPECT_FALSE(reported.has_value());
+        EXPECT_FALSE(ui.Click(Get("LanguageButton"))) << "nothing below the screen can be pressed";
+
+        ui.Click(Get("SponsorClose"));
+        EXPECT_EQ(reported, completed) << "closed after " << watched << " s";
+        Frame();
+        EXPECT_FALSE(IsUp());
+    }
+}
+
+TEST_F(SponsorScreen, TheCountdownShowsTheWholeSecondsLeftThenTheReward) {
+    sponsor.ShowRewarded([](bool) {});
+    Frame(0.2);
+    EXPECT_EQ(Get("SponsorCountdown").GetText()->params.at("seconds"), "5");
+    Watch(2);
+    EXPECT_EQ(Get("SponsorCountdown").GetText()->params.at("seconds"), "3");
+    Watch(3);
+    EXPECT_EQ(ShownTextOf("SponsorCountdown"), "en:SPONSOR_DONE");
+}
+
+TEST_F(SponsorScreen, AnInterstitialClosesAtOnceWithoutACountdown) {
+    sponsor.ShowInterstitial();
+    Frame();
+    EXPECT_FALSE(Shown("SponsorCountdown"));
+    ui.Click(Get("SponsorClose"));
+    Frame();
+    EXPECT_FALSE(IsUp());
+    // The next showing gets a fresh screen.
+    sponsor.ShowInterstitial();
+    Frame();
+    EXPECT_TRUE(IsUp());
+}
+
+}  // namespace
+}  // namespace dv::test
