@@ -147,7 +147,13 @@ void GameDataController::SaveMinedCryptaAmountList(const std::vector<double>& ne
     SetList(keys::minedCryptaAmountList.name, newMinedCryptaAmountList);
 }
 
-std::vector<double> GameDataController::GetBonusMiningLevelList() const { return GetList(keys::bonusMiningLevelList); }
+// A level counts purchases: one that is negative or not a number reads as none bought.
+std::vector<double> GameDataController::GetBonusMiningLevelList() const {
+    auto levels = GetList(keys::bonusMiningLevelList);
+    for (double& level : levels)
+        if (!std::isfinite(level) || level < 0) level = 0;
+    return levels;
+}
 
 void GameDataController::UpdateBonusMiningLevelList(int cryptaIndex, double newLevel) {
     SetListElement(keys::bonusMiningLevelList, cryptaIndex, newLevel);

@@ -5,6 +5,7 @@
 
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
+#include "core/JsonHelper.h"
 #include "core/MoneyView.h"
 #include "market/CryptaData.h"
 #include "support/TestPlatform.h"
@@ -109,6 +110,16 @@ TEST_F(Store, BadStoredValuesReadAsTheirDefaults) {
     EXPECT_EQ(data.GetPlayerName(), "Player");
     EXPECT_FLOAT_EQ(data.GetSoundVolume(), 0.3f);
     EXPECT_EQ(data.GetTutorialDialogId(), 1);
+}
+
+TEST_F(Store, ANegativeBonusLevelReadsAsNoneBought) {
+    std::vector<double> levels(54, 0);
+    levels[1] = -3;
+    levels[2] = 4;
+    tp.prefs.SetString("bonusmininglevelList", JsonHelper::ToJson(levels));
+    const auto read = data.GetBonusMiningLevelList();
+    EXPECT_EQ(read[1], 0);
+    EXPECT_EQ(read[2], 4);
 }
 
 TEST_F(Store, ListsOfTheWrongLengthKeepWhatTheyHold) {
