@@ -164,5 +164,32 @@ TEST_F(SaveToolTest, ASaveInUseIsAClearErrorAndStaysUntouched) {
     EXPECT_TRUE(SameEntries(Saved(), saved_));
 }
 
+// Without --data-dir the save goes where the desktop keeps program data.
+TEST(SaveToolDefaultPlace, XdgDataHomeOrElseTheHomeFolder) {
+    struct Case {
+        const char* environment;  // "@" stands for the test folder
+        const char* saveUnder;    // inside the test folder
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME='@/xdg'", "xdg/digvault"},
+        {"-u XDG_DATA_HOME", "home/.local/share/digvault"},
+        {"XDG_DATA_HOME=", "home/.local/share/digvault"},
+        {"XDG_DATA_HOME=relative", "home/.local/share/digvault"},  // only an absolute path counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.environment);
+        test::TempDir dir;
+        std::string environment = c.environment;
+        if (auto at = environment.find('@'); at != std::string::npos) environment.replace(at, 1, dir.path.string());
+        test::WriteFile(dir.path / "one.json", R"({"money": {"kind": "string", "value": "12.5"}})");
+        const std::string command = fmt::format("cd '{}' && env {} HOME='{}/home' '{}' save import one.json >/dev/null",
+                                                dir.path.string(), environment, dir.path.string(), DV_BINARY);
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+        EXPECT_EQ(SqlitePreferenceStore{SaveLocation{dir.path / c.saveUnder}}.Get("money"),
+                  PrefValue{std::string("12.5")});
+    }
+}
+
 }  // namespace
 }  // namespace dv
