@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/RunGame.h"
 #include "app/SaveTool.h"
+#include "app/Sim.h"
 #include "platform/SaveLocation.h"
 #include "platform/SqlitePreferenceStore.h"
 
@@ -16,12 +17,14 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", options.dataDir, "Keep the save and the game's other files in DIR")->option_text("DIR");
     options.AddTo(app);
     dv::SaveTool saveTool{app};
+    dv::Sim sim{app};
     CLI11_PARSE(app, argc, argv);
 
     const dv::SaveLocation location =
         options.dataDir.empty() ? dv::SaveLocation::Default() : dv::SaveLocation{options.dataDir};
     try {
         if (saveTool.WasChosen()) return saveTool.Run(location);
+        if (sim.WasChosen()) return sim.Run(location, options.seed);
     } catch (const dv::SaveError& e) {
         std::cerr << "digvault: " << e.what() << "\n";
         return dv::SaveTool::kFailed;
