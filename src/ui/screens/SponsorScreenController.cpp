@@ -43,7 +43,10 @@ void AddPanel(Node& screen) {
 }  // namespace
 
 void SponsorScreenController::Bind(SponsorAdProvider& provider, UiRuntime& ui) {
-    provider.SetPresenter([&ui](SponsorCountdown& countdown) { Build(ui.TopLayer(), countdown); });
+    provider.SetPresenter([&ui](SponsorCountdown& countdown) {
+        auto& controller = *Build(ui.TopLayer(), countdown).GetController<SponsorScreenController>();
+        ui.Keys().Bind(controller.GetNode(), "Escape", [&controller] { controller.Close(); });
+    });
 }
 
 Node& SponsorScreenController::Build(Node& layer, SponsorCountdown& countdown) {

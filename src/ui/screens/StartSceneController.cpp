@@ -49,6 +49,7 @@ void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, 420, kButtonWidth, kButtonHeight);
     button.Find("Text")->GetText()->style.size = look::kTitleSize;
     button.SetButton([&controller] { controller.StartGame(); });
+    context.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
     TranslatePopupController::Build(sceneRoot, context);
     OverlayController::Build(sceneRoot, context.sounds);
 }

@@ -7,6 +7,7 @@
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
 #include "ui/GameParams.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
@@ -97,6 +98,9 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
     AddHeader(popup, controller);
     AddGrid(popup, controller);
     AddDoneButton(popup, controller);
+    // Bound after the screen's own keys, so while the popup is up these answer first.
+    context.ui.Keys().Bind(popup, "Escape", [&controller] { controller.ClosePopup(); });
+    context.ui.Keys().Bind(popup, "Return", [&controller] { controller.LanguageSelectionFinished(); });
     popup.SetActive(false);
     return popup;
 }
