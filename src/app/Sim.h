@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 
+#include "mining/Simulation.h"
 #include "platform/SaveLocation.h"
 
 namespace CLI {
@@ -11,8 +11,6 @@ class App;
 }
 
 namespace dv {
-
-class Game;
 
 // `digvault sim --hours H [--workers N] [--sell-every S]`: plays the save for H hours of
 // game time with no window, as fast as the timers allow, saves, and prints the outcome as
@@ -25,16 +23,9 @@ public:
     // Throws SaveError (and SaveInUseError) from opening the save.
     int Run(const SaveLocation& location, std::optional<std::uint64_t> seed) const;
 
-    // Hires up to `count` more workers as the workers panel does, without charging.
-    static void HireWorkers(Game& game, int count);
-    // {"seconds", "money", "activeCrystals", "passiveCrystals", "coins", "workers", "totalMined"}.
-    static std::string ResultJson(Game& game, double seconds);
-
 private:
     CLI::App* sim_;
-    double hours_ = 0;
-    int workers_ = 0;
-    double sellEvery_ = 0;
+    SimulationPlan plan_;
 };
 
 }  // namespace dv

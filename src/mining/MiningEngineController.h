@@ -57,6 +57,8 @@ public:
     void RelunchMiningEngine() { UpdateMiningFormula(); }
     void StartWorkersMining();
     bool IsWorkersMiningRunning() const;
+    // One pass of the worker loop: every hired worker mines once, in hiring order.
+    void MineWorkersPass();
 
     // Recurring work.
     void SaveGameStats();
@@ -94,7 +96,6 @@ public:
 
 private:
     Routine WorkersMining();
-    void MineWorkersPass();
     void DropCoinDelayed(double amount, int coinId, int workerId);
     void InvokeAutoSale(void (MiningEngineController::*sale)());
     // Where the top-list upload starts once the leaderboard client exists.

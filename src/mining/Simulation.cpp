@@ -1,0 +1,64 @@
+#include "mining/Simulation.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "core/GameLifecycle.h"
+#include "market/CryptaData.h"
+#include "mining/MiningData.h"
+#include "mining/MiningEngineController.h"
+#include "platform/ManualTime.h"
+#include "platform/Scheduler.h"
+#include "workers/WorkerData.h"
+
+namespace dv {
+
+namespace {
+
+constexpr double kSecondsPerHour = 3600;
+constexpr int kFirstItem = 1;
+
+}  // namespace
+
+double Simulation::Play(Game& game, ManualClock& clock, const SimulationPlan& plan) {
+    GameLifecycle lifecycle{game};
+    lifecycle.StartUp();
+    HireWorkers(game, plan.workers);
+    Scheduler& scheduler = game.GetScheduler();
+    TaskId sale = 0;
+    if (plan.sellEvery > 0) sale = scheduler.Repeat(plan.sellEvery, plan.sellEvery, [&game] { game.Engine().SellAllCrypta(); });
+    const double seconds = plan.hours * kSecondsPerHour;
+    AdvanceThroughDueTimes(clock, scheduler, seconds);
+    scheduler.Cancel(sale);
+    lifecycle.OnQuit();
+    return seconds;
+}
+
+void Simulation::HireWorkers(Game& game, int count) {
+    GameDataController& data = game.Data();
+    for (int hired = 0; hired < count && data.GetWorkersAmount() < WorkerData::kWorkerCount; ++hired) {
+        game.Workers().HireNewWorker();
+        const int workerId = data.GetWorkersAmount();
+        data.UpdateItemSelectedByWorker(workerId, kFirstItem);
+        game.Mining().UpdateMiningFormula(workerId);
+    }
+}
+
+std::string Simulation::ResultJson(Game& game, double seconds) {
+    GameDataController& data = game.Data();
+    nlohmann::ordered_json coins = nlohmann::ordered_json::object();
+    for (const auto& [id, coin] : game.Crypta().GetCryptaList())
+        if (coin.GetAmount() > 0) coins[std::to_string(id)] = coin.GetAmount();
+    nlohmann::ordered_json result;
+    result["seconds"] = seconds;
+    result["money"] = data.GetPlayerMoney();
+    result["activeCrystals"] = data.GetPlayerActiveCrystals();
+    result["passiveCrystals"] = data.GetPlayerPassiveCrystals();
+    result["coins"] = coins;
+    result["workers"] = game.Workers().GetWorkerMiningDataList();
+    result["totalMined"] = game.Workers().GetTotalWorkerMined();
+    return result.dump();
+}
+
+}  // namespace dv
