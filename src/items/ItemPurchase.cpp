@@ -1,0 +1,68 @@
+#include "items/ItemPurchase.h"
+
+#include <algorithm>
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "items/Item.h"
+#include "items/ItemData.h"
+#include "market/CryptaData.h"
+#include "mining/MiningData.h"
+
+namespace dv {
+
+int ItemPurchase::GetActiveItemId(const std::vector<bool>& purchasedItemList) {
+    for (std::size_t i = purchasedItemList.size(); i > 0; --i)
+        if (purchasedItemList[i - 1]) return static_cast<int>(i);
+    return 1;
+}
+
+void ItemPurchase::BuyItem(int workerId, const Item& item) {
+    GameDataController& data = game_.Data();
+    GiveItem(workerId, item.GetIndex(), item.GetPrice());
+    game_.Mining().UpdateMiningFormula(workerId);
+    if (data.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
+    if (data.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
+}
+
+void ItemPurchase::UpgradeOtherWorkers(const Item& item) {
+    GameDataController& data = game_.Data();
+    const std::vector<int> selected = data.GetItemSelectedByWorkersList();
+    // A damaged save may list more miners than were hired: nobody pays for those.
+    const std::size_t miners = std::min(selected.size(), static_cast<std::size_t>(data.GetWorkersAmount()) + 1);
+    for (std::size_t j = 1; j < miners; ++j) {
+        if (item.GetPrice() > data.GetPlayerMoney() || selected[j] >= item.GetIndex()) continue;
+        const int workerId = static_cast<int>(j);
+        GiveItem(workerId, item.GetIndex(), item.GetPrice());
+        game_.Mining().UpdateMiningFormula(workerId);
+    }
+}
+
+void ItemPurchase::BuyPreviousItems() {
+    GameDataController& data = game_.Data();
+    const std::vector<int> selected = data.GetItemSelectedByWorkersList();
+    const int playerItem = selected.empty() ? 1 : selected.front();
+    const std::vector<bool> owned = data.GetPurchasedItemList(0);
+    for (const auto& [index, item] : game_.Items().GetItemList()) {
+        if (index >= playerItem) break;
+        const auto element = static_cast<std::size_t>(index - 1);
+        if (element < owned.size() && owned[element]) continue;
+        if (item.GetPrice() > data.GetPlayerMoney()) continue;
+        GiveItem(0, index, item.GetPrice());
+    }
+    game_.Mining().UpdateMiningFormula(0);
+}
+
+void ItemPurchase::RecalculateAfterPurchase() {
+    game_.Crypta().RecalculateMiningAmounts();
+    game_.Mining().UpdateMiningCoinsList();
+}
+
+void ItemPurchase::GiveItem(int workerId, int itemIndex, double price) {
+    GameDataController& data = game_.Data();
+    data.UpdatePlayerMoneyBy(-price);
+    data.UpdatePurchasedItemList(workerId, itemIndex, true);
+    data.UpdateItemSelectedByWorker(workerId, itemIndex);
+}
+
+}  // namespace dv

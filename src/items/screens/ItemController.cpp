@@ -1,0 +1,193 @@
+#include "items/screens/ItemController.h"
+
+#include <fmt/format.h>
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "core/Util.h"
+#include "items/ItemPurchase.h"
+#include "items/screens/ItemListController.h"
+#include "market/CryptaData.h"
+#include "platform/ads/AdProvider.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr const char* kShowItemParam = "showItem";
+constexpr const char* kSelectUpgradeItemPopup = "PopupSelectUpgradeItem";
+constexpr float kLineHeight = 34;
+
+std::string Percent(float weight) { return fmt::format("{}%", weight); }
+
+void SetLine(Node& line, const std::string& icon, const std::string& name, const std::string& amount) {
+    if (Node* picture = line.Find("Icon")) picture->SetPicture(icon);
+    if (Node* label = line.Find("Name")) label->SetLabel(name);
+    if (Node* label = line.Find("Amount")) label->SetLabel(amount);
+}
+
+}  // namespace
+
+ItemController::ItemController(ItemListController& list, Item item, int activeItemId, bool isPurchased)
+    : list_(list), workerId_(list.GetWorkerId()), activeItemId_(activeItemId), item_(std::move(item)),
+      isPurchased_(isPurchased) {}
+
+Node& ItemController::BuildCard(Node& parent, int index) {
+    Node& card = parent.CreateChild("Item_" + std::to_string(index));
+    card.SetPicture("Images/itembg_active");
+    Node& icon = card.CreateChild("Icon");
+    icon.SetRect(32, 12, 96, 96);
+    const float width = 160 - 2 * 8;
+    look::AddKeyLabel(card, "Level", "ITEM_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted)).SetRect(8, 108, width, 24);
+    look::AddLabel(card, "Title", "", look::Style(look::kCaptionSize)).SetRect(8, 132, width, 26);
+    look::AddLabel(card, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Center, true)).SetRect(8, 160, width, 30);
+    Node& tick = card.CreateChild("Tick");
+    tick.SetRect(120, 10, 30, 30);
+    tick.SetPicture("Images/Icons/tick");
+    Node& slot = card.CreateChild("BatterySlot");
+    slot.SetRect(10, 10, 36, 36);
+    slot.SetActive(false);
+    return card;
+}
+
+std::string ItemController::IconResource() const {
+    return "Images/Room/item_" + std::to_string(item_.GetIndex()) + (IsHidden() ? "b" : "");
+}
+
+bool ItemController::IsHidden() const { return ItemPurchase::IsHiddenVariant(item_.GetIndex(), activeItemId_); }
+
+void ItemController::SetBackground(std::string background) {
+    background_ = std::move(background);
+    GetNode().SetPicture("Images/" + background_);
+}
+
+void ItemController::UpdateItemData() {
+    Node& card = GetNode();
+    card.SetButton([this] { SelectItem(true); });
+    if (Node* icon = card.Find("Icon")) icon->SetPicture(IconResource());
+    card.Find("Level")->SetTextParam("itemlevel", std::to_string(item_.GetIndex()));
+    card.Find("Title")->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
+    Node& price = *card.Find("Price");
+    if (item_.GetIndex() == activeItemId_) {
+        SetBackground("itembg_inactive_selected");
+        price.SetLabel("");
+        SelectItem(false);
+    } else if (isPurchased_) {
+        SetBackground("itembg_inactive");
+        price.SetLabel("");
+    } else {
+        SetBackground("itembg_active");
+        price.SetLabel(Util::FormatNumber(item_.GetPrice()) + " $");
+        card.Find("Tick")->SetActive(false);
+    }
+    if (Node* slot = card.Find("BatterySlot")) {
+        batterySlot_ = NodeRef(*slot);
+        const int battery = item_.GetInsertedBatteryLevel();
+        slot->SetActive(battery != 0);
+        if (battery != 0) slot->SetPicture("Images/batteries_" + std::to_string(battery));
+    }
+}
+
+void ItemController::SelectItem(bool playBtnClickSound) {
+    if (playBtnClickSound) list_.Context().sounds.PlayBtnClickSuccess();
+    UpdateItemBg();
+    Node* detail = list_.Detail();
+    if (!detail) return;
+    detail->Find("Icon")->SetPicture(IconResource());
+    detail->Find("Title")->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
+    detail->Find("Level")->SetTextParam("itemmininglevel", std::to_string(item_.GetIndex()));
+    DrawDetailCoins(*detail);
+    UpdateBuyBtn();
+}
+
+void ItemController::UpdateItemBg() {
+    const std::string suffix = kSelectedSuffix;
+    for (ItemController* entry : list_.Entries()) {
+        const std::string& name = entry->Background();
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            entry->SetBackground(name.substr(0, name.size() - suffix.size()));
+    }
+    SetBackground(background_ + suffix);
+}
+
+void ItemController::DrawDetailCoins(Node& detail) {
+    CryptaData& crypta = list_.Context().game.Crypta();
+    Node& bitcoinLine = *detail.Find("BitcoinLine");
+    bitcoinLine.Parent()->SetActive(item_.GetIndex() >= kFirstItemWithBitcoin);
+    Node& lines = *detail.Find("CoinLines");
+    for (Node* line : lines.Children()) line->Destroy();
+    float y = 0;
+    for (const CoinWeight& coin : item_.GetMiningCoins()) {
+        const Crypta* data = crypta.FindCoinData(coin.cryptaId);
+        if (!data) continue;
+        const std::string icon = "Images/Crypta/coin_" + data->GetCode();
+        if (coin.cryptaId == CryptaData::kBitcoinId) {
+            SetLine(bitcoinLine, icon, data->GetName(), Percent(coin.weight));
+            continue;
+        }
+        Node& line = detail.Find("BitcoinLine")->CloneUnder(lines);
+        line.SetName("CoinLine");
+        line.GetPlacement().offsetMin.y = y;
+        line.GetPlacement().offsetMax.y = y + kLineHeight;
+        SetLine(line, icon, data->GetName(), Percent(coin.weight));
+        y += kLineHeight;
+    }
+}
+
+void ItemController::UpdateBuyBtn() {
+    Node* detail = list_.Detail();
+    Node* button = detail ? detail->Find("BuyButton") : nullptr;
+    if (!button) return;
+    button->SetActive(!isPurchased_);
+    if (isPurchased_) return;
+    button->Find("Text")->SetTextParam("itemprice", Util::FormatNumber(item_.GetPrice()) + " $");
+    // Chosen now: a press later runs what was affordable when the panel was drawn.
+    if (item_.GetPrice() <= list_.Context().game.Data().GetPlayerMoney()) {
+        button->SetPicture("Images/btn_buyitem");
+        button->SetButton([this] { BuyItem(); });
+    } else {
+        button->SetPicture("Images/btn_buyitem_inactive");
+        button->SetButton([this] { ShowNotEnoughtPopup(); });
+    }
+}
+
+void ItemController::ShowNotEnoughtPopup() {
+    if (Node* popup = list_.NotEnoughMoneyPopup()) popup->SetActive(true);
+}
+
+void ItemController::BuyItem() {
+    ScreenContext& context = list_.Context();
+    context.sounds.PlayBtnClickSuccess();
+    if (Node* detail = list_.Detail())
+        if (Node* button = detail->Find("BuyButton")) button->SetActive(false);
+    ItemPurchase purchase(context.game);
+    purchase.BuyItem(workerId_, item_);
+    FinishPurchase();
+    purchase.RecalculateAfterPurchase();
+    if (ItemPurchase::ShowsInterstitial(item_.GetIndex())) PlayInterstitialItemPurchased();
+}
+
+void ItemController::FinishPurchase() {
+    ScreenContext& context = list_.Context();
+    if (workerId_ != 0) {
+        for (Node* node = &GetNode(); node; node = node->Parent())
+            if (node->Name() == kSelectUpgradeItemPopup) node->SetActive(false);
+        list_.WorkerItemBought();
+        return;
+    }
+    context.game.GetScenes().setParam(kShowItemParam, item_.GetIndex());
+    context.ui.GetTweens().KillAll();
+    context.ui.Scenes().LoadScene(scenes::kHomeCapital);
+}
+
+void ItemController::PlayInterstitialItemPurchased() {
+    // Until the game has its one ad controller, the shop asks the ad package itself.
+    list_.Context().ads.ShowInterstitial();
+}
+
+}  // namespace dv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "items/Item.h"
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+
+namespace dv {
+
+class ItemListController;
+class Node;
+
+// One card of the item shop. Drawn once when the list makes it; a tap fills the
+// detail panel, whose buy button is chosen at that moment: the purchase when the money
+// covers the price, the not-enough-money popup otherwise.
+class ItemController : public Controller {
+public:
+    static constexpr const char* kHiddenTitle = "??????????";
+    static constexpr const char* kSelectedSuffix = "_selected";
+    // Bitcoin appears among an item's coins from this item on.
+    static constexpr int kFirstItemWithBitcoin = 8;
+
+    ItemController(ItemListController& list, Item item, int activeItemId, bool isPurchased);
+
+    // A card under parent, ready for UpdateItemData.
+    static Node& BuildCard(Node& parent, int index);
+
+    void UpdateItemData();
+    void SelectItem(bool playBtnClickSound);
+    void UpdateItemBg();
+    void UpdateBuyBtn();
+    void ShowNotEnoughtPopup();
+    void BuyItem();
+
+    const Item& GetItem() const { return item_; }
+    bool IsPurchased() const { return isPurchased_; }
+    const std::string& Background() const { return background_; }
+    void SetBackground(std::string background);
+    // "Images/Room/item_<n>", with "b" for an item too far ahead to be seen yet.
+    std::string IconResource() const;
+    bool IsHidden() const;
+
+private:
+    void DrawDetailCoins(Node& detail);
+    void PlayInterstitialItemPurchased();
+    void FinishPurchase();
+
+    ItemListController& list_;
+    int workerId_;
+    int activeItemId_;
+    Item item_;
+    std::string background_;
+    NodeRef batterySlot_;
+    bool isPurchased_;
+};
+
+}  // namespace dv

@@ -1,0 +1,195 @@
+#include "items/screens/ItemListController.h"
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "items/ItemData.h"
+#include "items/ItemPurchase.h"
+#include "items/screens/ItemController.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kCardWidth = 160;
+constexpr float kCardHeight = 200;
+constexpr float kGap = 16;
+constexpr float kListWidth = ItemListController::kCardsPerRow * (kCardWidth + kGap) + kGap;
+constexpr float kCheckboxHeight = 48;
+constexpr float kIconSize = 120;
+constexpr float kLineHeight = 34;
+
+Node& AddCheckbox(Node& shop, ItemListController& controller) {
+    Node& box = shop.CreateChild(ItemListController::kBuyPrevious);
+    box.SetRect(0, 0, kListWidth, kCheckboxHeight);
+    box.SetButton([&controller] { controller.SwitchCheckboxBuyPreviousItems(); });
+    Node& frame = box.CreateChild("Box");
+    frame.SetRect(kGap, 4, 40, 40);
+    frame.SetPicture("Images/Icons/checkbox");
+    Node& tick = box.CreateChild("Tick");
+    tick.SetRect(kGap, 4, 40, 40);
+    tick.SetPicture("Images/Icons/checkbox_ticked");
+    tick.SetActive(false);
+    Node& label = look::AddKeyLabel(box, "Text", "BUY_PREVIOUS_ITEMS", look::Style(look::kBodySize, look::kText, HAlign::Left));
+    label.SetRect(kGap + 56, 0, kListWidth - kGap - 56, kCheckboxHeight);
+    return box;
+}
+
+void AddDetailLine(Node& parent, const char* name, float y) {
+    Node& line = parent.CreateChild(name);
+    line.SetRect(0, y, 0, kLineHeight);
+    line.GetPlacement().anchorMax.x = 1;
+    line.GetPlacement().offsetMax.x = 0;
+    Node& icon = line.CreateChild("Icon");
+    icon.SetRect(0, 1, 32, 32);
+    Node& coinName = look::AddLabel(line, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
+    coinName.Fill();
+    coinName.GetPlacement().offsetMin.x = 44;
+    coinName.GetPlacement().offsetMax.x = -110;
+    Node& amount = look::AddLabel(line, "Amount", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
+    amount.Fill();
+}
+
+void AddDetail(Node& shop) {
+    Node& detail = shop.CreateChild(ItemListController::kDetail);
+    detail.Fill();
+    detail.GetPlacement().offsetMin.x = kListWidth + kGap;
+    look::MakePanel(detail, look::kPanelRaised);
+    Node& icon = detail.CreateChild("Icon");
+    icon.SetRect(kGap, kGap, kIconSize, kIconSize);
+    const float textX = kGap * 2 + kIconSize;
+    auto textRow = [&detail, textX](Node& label, float y, float height) {
+        label.SetRect(textX, y, 0, height);
+        label.GetPlacement().anchorMax.x = 1;
+        label.GetPlacement().offsetMax.x = -kGap;
+    };
+    textRow(look::AddLabel(detail, "Title", "", look::Style(28, look::kText, HAlign::Left, true)), kGap, 40);
+    textRow(look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
+            kGap + 44, 30);
+    Node& bitcoin = detail.CreateChild("BitcoinLineHolder");
+    textRow(bitcoin, kGap + 80, kLineHeight);
+    AddDetailLine(bitcoin, "BitcoinLine", 0);
+    Node& header = look::AddKeyLabel(detail, "ChancesTitle", "ITEM_CHANCES", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    header.SetRect(kGap, kGap * 2 + kIconSize, 0, 28);
+    header.GetPlacement().anchorMax.x = 1;
+    Node& lines = detail.CreateChild("CoinLines");
+    lines.SetRect(kGap, kGap * 2 + kIconSize + 32, 0, 6 * kLineHeight);
+    lines.GetPlacement().anchorMax.x = 1;
+    lines.GetPlacement().offsetMax.x = -kGap;
+
+    Node& buy = look::AddButton(detail, "BuyButton", "Images/btn_buyitem", "ITEM_BUY");
+    buy.GetPlacement() = Placement{{0.5f, 1}, {0.5f, 1}, {-160, -kGap - look::kButtonHeight - 8}, {160, -kGap}};
+    // The face carries its icon on the left: the price sits beside it.
+    buy.Find("Text")->GetPlacement().offsetMin.x = 56;
+    buy.SetActive(false);
+}
+
+}  // namespace
+
+ItemListController& ItemListController::Build(Node& parent, ScreenContext& context, int workerId) {
+    Node& shop = parent.CreateChild(kNodeName);
+    shop.Fill(kGap);
+    auto& controller = shop.AddController<ItemListController>(context, workerId);
+    AddCheckbox(shop, controller);
+    Node& items = shop.CreateChild(kItems);
+    items.SetRect(0, kCheckboxHeight, kListWidth, 0);
+    items.GetPlacement().anchorMax.y = 1;
+    items.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
+    items.SetScrollList({.spacing = kGap, .padding = kGap});
+    AddDetail(shop);
+    return controller;
+}
+
+ItemListController& BuildItemShopPanel(Node& parent, ScreenContext& context) {
+    return ItemListController::Build(parent, context, 0);
+}
+
+std::vector<std::string> ItemListController::LookedUpNames() const {
+    return {kItems, kDetail, kBuyButton, kBuyPreviousTick, "ItemDetail/Icon", "ItemDetail/Title", "ItemDetail/Level",
+            "ItemDetail/BitcoinLine", "ItemDetail/CoinLines"};
+}
+
+void ItemListController::Start() { FindPopup(); }
+
+void ItemListController::OnShown() {
+    // Shown for the first time while being attached: the frame's deferred step draws it.
+    if (UiRuntime* runtime = Runtime(); runtime && runtime->IsBusy()) {
+        runtime->Defer([ref = NodeRef(GetNode())] {
+            if (Node* node = ref.Get())
+                if (auto* list = node->GetController<ItemListController>()) list->DrawItems();
+        });
+        return;
+    }
+    DrawItems();
+}
+
+void ItemListController::FindPopup() {
+    // The popups are the screen's: look from the screen's root down.
+    Node* top = &GetNode();
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    Node* popup = top->Find(kNotEnoughMoneyPopup);
+    popupNotEnoughMoney_ = popup ? NodeRef(*popup) : NodeRef();
+}
+
+int ItemListController::GetActiveItemId(const std::vector<bool>& purchasedItemList) {
+    return ItemPurchase::GetActiveItemId(purchasedItemList);
+}
+
+void ItemListController::DrawItems() {
+    if (!popupNotEnoughMoney_) FindPopup();
+    Game& game = context_.game;
+    const std::vector<bool> purchased = game.Data().GetPurchasedItemList(workerId_);
+    const int activeItemId = GetActiveItemId(purchased);
+    Node* items = GetNode().Find(kItems);
+    if (!items) return;
+    for (Node* row : items->Children()) row->Destroy();
+    Node* row = nullptr;
+    int inRow = 0;
+    for (const auto& [index, item] : game.Items().GetItemList()) {
+        if (!row || inRow == kCardsPerRow) {
+            row = &items->CreateChild("Row");
+            row->SetRect(0, 0, kListWidth, kCardHeight);
+            inRow = 0;
+        }
+        Node& card = ItemController::BuildCard(*row, index);
+        card.SetRect(kGap + static_cast<float>(inRow++) * (kCardWidth + kGap), 0, kCardWidth, kCardHeight);
+        const auto element = static_cast<std::size_t>(index - 1);
+        const bool owned = element < purchased.size() && purchased[element];
+        card.AddController<ItemController>(*this, item, activeItemId, owned).UpdateItemData();
+    }
+    if (Node* checkbox = GetNode().Find(kBuyPrevious)) checkbox->SetActive(workerId_ == 0);
+    if (workerId_ == 0) UpdateBuyPreviousItemsCheckbox();
+}
+
+Node* ItemListController::Detail() const { return GetNode().Find(kDetail); }
+
+std::vector<ItemController*> ItemListController::Entries() const {
+    std::vector<ItemController*> entries;
+    Node* items = GetNode().Find(kItems);
+    if (!items) return entries;
+    for (Node* row : items->Children())
+        for (Node* card : row->Children())
+            if (auto* entry = card->GetController<ItemController>()) entries.push_back(entry);
+    return entries;
+}
+
+void ItemListController::UpdateBuyPreviousItemsCheckbox() {
+    if (!buyPreviousItemTickle_)
+        if (Node* tick = GetNode().FindPath(kBuyPreviousTick)) buyPreviousItemTickle_ = NodeRef(*tick);
+    if (Node* tick = buyPreviousItemTickle_.Get()) tick->SetActive(context_.game.Data().IsBuyPreviousItemsEnabled() == 1);
+}
+
+void ItemListController::SwitchCheckboxBuyPreviousItems() {
+    GameDataController& data = context_.game.Data();
+    data.SetBuyPreviousItem(data.IsBuyPreviousItemsEnabled() == 1 ? 0 : 1);
+    UpdateBuyPreviousItemsCheckbox();
+}
+
+void ItemListController::WorkerItemBought() const {
+    if (onWorkerItemBought_) onWorkerItemBought_();
+}
+
+}  // namespace dv

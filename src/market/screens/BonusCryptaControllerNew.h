@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+
+namespace dv {
+
+class BonusCryptaListController;
+class Crypta;
+class Node;
+
+// One coin's bonus-mining row: its level, what a tap mines now and what the step adds,
+// the step's price and a buy button that shows while the money covers it.
+class BonusCryptaControllerNew : public Controller {
+public:
+    static constexpr float kBarWidth = 580;
+    // The gain label rides along the bar: this far right per level.
+    static constexpr float kProgressShiftPerLevel = 5.8f;
+    static constexpr float kProgressRisePerLevel = 0.05f;
+    // What the shown mining figures are multiplied by: the base amount of one tap.
+    static constexpr double kShownAmountFactor = 1.3;
+
+    BonusCryptaControllerNew(BonusCryptaListController& list, int cryptaId, int step)
+        : list_(list), cryptaId_(cryptaId), step_(step) {}
+
+    static Node& BuildRow(Node& parent, int cryptaId);
+
+    void UpdateBonusCryptaData();
+    void Update(double delta) override;
+    void UpdateBuyBtnRealTime();
+    void BuyUpgradeAvail();
+    void BuyUpgradeNotAvail();
+
+    int GetCryptaId() const { return cryptaId_; }
+    int GetStep() const { return step_; }
+    double StepPrice() const;
+
+    // "+ 1.3": the per-tap gain of the step for a coin at level L with multiplicator m.
+    static std::string ProgressText(int step, double level, double multiplicator);
+    // The per-tap amount now: m × 1.3.
+    static std::string CurrentProgressText(double multiplicator);
+    // What the step adds to the multiplicator, shown on the buttons.
+    static double StepGain(int step, double level);
+
+private:
+    Crypta& GetCrypta() const;
+
+    BonusCryptaListController& list_;
+    int cryptaId_;
+    int step_;
+};
+
+}  // namespace dv
