@@ -418,6 +418,8 @@ void GameDataController::LocalSaveGame() {
 void GameDataController::ResetGame() {
     // Counted before anything is cleared: it says how many purchased lists there are.
     const int workers = GetWorkersAmount();
+    // Built before the saved coins go, so Bitcoin's saved amount is in memory to be kept.
+    CryptaData& coins = game_.Crypta();
     PreferenceStore& prefs = game_.Prefs();
     prefs.Delete(keys::money.name);
     for (int workerId = 0; workerId <= workers; ++workerId) prefs.Delete(PurchasedItemListName(workerId));
@@ -427,7 +429,7 @@ void GameDataController::ResetGame() {
         prefs.Delete(key);
     game_.Workers().ResetWorkerMiningDataList();
     game_.Workers().ResetTotalWorkerMined();
-    game_.Crypta().ResetMinedCrypta();
+    coins.ResetMinedCrypta();
     if (MiningEngineController* engine = game_.FindEngine()) engine->DisableInvokeAutoSale();
 }
 

@@ -9,6 +9,7 @@
 #include "core/MoneyView.h"
 #include "market/CryptaData.h"
 #include "support/TestPlatform.h"
+#include "workers/WorkerData.h"
 
 namespace dv {
 namespace {
@@ -297,6 +298,30 @@ TEST_F(Store, ResetDeletesTheRunAndKeepsEverythingElse) {
     EXPECT_EQ(data.GetGameUpgradeLevelList()[0], 5);
     EXPECT_EQ(data.GetBoostEndTime(), ToDateTimeText(TestNow()));
     EXPECT_EQ(data.GetPlayerName(), "Ana");
+}
+
+// The reset deletes the saved coins, so a catalogue first built after it would lose Bitcoin.
+TEST(StoreReset, KeepsTheSavedBitcoinWhenTheCoinsWereNotBuiltYet) {
+    test::TestPlatform tp;
+    tp.prefs.SetString("minedcryptaamountlist", R"({"Items":[7,9]})");
+    Game game{tp.Parts()};
+    game.Data().ResetGame();
+    EXPECT_EQ(game.Crypta().GetBitcoinAmount(), 7);
+    EXPECT_EQ(game.Crypta().GetCryptaAmount(2), 0);
+}
+
+// The workers are counted before the reset empties their list: each hired one's purchases go too.
+TEST(StoreReset, DeletesThePurchasesOfEveryHiredWorker) {
+    test::TestPlatform tp;
+    Game game{tp.Parts()};
+    for (int workerId = 1; workerId <= 2; ++workerId) {
+        game.Workers().HireNewWorker();
+        game.Data().UpdatePurchasedItemList(workerId, 4, true);
+    }
+    game.Data().ResetGame();
+    EXPECT_FALSE(tp.prefs.Has("purchaseditemlist1"));
+    EXPECT_FALSE(tp.prefs.Has("purchaseditemlist2"));
+    EXPECT_EQ(game.Data().GetWorkerLevel(2), 1);
 }
 
 // Without a hired worker there is nothing to collect, however long the player was away.
