@@ -325,7 +325,6 @@ TEST(StoreReset, DeletesThePurchasesOfEveryHiredWorker) {
 }
 
 // Without a hired worker there is nothing to collect, however long the player was away.
-// catalogues-b: add the hired-worker case here (flips at 60 s, not at 59 s).
 TEST(OfflineMining, NotPendingWithoutAHiredWorker) {
     for (double away : {59.0, 60.0, 86400.0}) {
         test::TestPlatform tp;
