@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class Game;
+class Node;
+
+// The player's room on the main screen: a picture for each owned item, only the best of
+// each kind (computer, speakers, case, mobile), and the item just bought fading in.
+class RoomItemListController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kPicturePrefix = "RoomItem_";
+    static constexpr const char* kShowItemParam = "showItem";
+    static constexpr double kFadeSeconds = 1;
+
+    explicit RoomItemListController(Game& game) : game_(game) {}
+
+    // The room's wall and floor and every item picture, filling room (the main screen's
+    // "Room" area), all hidden until the room is drawn.
+    static RoomItemListController& Build(Node& room, Game& game);
+
+    void Start() override;
+    void Update(double delta) override;
+
+    void DrawItemsInRoom();
+    int GetComputerMaxUpgrade() const;
+    int GetSpeakerMaxUpgrade() const;
+    int GetCaseMaxUpgrade() const;
+    int GetMobileMaxUpgrade() const;
+    // Starts one picture's one-second fade from transparent.
+    void FadeImage(Node& img);
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    struct Fade {
+        NodeRef image;
+        double elapsed = 0;
+    };
+
+    void ShowPlainPicture(Node& picture, int index, int showItem);
+    static void SetAlpha(Node& img, float alpha);
+
+    Game& game_;
+    std::vector<bool> purchased_;
+    std::vector<Fade> fades_;
+};
+
+}  // namespace dv
