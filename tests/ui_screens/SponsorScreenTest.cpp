@@ -1,6 +1,7 @@
 #include <optional>
 
 #include "ScreenFixture.h"
+#include "core/GameDataController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "ui/screens/SponsorScreenController.h"
 
@@ -12,7 +13,8 @@ protected:
     SponsorScreen() {
         SponsorScreenController::Bind(sponsor, ui);
         sponsor.Initialize();
-        Load("home");
+        game.Data().GameAlreadyLaunched();
+        Load("start");
     }
     // Lets the screen run for that long in frames of a fifth of a second.
     void Watch(double seconds) {
@@ -33,7 +35,7 @@ TEST_F(SponsorScreen, ARewardedShowingCountsOnlyWhenClosedAfterItsCountdown) {
         EXPECT_EQ(ShownTextOf("SponsorCountdown"), "en:SPONSOR_WAIT");
         Watch(watched);
         EXPECT_FALSE(reported.has_value());
-        EXPECT_FALSE(ui.Click(Get("LanguageButton"))) << "nothing below the screen can be pressed";
+        EXPECT_FALSE(ui.Click(Get("StartButton"))) << "nothing below the screen can be pressed";
 
         ui.Click(Get("SponsorClose"));
         EXPECT_EQ(reported, completed) << "closed after " << watched << " s";
