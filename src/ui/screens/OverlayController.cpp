@@ -7,6 +7,17 @@
 
 namespace dv {
 
+namespace {
+
+// A tab's own "Membrane" and "Panel", never a namesake deeper in its content.
+Node* OwnChild(const Node& parent, std::string_view name) {
+    for (Node* child : parent.Children())
+        if (child->Name() == name) return child;
+    return nullptr;
+}
+
+}  // namespace
+
 OverlayController& OverlayController::Build(Node& sceneRoot, GameSoundsController& sounds) {
     Node& overlay = sceneRoot.CreateChild(kNodeName);
     overlay.Fill();
@@ -65,6 +76,38 @@ void OverlayController::ClosePanel(Node& panel) {
     panel.SetActive(false);
     if (Node* membrane = Membrane()) membrane->SetActive(false);
     sounds_.PlayBtnClickSuccess();
+}
+
+void OverlayController::OpenTab(Node& activeTab, const std::map<int, NodeRef>& tabs) {
+    for (const auto& [key, ref] : tabs) {
+        Node* tab = ref.Get();
+        if (!tab) continue;
+        const bool active = tab == &activeTab;
+        if (Node* membrane = OwnChild(*tab, kMembrane)) membrane->SetActive(!active);
+        if (Node* panel = OwnChild(*tab, kTabPanel)) panel->SetActive(active);
+        if (active) tab->MoveToFront();
+    }
+}
+
+Node* OverlayController::TopPopup() const {
+    const std::vector<Node*> shown = GetNode().Children();
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+        if ((*it)->Name() != kMembrane && (*it)->IsActiveSelf()) return *it;
+    return nullptr;
+}
+
+bool OverlayController::CloseTopPopup() {
+    Node* popup = TopPopup();
+    if (!popup) return false;
+    Node* close = popup->Find(kCloseButton);
+    if (close && close->GetButton() && close->GetButton()->action) {
+        // A copy: closing may rebuild the button.
+        const auto action = close->GetButton()->action;
+        action();
+    } else {
+        ClosePopup(*popup);
+    }
+    return true;
 }
 
 void OverlayController::PlaceParentBelowOverlay() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "ui/screens/NodeLookups.h"
@@ -16,6 +18,9 @@ class OverlayController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "Overlay";
     static constexpr const char* kMembrane = "Membrane";
+    static constexpr const char* kTabPanel = "Panel";
+    // The child of a popup that closes it, by the game's naming.
+    static constexpr const char* kCloseButton = "CloseButton";
     static constexpr float kFadeFrom = 0.75f;
     static constexpr float kFadeSeconds = 0.3f;
 
@@ -33,6 +38,15 @@ public:
     void ClosePopupOnly(Node& popup);
     void ShowPanel(Node& panel);
     void ClosePanel(Node& panel);
+    // Tabs keyed 0, 1, 2 …: the active one shows its "Panel" and comes to the front, the
+    // others show their "Membrane" instead.
+    void OpenTab(Node& activeTab, const std::map<int, NodeRef>& tabs);
+
+    // The front-most popup or panel shown on the overlay, or null.
+    Node* TopPopup() const;
+    // Closes the top popup the way its own close button would (its sounds and steps
+    // included), or through ClosePopup when it has none. False when nothing is shown.
+    bool CloseTopPopup();
 
     std::vector<std::string> LookedUpNames() const override { return {kMembrane}; }
 

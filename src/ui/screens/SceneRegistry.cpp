@@ -2,11 +2,12 @@
 
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/SceneManager.h"
-#include "ui/screens/HomeSceneController.h"
+#include "ui/screens/HomeScene.h"
 #include "ui/screens/PreloadController.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/SponsorScreenController.h"
 #include "ui/screens/StartSceneController.h"
+#include "ui/screens/UpgradeScene.h"
 
 namespace dv {
 
@@ -14,7 +15,8 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     sceneManager.Register(scenes::kPreload, [&context](Node& root) { PreloadController::Build(root, context); });
     sceneManager.Register(scenes::kStart, [&context](Node& root) { StartSceneController::Build(root, context); });
     for (const char* home : {scenes::kHome, scenes::kHomeCapital})
-        sceneManager.Register(home, [&context](Node& root) { HomeSceneController::Build(root, context); });
+        sceneManager.Register(home, [&context](Node& root) { HomeScene::Build(root, context); });
+    sceneManager.Register(scenes::kUpgrade, [&context](Node& root) { UpgradeScene::Build(root, context); });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
     if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.ui);
 }

@@ -12,6 +12,7 @@ inline constexpr const char* kStart = "start";
 inline constexpr const char* kHome = "home";
 // The main screen answers to this name too.
 inline constexpr const char* kHomeCapital = "Home";
+inline constexpr const char* kUpgrade = "upgrade";
 }  // namespace scenes
 
 // Registers a builder for every screen of the game, and binds the sponsor screen when

@@ -1,0 +1,130 @@
+#include "ui/screens/HomeScene.h"
+
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/InterfaceController.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/ScreenContext.h"
+#include "ui/screens/ScreenFrame.h"
+
+namespace dv {
+
+namespace {
+
+// Between the top bar and the navigation.
+constexpr float kAreaTop = 112;
+constexpr float kAreaBottom = 616;
+constexpr float kAreaHeight = kAreaBottom - kAreaTop;
+constexpr float kSideWidth = 272;
+constexpr float kPadSize = 144;
+constexpr float kPadCentreY = 360;
+constexpr float kNavButtonWidth = 200;
+constexpr int kNavButtons = 4;
+constexpr float kNavWidth = kNavButtons * kNavButtonWidth + (kNavButtons + 1) * look::kGrid;
+constexpr float kPunchScale = 0.92f;
+constexpr double kPunchSeconds = 0.06;
+
+Node& AddSlot(Node& root, const char* name) {
+    Node& slot = root.CreateChild(name);
+    slot.Fill();
+    return slot;
+}
+
+// A quick squeeze of the pad, so every tap is felt.
+void Punch(UiRuntime& ui, Node& pad) {
+    ui.GetTweens().Kill(pad);
+    pad.SetScale(1);
+    ui.GetTweens().Play(Tween::ScaleTo(pad, {kPunchScale, kPunchScale}, kPunchSeconds).SetLoops(2, LoopType::Yoyo));
+}
+
+// The whole half of the floor is the button; the pad in it shows where to tap.
+void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& controller, const char* name, float x,
+                     float width, float padCentreX) {
+    Node& zone = root.CreateChild(name);
+    zone.SetRect(x, kAreaTop, width, kAreaHeight);
+    Node& pad = zone.CreateChild("Pad");
+    pad.SetRect(padCentreX - x - kPadSize / 2, kPadCentreY - kAreaTop - kPadSize / 2, kPadSize, kPadSize);
+    pad.SetBackground({Color{0x2C, 0x37, 0x63, 210}, kPadSize / 2, look::kGold, look::kBorderWidth, false});
+    Node& icon = pad.CreateChild("Icon");
+    icon.SetRect((kPadSize - 64) / 2, 20, 64, 64);
+    icon.SetPicture("Images/Icons/tap");
+    icon.GetImage()->raycastTarget = false;
+    Node& caption = look::AddKeyLabel(pad, "Text", "HOME_MINE", look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
+    caption.SetRect(12, 88, kPadSize - 24, 28);
+    UiRuntime& ui = context.ui;
+    zone.SetButton([&controller, &ui, &pad] {
+        Punch(ui, pad);
+        controller.PlayerMines(true);
+    });
+}
+
+void AddCryptaPanel(Node& root) {
+    Node& panel = root.CreateChild(HomeScene::kCryptaPanel);
+    panel.SetRect(look::kMargin, kAreaTop, kSideWidth, kAreaHeight);
+    look::MakePanel(panel);
+    Node& title = look::AddKeyLabel(panel, "Title", "HOME_COINS",
+                                    look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left, true));
+    title.SetRect(look::kGrid * 2, look::kGrid, kSideWidth - look::kGrid * 4, 40);
+    Node& list = panel.CreateChild(HomeScene::kCryptaList);
+    list.SetRect(look::kGrid, 48, kSideWidth - look::kGrid * 2, kAreaHeight - 48 - look::kGrid);
+    list.SetScrollList({look::kGrid / 2, 0});
+}
+
+Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* key, int index) {
+    Node& button = bar.CreateChild(name);
+    button.SetRect(look::kGrid + static_cast<float>(index) * (kNavButtonWidth + look::kGrid), look::kGrid,
+                   kNavButtonWidth, look::kButtonHeight);
+    button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    Node& picture = button.CreateChild("Icon");
+    picture.SetRect(16, 8, 40, 40);
+    picture.SetPicture(icon);
+    picture.GetImage()->raycastTarget = false;
+    Node& label = look::AddKeyLabel(button, "Text", key, look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    label.SetRect(68, 0, kNavButtonWidth - 80, look::kButtonHeight);
+    return button;
+}
+
+void AddNavBar(Node& root, InterfaceController& controller) {
+    Node& bar = root.CreateChild(HomeScene::kNavBar);
+    bar.SetRect((UiRuntime::kCanvasWidth - kNavWidth) / 2, kAreaBottom + look::kGrid, kNavWidth, look::kRowHeight);
+    look::MakePanel(bar);
+    AddNavButton(bar, "BankButton", "Images/Icons/bank", "NAV_BANK", 0).SetButton([&controller] {
+        controller.MoveToRoom("bank");
+    });
+    AddNavButton(bar, "UpgradeButton", "Images/Icons/shop", "NAV_UPGRADE", 1).SetButton([&controller] {
+        controller.UpgradePlayer();
+    });
+    AddNavButton(bar, "WorkersButton", "Images/Icons/workers", "NAV_WORKERS", 2).SetButton([&controller] {
+        controller.MoveToRoom("workers");
+    });
+    Node& lab = AddNavButton(bar, "LabButton", "Images/Icons/lab", "NAV_LAB", 3);
+    lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
+    // Shown while the lab is locked.
+    Node& lock = lab.CreateChild("Lock");
+    lock.SetRect(kNavButtonWidth - 36, 12, 28, 32);
+    lock.SetPicture("Images/Icons/lock");
+    lock.GetImage()->raycastTarget = false;
+}
+
+}  // namespace
+
+void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
+    InterfaceController& controller = ScreenFrame::Begin(sceneRoot, context);
+    AddSlot(sceneRoot, kRoom);
+    const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
+    const float middle = UiRuntime::kCanvasWidth / 2;
+    AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
+    AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
+                    UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
+    AddCryptaPanel(sceneRoot);
+    Node& boost = sceneRoot.CreateChild(kBoostButton);
+    boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
+    AddNavBar(sceneRoot, controller);
+    AddSlot(sceneRoot, kEmitter);
+    AddSlot(sceneRoot, kOfflinePanel);
+    for (const char* key : {"Space", "Return"})
+        context.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
+    ScreenFrame::End(sceneRoot, context, controller);
+}
+
+}  // namespace dv

@@ -1,0 +1,38 @@
+#include "ui/screens/ScreenFrame.h"
+
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/InterfaceController.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/MessagePopups.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/ScreenContext.h"
+#include "ui/screens/SettingsPopupController.h"
+#include "ui/screens/TopBar.h"
+#include "ui/screens/TranslatePopupController.h"
+
+namespace dv {
+
+InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context) {
+    Node& background = sceneRoot.CreateChild("Background");
+    background.Fill();
+    background.SetBackground({look::kRoomBackground, 0});
+    Node& wall = sceneRoot.CreateChild("RoomBackground");
+    wall.Fill();
+    wall.SetPicture("Images/Room/room_bg");
+    wall.GetImage()->raycastTarget = false;
+    return sceneRoot.AddController<InterfaceController>(context);
+}
+
+void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {
+    TopBar::Build(sceneRoot, controller);
+    Node& popups = sceneRoot.CreateChild(kPopups);
+    popups.Fill();
+    SettingsPopupController::Build(popups, context);
+    TranslatePopupController::Build(popups, context);
+    OverlayController::Build(sceneRoot, context.sounds);
+    MessagePopups::Build(sceneRoot, context.sounds);
+    context.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
+}
+
+}  // namespace dv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ui/Controller.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class OverlayController;
+struct ScreenContext;
+
+// The settings popup of the top bar: the sound and music volumes and the current
+// language, whose button opens the language popup.
+class SettingsPopupController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "SettingsPopup";
+    static constexpr const char* kSoundSlider = "SoundSlider";
+    static constexpr const char* kMusicSlider = "MusicSlider";
+    static constexpr const char* kLanguageFlag = "ChangeLanguageButton/Flag";
+    static constexpr const char* kLanguageName = "ChangeLanguageButton/Name";
+
+    explicit SettingsPopupController(ScreenContext& context) : context_(context) {}
+
+    // Builds the popup, hidden, under parent (where it returns when closed).
+    static Node& Build(Node& parent, ScreenContext& context);
+
+    void OnShown() override { ShowLanguage(); }
+
+    void ShowPopup();
+    void ClosePopup();
+    void ChangeLanguage();
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    void ShowLanguage();
+    OverlayController* Overlay() const;
+
+    ScreenContext& context_;
+};
+
+}  // namespace dv

@@ -1,0 +1,106 @@
+#include "ui/screens/TopBar.h"
+
+#include <string>
+
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/InterfaceController.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/SettingsPopupController.h"
+#include "ui/screens/TranslatePopupController.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kIconSize = 40;
+constexpr float kWalletWidth = 456;
+constexpr float kMoneyWidth = 216;
+constexpr float kSquare = look::kButtonHeight;
+constexpr float kLevelWidth = 264;
+constexpr int kSquareButtons = 3;
+constexpr float kPlayerWidth = look::kGrid + kLevelWidth + kSquareButtons * (look::kGrid + kSquare) + look::kGrid;
+
+void AddCounter(Node& panel, const char* name, const char* icon, float x, float width, Color color) {
+    Node& picture = panel.CreateChild(std::string(name) + "Icon");
+    picture.SetRect(x, (TopBar::kHeight - kIconSize) / 2, kIconSize, kIconSize);
+    picture.SetPicture(icon);
+    Node& label = look::AddLabel(panel, name, "0", look::Style(look::kCounterSize, color, HAlign::Left, true));
+    label.SetRect(x + kIconSize + look::kGrid * 1.5f, 0, width - kIconSize - look::kGrid * 2, TopBar::kHeight);
+}
+
+void AddWallet(Node& bar) {
+    Node& wallet = bar.CreateChild("Wallet");
+    wallet.SetRect(0, 0, kWalletWidth, TopBar::kHeight);
+    look::MakePanel(wallet);
+    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth, look::kGold);
+    AddCounter(wallet, InterfaceController::kCrystalsText, "Images/crystal_icon", 16 + kMoneyWidth + 8,
+               kWalletWidth - kMoneyWidth - 40, look::kActiveCrystal);
+}
+
+Node& AddSquareButton(Node& panel, const char* name, const char* icon, float x, const char* pictureName = "Icon",
+                      Vec2 size = {kIconSize, kIconSize}) {
+    Node& button = panel.CreateChild(name);
+    button.SetRect(x, look::kGrid, kSquare, kSquare);
+    button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    Node& picture = button.CreateChild(pictureName);
+    picture.SetCentered(size.x, size.y);
+    picture.SetPicture(icon);
+    picture.GetImage()->raycastTarget = false;
+    return button;
+}
+
+// The popup is found when pressed: it is built after the bar, in the frame's popups.
+template <class PopupController>
+void ShowPopupOf(const Node& button, const char* name) {
+    Node* popup = button.Runtime() ? button.Runtime()->Find(name) : nullptr;
+    if (auto* controller = popup ? popup->GetController<PopupController>() : nullptr) controller->ShowPopup();
+}
+
+void AddLevel(Node& panel, InterfaceController& controller) {
+    Node& button = panel.CreateChild(TopBar::kLevelButton);
+    button.SetRect(look::kGrid, look::kGrid, kLevelWidth, kSquare);
+    button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    button.SetButton([&controller] { controller.UpgradePlayer(); });
+    Node& icon = button.CreateChild("Icon");
+    icon.SetRect(look::kGrid, (kSquare - kIconSize) / 2, kIconSize, kIconSize);
+    icon.SetPicture("Images/Icons/shop");
+    icon.GetImage()->raycastTarget = false;
+    const float textX = look::kGrid * 2 + kIconSize;
+    const float textWidth = kLevelWidth - textX - look::kGrid;
+    Node& level = look::AddKeyLabel(button, InterfaceController::kLevelText, "HOME_LEVEL",
+                                    look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    level.SetRect(textX, 4, textWidth, 28);
+    Node& next = look::AddKeyLabel(button, InterfaceController::kNextLevelText, "HOME_NEXT_LEVEL",
+                                   look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    next.SetRect(textX, 30, textWidth, 22);
+}
+
+void AddPlayer(Node& bar, InterfaceController& controller) {
+    Node& player = bar.CreateChild("Player");
+    player.SetRect(UiRuntime::kCanvasWidth - 2 * look::kMargin - kPlayerWidth, 0, kPlayerWidth, TopBar::kHeight);
+    look::MakePanel(player);
+    AddLevel(player, controller);
+    float x = look::kGrid * 2 + kLevelWidth;
+    // The gift popup plugs its action in here.
+    AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x).SetButton({});
+    x += kSquare + look::kGrid;
+    // The flag's picture is the controller's: it follows the language.
+    Node& language = AddSquareButton(player, TopBar::kLanguageButton, "", x, "Flag", {42, 28});
+    language.SetButton([&language] { ShowPopupOf<TranslatePopupController>(language, TranslatePopupController::kNodeName); });
+    x += kSquare + look::kGrid;
+    Node& settings = AddSquareButton(player, TopBar::kSettingsButton, "Images/Icons/settings", x);
+    settings.SetButton([&settings] { ShowPopupOf<SettingsPopupController>(settings, SettingsPopupController::kNodeName); });
+}
+
+}  // namespace
+
+Node& TopBar::Build(Node& sceneRoot, InterfaceController& controller) {
+    Node& bar = sceneRoot.CreateChild(kNodeName);
+    bar.SetRect(look::kMargin, look::kMargin, UiRuntime::kCanvasWidth - 2 * look::kMargin, kHeight);
+    AddWallet(bar);
+    AddPlayer(bar, controller);
+    return bar;
+}
+
+}  // namespace dv
