@@ -87,24 +87,34 @@ PrefValue EntryValue(const std::string& key, const OrderedJson& entry) {
     return StringValue(key, entry["value"]);
 }
 
-// A key given twice would make the import depend on which one a parser keeps.
-OrderedJson ParseRefusingDuplicates(const std::string& json) {
+// Each entry is checked as the parser reaches it, so the message names the first problem
+// in the file, whatever comes after it. A key given twice would make the import depend on
+// which one a parser keeps.
+std::vector<PrefEntry> ParseEntries(const std::string& json) {
+    using Event = OrderedJson::parse_event_t;
+    std::vector<PrefEntry> entries;
     std::set<std::string> seen;
-    std::string duplicate;
-    auto noteKeys = [&](int depth, OrderedJson::parse_event_t event, OrderedJson& parsed) {
-        if (depth == 1 && event == OrderedJson::parse_event_t::key && duplicate.empty() &&
-            !seen.insert(parsed.get<std::string>()).second)
-            duplicate = parsed.get<std::string>();
+    std::string key;
+    bool isObject = false;
+    auto checkEntry = [&](int depth, Event event, OrderedJson& parsed) {
+        if (depth == 0 && event == Event::object_start) isObject = true;
+        if (!isObject || depth != 1) return true;
+        if (event == Event::key) {
+            key = parsed.get<std::string>();
+            if (!seen.insert(key).second) throw SaveJsonError(fmt::format("\"{}\" appears more than once", key));
+        } else if (event == Event::value || event == Event::object_end || event == Event::array_end) {
+            entries.emplace_back(key, EntryValue(key, parsed));
+        }
         return true;
     };
     OrderedJson document;
     try {
-        document = OrderedJson::parse(json, noteKeys);
+        document = OrderedJson::parse(json, checkEntry);
     } catch (const OrderedJson::parse_error& e) {
         throw SaveJsonError("it is not JSON: " + StripJsonPrefix(e.what()));
     }
-    if (!duplicate.empty()) throw SaveJsonError(fmt::format("\"{}\" appears more than once", duplicate));
-    return document;
+    if (!document.is_object()) throw SaveJsonError("it must be one JSON object of saved values");
+    return entries;
 }
 
 bool ReadWholeFile(const std::string& file, std::string& text) {
@@ -149,11 +159,7 @@ std::string SaveTool::ExportJson(const std::vector<PrefEntry>& entries) {
 }
 
 std::vector<PrefEntry> SaveTool::ParseImport(const std::string& json) {
-    OrderedJson document = ParseRefusingDuplicates(json);
-    if (!document.is_object()) throw SaveJsonError("it must be one JSON object of saved values");
-    std::vector<PrefEntry> entries;
-    for (const auto& [key, entry] : document.items()) entries.emplace_back(key, EntryValue(key, entry));
-    return entries;
+    return ParseEntries(json);
 }
 
 std::string SaveTool::RawText(const PrefValue& value) {
