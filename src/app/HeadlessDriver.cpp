@@ -154,6 +154,7 @@ void HeadlessDriver::Wait(const Args& args) {
     if (seconds < 0) throw CommandError("a wait cannot go back in time: " + args[0]);
     UiRuntime& ui = session_.Ui();
     Scheduler& scheduler = session_.GetScheduler();
+    const DateTime end = AddSeconds(clock_.Now(), seconds);
     double left = seconds;
     while (left > 1e-9 && !StopRequested()) {
         double step = std::min(kFrameSeconds, left);
@@ -165,6 +166,8 @@ void HeadlessDriver::Wait(const Args& args) {
         Frame(step);
         left -= step;
     }
+    // Frames of 1/60 s are whole microseconds on the wall clock: end on the exact time.
+    if (!StopRequested()) clock_.SetNow(end);
 }
 
 void HeadlessDriver::SetClock(const Args& args) {

@@ -1,6 +1,9 @@
 #include "app/WindowGame.h"
 
+#include <chrono>
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
@@ -14,6 +17,34 @@
 #include "platform/ui/UiRuntime.h"
 
 namespace dv {
+
+namespace {
+
+// With DIGVAULT_REPORT_FRAMES set, the first presented frame of each scene is reported
+// on stderr with the wall clock in nanoseconds, so a script can time the launch.
+class SceneFrameReport {
+public:
+    SceneFrameReport() : enabled_(std::getenv("DIGVAULT_REPORT_FRAMES") != nullptr) {}
+
+    void Drawing(const std::string& scene) {
+        if (enabled_ && scene != reported_) pending_ = scene;
+    }
+    void Presented() {
+        if (pending_.empty()) return;
+        const auto now = std::chrono::system_clock::now().time_since_epoch();
+        std::cerr << "digvault: first frame of " << pending_ << " at "
+                  << std::chrono::duration_cast<std::chrono::nanoseconds>(now).count() << " ns" << std::endl;
+        reported_ = pending_;
+        pending_.clear();
+    }
+
+private:
+    bool enabled_;
+    std::string reported_;
+    std::string pending_;
+};
+
+}  // namespace
 
 int RunWindowGame(const AppOptions& options, GameSession& session, SystemClock& clock) {
     ShellOptions shellOptions;
@@ -29,6 +60,7 @@ int RunWindowGame(const AppOptions& options, GameSession& session, SystemClock& 
     UiRuntime& ui = session.Ui();
     Scheduler& scheduler = session.GetScheduler();
     Localization& localization = session.GetLocalization();
+    SceneFrameReport report;
 
     ShellHooks hooks;
     hooks.input = [&](const InputEvent& event) { session.HandleInput(event); };
@@ -41,9 +73,14 @@ int RunWindowGame(const AppOptions& options, GameSession& session, SystemClock& 
     hooks.draw = [&]() -> const DrawList& {
         text.BeginFrame();
         if (text.Language() != localization.Language()) text.SetLanguage(localization.Language());
+        report.Drawing(ui.Scenes().ActiveScene());
         return ui.Draw();
     };
-    hooks.animating = [&] { return ui.IsAnimating() || StopRequested(); };
+    // Asked first thing after each frame was presented.
+    hooks.animating = [&] {
+        report.Presented();
+        return ui.IsAnimating() || StopRequested();
+    };
     hooks.secondsUntilDue = [&]() -> std::optional<double> {
         const auto due = scheduler.NextDueTime();
         if (!due) return std::nullopt;

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "ChildProcess.h"
+#include "platform/sdl/PngFile.h"
+
+namespace dv::test {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh data folder per test, removed afterwards.
+class HeadlessGameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("digvault-app-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<std::string> Headless() const {
+        return {DV_BINARY, "--headless", "--data-dir", dir_.string(), "--clock", "03/12/2024 10:00:00", "--seed", "7"};
+    }
+    RunResult Play(const std::string& script) const { return RunGame(Headless(), script); }
+    std::string Saved(const std::string& key) const {
+        return RunGame({DV_BINARY, "--data-dir", dir_.string(), "save", "get", key}).out;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(HeadlessGameTest, BadCommandsEndTheRunWithStatusTwoNamingWhatWasWrong) {
+    struct Case {
+        const char* line;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"dig 5", "\"dig\""},
+        {"click NoSuchButton", "NoSuchButton"},
+        {"text Nowhere/Label", "Nowhere/Label"},
+        {"shown start/NoSuchNode", "start/NoSuchNode"},
+        {"wait soon", "soon"},
+        {"clock \"2024-03-12 10:00\"", "2024-03-12 10:00"},
+        {"focus sideways", "sideways"},
+        {"wait", "wait SECONDS"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const RunResult result = Play(std::string("wait 1\nscene\n") + c.line + "\nscene\n");
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.out, "start\n");  // what came before ran, nothing after
+        EXPECT_NE(result.err.find("error:"), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+    }
+}
+
+TEST_F(HeadlessGameTest, AFreshSaveAndTheFirstScreens) {
+    const RunResult result = Play(
+        "# a fresh install\n"
+        "scene\n"
+        "wait 0.4\n"
+        "scene   # the preload screen waits half a second\n"
+        "wait 0.2\n"
+        "scene\n"
+        "pref apply_patch_time\n"
+        "pref lastplayedtime\n"
+        "pref no_such_key\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "\npreload\nstart\n1\n03/12/2024 10:00:00\n<absent>\n");
+}
+
+TEST_F(HeadlessGameTest, ClicksReachOnlyWhatIsInFront) {
+    // On a first launch the language popup covers the start button.
+    RunResult result = Play("wait 1\nclick StartButton\n");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.err.find("covered"), std::string::npos) << result.err;
+
+    result = Play(
+        "wait 1\n"
+        "shown TranslatePopup\n"
+        "click DoneButton\n"
+        "wait 1\n"
+        "shown TranslatePopup\n"
+        "click StartButton\n"
+        "wait 1\n"
+        "scene\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "1\n0\nhome\n");
+}
+
+TEST_F(HeadlessGameTest, ReadsShownTextsAndTheTree) {
+    const RunResult result = Play(
+        "wait 1\n"
+        "text StartButton/Text\n"
+        "shown Language_en/en\n"
+        "shown Language_de/de\n"
+        "tree StartButton\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find('{')), "Start\n1\n0\n");
+    const std::string tree = result.out.substr(result.out.find('{'));
+    EXPECT_EQ(tree.rfind("{", 0), 0u);
+    EXPECT_NE(tree.find("\"name\":\"StartButton\""), std::string::npos) << tree;
+    EXPECT_NE(tree.find("\"rect\":["), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("\"name\":\"TranslatePopup\""), std::string::npos) << "only the subtree";
+}
+
+TEST_F(HeadlessGameTest, AScreenshotIsAPngOfTheDrawnScreen) {
+    const fs::path shot = dir_ / "start.png";
+    const RunResult result = Play("wait 1\nscreenshot " + shot.string() + "\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto png = ReadPng(shot.string());
+    ASSERT_TRUE(png.has_value());
+    EXPECT_EQ(png->width, 1280);
+    EXPECT_EQ(png->height, 720);
+    const Color background{0x14, 0x1A, 0x2E, 255};
+    std::size_t drawn = 0;
+    for (const Color& pixel : png->pixels) drawn += pixel == background ? 0 : 1;
+    EXPECT_GT(drawn, png->pixels.size() / 4) << "the popup and its rows cover much of the screen";
+}
+
+TEST_F(HeadlessGameTest, FocusLossAndQuitSaveAtTheClockOfThatMoment) {
+    const RunResult result = Play(
+        "wait 1\n"
+        "clock \"01/02/2025 08:00:00\"\n"
+        "focus lost\n"
+        "pref lastplayedtime\n"
+        "focus gained\n"
+        "wait 30\n"
+        "quit\n"
+        "scene\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "01/02/2025 08:00:00\n") << "nothing runs after quit";
+    EXPECT_EQ(Saved("lastplayedtime"), "01/02/2025 08:00:30\n");
+}
+
+TEST_F(HeadlessGameTest, AStopSignalSavesAndEndsCleanly) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        ChildProcess game(Headless());
+        // The input stays open: the game is waiting for its next command.
+        game.Write("wait 5\nscene\n");
+        ASSERT_TRUE(game.WaitForLine("start")) << game.Err();
+        game.Signal(signal);
+        EXPECT_EQ(game.Finish(), 0) << game.Err();
+        EXPECT_EQ(Saved("lastplayedtime"), "03/12/2024 10:00:05\n");
+    }
+}
+
+TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessage) {
+    ChildProcess first(Headless());
+    first.Write("wait 1\nscene\n");
+    ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
+    const RunResult second = Play("wait 1\nscene\n");
+    EXPECT_EQ(second.status, 3);
+    EXPECT_EQ(second.out, "");
+    EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;
+    first.Write("quit\n");
+    EXPECT_EQ(first.Finish(), 0) << first.Err();
+}
+
+TEST_F(HeadlessGameTest, AScriptFileIsReadLikeStdin) {
+    const fs::path script = dir_ / "play.txt";
+    std::ofstream(script) << "wait 1\nscene\n";
+    auto args = Headless();
+    args.insert(args.end(), {"--script", script.string()});
+    const RunResult result = RunGame(args);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "start\n");
+    args.back() = (dir_ / "missing.txt").string();
+    EXPECT_EQ(RunGame(args).status, 2);
+}
+
+}  // namespace
+
+}  // namespace dv::test
