@@ -1,0 +1,63 @@
+#include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "platform/ui/Node.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr int kOn = 1;
+constexpr int kOff = 0;
+constexpr float kBoxSize = 40;
+
+}  // namespace
+
+Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, ScreenContext& context) {
+    Node& option = parent.CreateChild(kNodeName);
+    auto& controller = option.AddController<WorkerCheckboxMaxUpgradeController>(context);
+    // The whole option takes the press: box and label alike.
+    option.SetBackground({Color{0, 0, 0, 0}, look::kButtonRadius});
+    option.SetButton([&controller] { controller.SwitchTickle(); });
+
+    Node& box = option.CreateChild("Box");
+    box.GetPlacement().anchorMin = {0, 0.5f};
+    box.GetPlacement().anchorMax = {0, 0.5f};
+    box.GetPlacement().offsetMin = {0, -kBoxSize / 2};
+    box.GetPlacement().offsetMax = {kBoxSize, kBoxSize / 2};
+    box.SetPicture("Images/Icons/checkbox");
+    box.GetImage()->raycastTarget = false;
+    Node& tick = box.CreateChild("Tickle");
+    tick.Fill();
+    tick.SetPicture("Images/Icons/tick");
+    tick.GetImage()->raycastTarget = false;
+    tick.SetActive(false);
+
+    Node& label = look::AddKeyLabel(option, "Text", "WORKERS_MAX_UPGRADE",
+                                    look::Style(look::kCaptionSize, look::kText, HAlign::Left));
+    label.Fill();
+    label.GetPlacement().offsetMin.x = kBoxSize + look::kGrid * 2;
+    label.GetText()->style.wrap = true;
+    return option;
+}
+
+void WorkerCheckboxMaxUpgradeController::SetTickle() {
+    ShowTickle(context_.game.Data().GetIsWorkerMaxUpgradeEnabled() == kOn);
+}
+
+void WorkerCheckboxMaxUpgradeController::SwitchTickle() {
+    context_.sounds.PlayBtnClickSuccess();
+    GameDataController& data = context_.game.Data();
+    const bool on = data.GetIsWorkerMaxUpgradeEnabled() == kOn;
+    data.SetIsWorkerMaxUpgradeEnabled(on ? kOff : kOn);
+    ShowTickle(!on);
+}
+
+void WorkerCheckboxMaxUpgradeController::ShowTickle(bool shown) {
+    if (Node* tick = GetNode().FindPath(kTickle)) tick->SetActive(shown);
+}
+
+}  // namespace dv

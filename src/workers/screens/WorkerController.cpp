@@ -1,0 +1,193 @@
+#include "workers/screens/WorkerController.h"
+
+#include <string>
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "core/Util.h"
+#include "items/ItemData.h"
+#include "mining/MiningData.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/ui/Node.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/MessagePopups.h"
+#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
+#include "ui/screens/ScreenContext.h"
+#include "workers/Worker.h"
+#include "workers/WorkerData.h"
+#include "workers/screens/PopupSelectUpgradeItemController.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kRowPad = 12;
+constexpr float kAvatarSize = 56;
+constexpr float kTextX = kRowPad + kAvatarSize + 16;
+constexpr float kNameWidth = 420;
+constexpr float kBarHeight = 14;
+constexpr float kMinedX = 540;
+constexpr float kMinedWidth = 340;
+constexpr float kButtonWidth = 240;
+constexpr float kButtonHeight = 64;
+// The button face draws its icon in the left 64 px.
+constexpr float kButtonIcon = 64;
+
+constexpr const char* kActivePicture = "Images/home_upgrade_player";
+constexpr const char* kInactivePicture = "Images/home_upgrade_player_inactive";
+
+void AddProgressBar(Node& bg) {
+    Node& back = bg.CreateChild("ProgressBack");
+    back.SetRect(kTextX, 46, kNameWidth, kBarHeight);
+    back.SetPicture("Images/bar_back");
+    back.GetImage()->raycastTarget = false;
+    Node& bar = back.CreateChild("Progress");
+    bar.Fill(2);
+    bar.SetPicture("Images/bar_green");
+    bar.GetImage()->raycastTarget = false;
+}
+
+void AddUpgradeButton(Node& bg, float width) {
+    Node& button = bg.CreateChild("Upgrade");
+    button.SetRect(width - kRowPad - kButtonWidth, (look::kRowHeight - kButtonHeight) / 2 + 2, kButtonWidth,
+                   kButtonHeight);
+    button.SetPicture(kActivePicture);
+    button.SetButton({});
+    Node& level = look::AddKeyLabel(button, "Level", WorkerController::kLevelKey,
+                                    look::Style(look::kBodySize, look::kText, HAlign::Center, true));
+    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - 8, kButtonHeight - 10);
+    level.SetTextParam("workerlevel", "2");
+}
+
+}  // namespace
+
+Node& WorkerController::BuildTemplate(Node& parent, float width) {
+    Node& row = parent.CreateChild(kTemplateName);
+    row.GetPlacement().anchorMax = {1, 0};
+    row.GetPlacement().offsetMax = {0, look::kRowHeight};
+
+    Node& bg = row.CreateChild(kBg);
+    bg.Fill();
+    bg.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    // The face is the screen's way to ask for the next level; the row's controller decides.
+    bg.SetButton({});
+
+    Node& avatar = bg.CreateChild("Avatar");
+    avatar.SetRect(kRowPad, (look::kRowHeight - kAvatarSize) / 2, kAvatarSize, kAvatarSize);
+    avatar.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
+    avatar.SetPicture("Images/Workers/worker1");
+    avatar.GetImage()->raycastTarget = false;
+
+    Node& name = look::AddLabel(bg, "IdName", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    name.SetRect(kTextX, 6, kNameWidth, 36);
+    AddProgressBar(bg);
+
+    Node& mined = look::AddKeyLabel(bg, "TotalMined", "WORKER_TOTAL_MINED",
+                                    look::Style(look::kBodySize, look::kGold, HAlign::Left));
+    mined.SetRect(kMinedX, 0, kMinedWidth, look::kRowHeight);
+    mined.SetTextParam("workertotalmined", "0$");
+
+    AddUpgradeButton(bg, width);
+    row.SetActive(false);
+    return row;
+}
+
+WorkerController::WorkerController(ScreenContext& context, const Worker& worker)
+    : context_(context),
+      worker_(worker),
+      progressRate_(context.game.Mining().GetWorkerMiningTime() / kProgressSteps) {}
+
+int WorkerController::WorkerId() const { return worker_.GetId(); }
+
+std::vector<std::string> WorkerController::LookedUpNames() const {
+    return {kIdName, kAvatar, kTotalMined, kProgress, kUpgrade, kLevel};
+}
+
+Node* WorkerController::Part(const char* path) const { return GetNode().FindPath(path); }
+
+void WorkerController::Start() {
+    if (Node* progress = Part(kProgress)) progress->GetImage()->fill = context_.game.GetRandom().RangeF(0, kProgressStartMax);
+    if (Node* bg = GetNode().Find(kBg)) bg->SetButton([this] { PressRow(); });
+    UpdateWorkerData();
+}
+
+// One step per frame at most: a slow frame stretches the loop rather than jumping it.
+void WorkerController::Update(double) {
+    Node* progress = Part(kProgress);
+    if (!progress) return;
+    float& fill = progress->GetImage()->fill;
+    const double now = context_.game.GetClock().GameTime();
+    if (now > nextStep_) {
+        nextStep_ = now + progressRate_;
+        fill += kProgressStep;
+    }
+    if (fill > kProgressStartMax) fill = 0;
+}
+
+void WorkerController::UpdateWorkerData() {
+    const int id = WorkerId();
+    if (Node* name = Part(kIdName)) name->SetLabel(std::to_string(id) + ". " + worker_.GetName());
+    UpdateMinedData();
+    if (Node* level = Part(kLevel))
+        level->SetTextParam("workerlevel", std::to_string(context_.game.Data().GetWorkerLevel(id) + 1));
+    if (Node* avatar = Part(kAvatar)) avatar->SetPicture("Images/Workers/worker" + std::to_string(worker_.GetPicId()));
+    UpdateUpgradeBtn();
+}
+
+void WorkerController::UpdateMinedData() {
+    if (Node* mined = Part(kTotalMined))
+        mined->SetTextParam("workertotalmined", Util::FormatNumber(context_.game.Workers().GetMinedAmount(WorkerId())) + "$");
+}
+
+bool WorkerController::NextItemPrice(double& price) const {
+    const Item* item = context_.game.Items().GetItem(context_.game.Data().GetWorkerLevel(WorkerId()) + 1);
+    if (!item) return false;
+    price = item->GetPrice();
+    return true;
+}
+
+void WorkerController::UpdateUpgradeBtn() {
+    Node* button = Part(kUpgrade);
+    Node* level = Part(kLevel);
+    if (!button || !level) return;
+    const int next = context_.game.Data().GetWorkerLevel(WorkerId()) + 1;
+    double price = 0;
+    if (next >= kNoNextLevel || !NextItemPrice(price)) {
+        button->SetButton({});
+        button->SetPicture(kInactivePicture);
+        level->SetTextKey(kMaxKey);
+        return;
+    }
+    level->SetTextKey(kLevelKey);
+    level->SetTextParam("workerlevel", std::to_string(next));
+    // Affordable or not, the shop opens: it refuses what the money does not cover.
+    button->SetPicture(price <= context_.game.Data().GetPlayerMoney() ? kActivePicture : kInactivePicture);
+    button->SetButton([this] { UpgradeWorker(); });
+}
+
+void WorkerController::UpgradeWorker() {
+    context_.sounds.PlayBtnClickSuccess();
+    if (auto* popup = PopupSelectUpgradeItemController::Of(GetNode())) popup->ShowFor(WorkerId());
+}
+
+void WorkerController::UpgradeNotAvailable() {
+    double price = 0;
+    if (!NextItemPrice(price)) return;
+    context_.sounds.PlayBtnClickFailure();
+    Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
+    if (!popup) return;
+    if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>()) controller->nextLevelPrice = price;
+    MessagePopups::Show(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
+}
+
+void WorkerController::PressRow() {
+    double price = 0;
+    if (!NextItemPrice(price)) return;
+    if (price <= context_.game.Data().GetPlayerMoney())
+        UpgradeWorker();
+    else
+        UpgradeNotAvailable();
+}
+
+}  // namespace dv

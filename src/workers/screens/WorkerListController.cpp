@@ -1,0 +1,241 @@
+#include "workers/screens/WorkerListController.h"
+
+#include <string>
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "core/Util.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/MessagePopups.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
+#include "workers/WorkerData.h"
+#include "workers/WorkerHire.h"
+#include "workers/screens/CryptaListRedraw.h"
+#include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
+#include "workers/screens/WorkerController.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kPanelY = 104;
+constexpr float kWidth = UiRuntime::kCanvasWidth - 2 * look::kMargin;
+constexpr float kHeight = UiRuntime::kCanvasHeight - kPanelY - 16;
+constexpr float kHeaderHeight = 104;
+constexpr float kListWidth = kWidth - 2 * look::kMargin;
+constexpr float kCloseSize = 48;
+constexpr float kHireWidth = 240;
+constexpr float kHireHeight = 64;
+// The hire face draws its icon in the left 64 px.
+constexpr float kHireIcon = 64;
+
+const Node& SceneTop(const Node& anyNode) {
+    const Node* top = &anyNode;
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    return *top;
+}
+
+void AddHeader(Node& panel) {
+    Node& title = look::AddKeyLabel(panel, "Title", "WORKERS_TITLE",
+                                    look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
+    title.SetRect(look::kMargin, 12, 440, 44);
+    Node& workers = look::AddKeyLabel(panel, WorkerListController::kTotalWorkers, "WORKERS_TOTAL",
+                                      look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    workers.SetRect(look::kMargin, 60, 200, 28);
+    workers.SetTextParam("workeramount", "0");
+    Node& mined = look::AddKeyLabel(panel, WorkerListController::kTotalMined, "WORKERS_TOTAL_MINED",
+                                    look::Style(look::kCaptionSize, look::kGold, HAlign::Left));
+    mined.SetRect(look::kMargin + 208, 60, 360, 28);
+    mined.SetTextParam("totalmined", "0");
+}
+
+Node& AddHireButton(Node& panel) {
+    Node& button = panel.CreateChild(WorkerListController::kHireButton);
+    button.SetRect(kWidth - look::kMargin - kCloseSize - 16 - kHireWidth, 20, kHireWidth, kHireHeight);
+    button.SetPicture(WorkerListController::kHirePicture);
+    button.SetButton({});
+    const float textWidth = kHireWidth - kHireIcon - 12;
+    Node& label = look::AddKeyLabel(button, "Text", "WORKERS_HIRE",
+                                    look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
+    label.SetRect(kHireIcon, 4, textWidth, 24);
+    Node& price = look::AddLabel(button, "Price", "", look::Style(look::kBodySize, look::kText, HAlign::Center, true));
+    price.SetRect(kHireIcon, 26, textWidth, 28);
+    return button;
+}
+
+void AddCloseButton(Node& panel, ScreenContext& context) {
+    Node& close = panel.CreateChild(WorkerListController::kCloseButton);
+    close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
+    close.SetPicture("Images/Icons/close");
+    close.SetButton([&context, &panel] {
+        if (auto* overlay = OverlayController::Of(panel)) overlay->ClosePanel(panel);
+        context.ui.GetTweens().KillAll();
+        context.ui.Scenes().LoadScene(scenes::kHome);
+    });
+}
+
+void AddList(Node& panel) {
+    const float listHeight = kHeight - kHeaderHeight - look::kGrid * 2;
+    Node& list = panel.CreateChild(WorkerListController::kList);
+    list.SetRect(look::kMargin, kHeaderHeight, kListWidth, listHeight);
+    list.SetScrollList({look::kGrid, 0});
+
+    Node& notice = panel.CreateChild(WorkerListController::kNoWorkers);
+    notice.SetRect(look::kMargin, kHeaderHeight, kListWidth, listHeight);
+    Node& icon = notice.CreateChild("Icon");
+    icon.SetRect(kListWidth / 2 - 48, listHeight / 2 - 112, 96, 96);
+    icon.SetPicture("Images/Icons/workers");
+    Node& text = look::AddKeyLabel(notice, "Text", "WORKERS_NONE", look::Style(look::kBodySize, look::kTextMuted));
+    text.SetRect(0, listHeight / 2, kListWidth, 40);
+    notice.SetActive(false);
+
+    WorkerController::BuildTemplate(panel, kListWidth);
+}
+
+}  // namespace
+
+Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
+    Node& panel = parent.CreateChild(kNodeName);
+    panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
+    look::MakePanel(panel);
+    AddHeader(panel);
+    WorkerCheckboxMaxUpgradeController::Build(panel, context)
+        .SetRect(look::kMargin + 584, 28, kWidth - look::kMargin * 2 - kCloseSize - kHireWidth - 600 - 32, 48);
+    AddHireButton(panel);
+    AddCloseButton(panel, context);
+    AddList(panel);
+    panel.AddController<WorkerListController>(context);
+    panel.SetActive(false);
+    return panel;
+}
+
+WorkerListController* WorkerListController::Of(const Node& anyNode) {
+    Node* panel = SceneTop(anyNode).Find(kNodeName);
+    return panel ? panel->GetController<WorkerListController>() : nullptr;
+}
+
+std::vector<std::string> WorkerListController::LookedUpNames() const {
+    return {kNoWorkers, kHireButton, kHirePrice, kTotalWorkers, kTotalMined, kList, WorkerController::kTemplateName};
+}
+
+Node* WorkerListController::Find(const char* path) const { return GetNode().FindPath(path); }
+
+void WorkerListController::OnShown() { newWorkerPrice_ = GetNewWorkerPrice(); }
+
+void WorkerListController::Start() {
+    DrawWorkerList();
+    UpdateTotalWorkersAmount();
+    UpdateTotalMinedAmount();
+    Scheduler& scheduler = context_.game.GetScheduler();
+    Track(scheduler, scheduler.Repeat(kPanelButtonsSeconds, kPanelButtonsSeconds, [this] {
+        UpdatePanelButtons();
+        UpdateTotalMinedAmount();
+    }));
+    Track(scheduler, scheduler.Repeat(kMinedDataSeconds, kMinedDataSeconds, [this] { UpdateMinedDataOfRows(); }));
+}
+
+double WorkerListController::GetNewWorkerPrice() {
+    const WorkerHire hire(context_.game);
+    if (!hire.IsNewWorkerAvailable()) {
+        if (Node* button = Find(kHireButton)) button->SetActive(false);
+        return 0;
+    }
+    return hire.GetNewWorkerPrice();
+}
+
+void WorkerListController::DrawWorkerList() {
+    if (Node* list = Find(kList))
+        for (Node* row : list->Children()) row->Destroy();
+    const int hired = context_.game.Data().GetWorkersAmount();
+    if (Node* notice = Find(kNoWorkers)) notice->SetActive(hired == 0);
+    for (int id = 1; id <= hired; ++id) AddRow(id);
+    UpdateHireButton();
+}
+
+void WorkerListController::AddRow(int workerId) {
+    Node* list = Find(kList);
+    Node* rowTemplate = GetNode().Find(WorkerController::kTemplateName);
+    const auto& workers = context_.game.Workers().GetWorkerList();
+    if (!list || !rowTemplate || !workers.count(workerId)) return;
+    Node& row = rowTemplate->CloneUnder(*list);
+    row.SetName("Worker_" + std::to_string(workerId));
+    row.SetActive(true);
+    row.AddController<WorkerController>(context_, workers.at(workerId));
+}
+
+// The look and the action change together, and only when the look must change, so a
+// click runs exactly the action its look promises.
+void WorkerListController::UpdateHireButton() {
+    Node* button = Find(kHireButton);
+    if (!button) return;
+    if (!WorkerHire(context_.game).IsNewWorkerAvailable()) {
+        button->SetActive(false);
+        return;
+    }
+    if (Node* price = Find(kHirePrice)) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
+    const bool affordable = context_.game.Data().GetPlayerMoney() >= newWorkerPrice_;
+    if (hireActive_ == affordable) return;
+    hireActive_ = affordable;
+    button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
+    if (affordable)
+        button->SetButton([this] { HireNewWorker(); });
+    else
+        button->SetButton([this] { PopupCantHireNewWorker(); });
+}
+
+void WorkerListController::HireNewWorker() {
+    context_.sounds.PlayBtnClickSuccess();
+    const int workerId = WorkerHire(context_.game).HireNewWorker(newWorkerPrice_);
+    if (workerId == 0) return;
+    newWorkerPrice_ = GetNewWorkerPrice();
+    if (Node* notice = Find(kNoWorkers)) notice->SetActive(false);
+    AddRow(workerId);
+    UpdatePanelButtons();
+    UpdateTotalWorkersAmount();
+    RedrawCryptaList();
+}
+
+void WorkerListController::PopupCantHireNewWorker() {
+    context_.sounds.PlayBtnClickFailure();
+    MessagePopups::Show(GetNode(), MessagePopups::kCantHireNewWorker);
+}
+
+void WorkerListController::UpdateTotalWorkersAmount() {
+    if (Node* label = Find(kTotalWorkers))
+        label->SetTextParam("workeramount", std::to_string(context_.game.Data().GetWorkersAmount()));
+}
+
+void WorkerListController::UpdateTotalMinedAmount() {
+    if (Node* label = Find(kTotalMined))
+        label->SetTextParam("totalmined", Util::FormatNumber(context_.game.Workers().GetTotalWorkerMined()));
+}
+
+void WorkerListController::UpdatePanelButtons() {
+    UpdateHireButton();
+    for (WorkerController* row : Rows()) row->UpdateUpgradeBtn();
+}
+
+void WorkerListController::UpdateMinedDataOfRows() {
+    for (WorkerController* row : Rows()) row->UpdateMinedData();
+}
+
+std::vector<WorkerController*> WorkerListController::Rows() const {
+    std::vector<WorkerController*> rows;
+    if (Node* list = Find(kList))
+        for (Node* row : list->Children())
+            if (auto* controller = row->GetController<WorkerController>()) rows.push_back(controller);
+    return rows;
+}
+
+void WorkerListController::RedrawCryptaList() {
+    Node* list = SceneTop(GetNode()).Find(kCryptaList);
+    if (!list) return;
+    for (const auto& controller : list->Controllers())
+        if (auto* redraw = dynamic_cast<CryptaListRedraw*>(controller.get())) redraw->DrawCryptaList();
+}
+
+}  // namespace dv

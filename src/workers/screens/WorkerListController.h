@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class WorkerController;
+struct ScreenContext;
+
+// The workers panel: one row per hired worker, the hire button for the next one, the
+// totals and the max-upgrade option. Rebuilt from the save each time it starts.
+class WorkerListController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "WorkersPanel";
+    static constexpr const char* kNoWorkers = "YouDontHaveWorkers";
+    static constexpr const char* kHireButton = "HireNewWorkerBtn";
+    static constexpr const char* kHirePrice = "HireNewWorkerBtn/Price";
+    static constexpr const char* kTotalWorkers = "TotalWorkers";
+    static constexpr const char* kTotalMined = "TotalMined";
+    static constexpr const char* kList = "WorkerList";
+    static constexpr const char* kCloseButton = "CloseButton";
+    // The coin list of the screen, when it has one.
+    static constexpr const char* kCryptaList = "CryptaList";
+    static constexpr const char* kHirePicture = "Images/hire_btn";
+    static constexpr const char* kHireInactivePicture = "Images/hire_btn_inactive";
+    static constexpr double kPanelButtonsSeconds = 3;
+    static constexpr double kMinedDataSeconds = 30;
+
+    explicit WorkerListController(ScreenContext& context) : context_(context) {}
+
+    // The panel, hidden, under parent; close leaves the screen for the main one.
+    static Node& Build(Node& parent, ScreenContext& context);
+    // The panel of the screen the node is on, or null.
+    static WorkerListController* Of(const Node& anyNode);
+
+    void OnShown() override;
+    void Start() override;
+
+    double GetNewWorkerPrice();
+    void DrawWorkerList();
+    void UpdateHireButton();
+    void HireNewWorker();
+    void PopupCantHireNewWorker();
+    void UpdateTotalWorkersAmount();
+    void UpdateTotalMinedAmount();
+    void UpdatePanelButtons();
+
+    double GetCachedNewWorkerPrice() const { return newWorkerPrice_; }
+    std::vector<WorkerController*> Rows() const;
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    Node* Find(const char* path) const;
+    void AddRow(int workerId);
+    void RedrawCryptaList();
+    void UpdateMinedDataOfRows();
+
+    ScreenContext& context_;
+    double newWorkerPrice_ = 0;
+    // The hire button's look and action: nothing until first set, then active or not.
+    std::optional<bool> hireActive_;
+};
+
+}  // namespace dv

@@ -1,0 +1,52 @@
+#include "workers/screens/WorkersShopController.h"
+
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/MessagePopups.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/ScreenContext.h"
+#include "ui/screens/ScreenFrame.h"
+#include "workers/screens/PopupSelectUpgradeItemController.h"
+#include "workers/screens/WorkerListController.h"
+
+namespace dv {
+
+void WorkersShopController::Build(Node& sceneRoot, ScreenContext& context) {
+    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
+    Node& panels = sceneRoot.CreateChild(kPanels);
+    panels.Fill();
+    WorkerListController::Build(panels, context);
+    ScreenFrame::End(sceneRoot, context, frame);
+
+    // Above the overlay that holds the panel, below the message popups that the shop in
+    // it may show.
+    Node& popups = sceneRoot.CreateChild(kWorkerPopups);
+    popups.Fill();
+    if (Node* messages = sceneRoot.Find(MessagePopups::kLayerName)) popups.SetSiblingIndex(messages->SiblingIndex());
+    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context);
+    // Bound after the frame's own Escape, so it answers first while the shop is open; a
+    // message popup the shop showed goes before the shop itself.
+    auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
+    context.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
+        Node* message = MessagePopups::TopShown(itemPopup);
+        auto* messageController = message ? message->GetController<MessagePopupController>() : nullptr;
+        if (messageController)
+            messageController->ClosePopup();
+        else
+            shop->ClosePopup();
+    });
+
+    sceneRoot.AddController<WorkersShopController>();
+}
+
+std::vector<std::string> WorkersShopController::LookedUpNames() const {
+    return {WorkerListController::kNodeName, OverlayController::kNodeName};
+}
+
+void WorkersShopController::Start() {
+    Node* panel = GetNode().Find(WorkerListController::kNodeName);
+    OverlayController* overlay = OverlayController::Of(GetNode());
+    if (panel && overlay) overlay->ShowPanel(*panel);
+}
+
+}  // namespace dv

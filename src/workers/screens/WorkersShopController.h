@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controller.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+struct ScreenContext;
+
+// The "workers" screen: the main frame with the workers panel on its overlay and the
+// popup that holds a worker's item shop.
+class WorkersShopController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kSceneName = "workers";
+    static constexpr const char* kPanels = "Panels";
+    static constexpr const char* kWorkerPopups = "WorkerPopups";
+
+    static void Build(Node& sceneRoot, ScreenContext& context);
+
+    void Start() override;
+
+    std::vector<std::string> LookedUpNames() const override;
+};
+
+}  // namespace dv
