@@ -115,7 +115,7 @@ private:
 };
 
 void BuildRows(dv::Node& root) {
-    static const char* const coins[] = {"btc", "eth", "ltc", "xmr", "dash", "xrp"};
+    static const char* const coins[] = {"btc", "ark", "ltc", "xmr", "dash", "xrp"};
     for (int c = 0; c < kColumns; ++c) {
         dv::Node& list = root.CreateChild("List" + std::to_string(c));
         list.SetRect(kMargin + c * (kRowWidth + 8), kMargin, kRowWidth, 720 - 2 * kMargin);
@@ -308,7 +308,8 @@ private:
         const dv::FontFace face = drawing_.fonts.FaceFor(chain, *first);
         TTF_Font* font = drawing_.fonts.Get(face, static_cast<int>(std::lround(text.style.size)), text.style.bold);
         if (font == nullptr) return;
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), SDL_Color{255, 255, 255, 255});
+        // Rendered in its own colour, as hand-written drawing would: no colour mod per copy.
+        SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.text.c_str(), Sdl(text.style.color));
         if (surface == nullptr) return;
         SDL_Texture* texture = SDL_CreateTextureFromSurface(drawing_.target.Renderer(), surface);
         const int w = surface->w, h = surface->h;
@@ -321,7 +322,7 @@ private:
         const int y = text.style.vAlign == dv::VAlign::Top      ? p.y
                       : text.style.vAlign == dv::VAlign::Bottom ? p.y + p.h - h
                                                                 : p.y + (p.h - h) / 2;
-        ops_.push_back(Copy{texture, {0, 0, w, h}, {x, y, w, h}, Sdl(text.style.color)});
+        ops_.push_back(Copy{texture, {0, 0, w, h}, {x, y, w, h}, SDL_Color{255, 255, 255, 255}});
     }
 
     Drawing& drawing_;
