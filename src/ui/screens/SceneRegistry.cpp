@@ -8,6 +8,7 @@
 #include "ui/screens/SponsorScreenController.h"
 #include "ui/screens/StartSceneController.h"
 #include "ui/screens/UpgradeScene.h"
+#include "workers/screens/WorkersShopController.h"
 
 namespace dv {
 
@@ -17,6 +18,8 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     for (const char* home : {scenes::kHome, scenes::kHomeCapital})
         sceneManager.Register(home, [&context](Node& root) { HomeScene::Build(root, context); });
     sceneManager.Register(scenes::kUpgrade, [&context](Node& root) { UpgradeScene::Build(root, context); });
+    sceneManager.Register(WorkersShopController::kSceneName,
+                          [&context](Node& root) { WorkersShopController::Build(root, context); });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
     if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.ui);
 }
