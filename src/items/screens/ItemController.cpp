@@ -5,6 +5,7 @@
 #include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
+#include "items/ItemData.h"
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemListController.h"
 #include "market/CryptaData.h"
@@ -118,7 +119,7 @@ void ItemController::UpdateItemBg() {
 void ItemController::DrawDetailCoins(Node& detail) {
     CryptaData& crypta = list_.Context().game.Crypta();
     Node& bitcoinLine = *detail.Find("BitcoinLine");
-    bitcoinLine.Parent()->SetActive(item_.GetIndex() >= kFirstItemWithBitcoin);
+    bitcoinLine.SetActive(item_.GetIndex() >= kFirstItemWithBitcoin);
     Node& lines = *detail.Find("CoinLines");
     for (Node* line : lines.Children()) line->Destroy();
     float y = 0;
@@ -132,8 +133,9 @@ void ItemController::DrawDetailCoins(Node& detail) {
         }
         Node& line = detail.Find("BitcoinLine")->CloneUnder(lines);
         line.SetName("CoinLine");
-        line.GetPlacement().offsetMin.y = y;
-        line.GetPlacement().offsetMax.y = y + kLineHeight;
+        line.SetRect(0, y, 0, kLineHeight);
+        line.GetPlacement().anchorMax.x = 1;
+        line.SetActive(true);
         SetLine(line, icon, data->GetName(), Percent(coin.weight));
         y += kLineHeight;
     }
@@ -143,6 +145,7 @@ void ItemController::UpdateBuyBtn() {
     Node* detail = list_.Detail();
     Node* button = detail ? detail->Find("BuyButton") : nullptr;
     if (!button) return;
+    if (Node* max = detail->Find("Max")) max->SetActive(isPurchased_ && item_.GetIndex() == ItemData::kItemCount);
     button->SetActive(!isPurchased_);
     if (isPurchased_) return;
     button->Find("Text")->SetTextParam("itemprice", Util::FormatNumber(item_.GetPrice()) + " $");

@@ -38,11 +38,8 @@ Node& AddCheckbox(Node& shop, ItemListController& controller) {
     return box;
 }
 
-void AddDetailLine(Node& parent, const char* name, float y) {
+Node& AddDetailLine(Node& parent, const char* name) {
     Node& line = parent.CreateChild(name);
-    line.SetRect(0, y, 0, kLineHeight);
-    line.GetPlacement().anchorMax.x = 1;
-    line.GetPlacement().offsetMax.x = 0;
     Node& icon = line.CreateChild("Icon");
     icon.SetRect(0, 1, 32, 32);
     Node& coinName = look::AddLabel(line, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
@@ -51,6 +48,7 @@ void AddDetailLine(Node& parent, const char* name, float y) {
     coinName.GetPlacement().offsetMax.x = -110;
     Node& amount = look::AddLabel(line, "Amount", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
     amount.Fill();
+    return line;
 }
 
 void AddDetail(Node& shop) {
@@ -69,9 +67,7 @@ void AddDetail(Node& shop) {
     textRow(look::AddLabel(detail, "Title", "", look::Style(28, look::kText, HAlign::Left, true)), kGap, 40);
     textRow(look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
             kGap + 44, 30);
-    Node& bitcoin = detail.CreateChild("BitcoinLineHolder");
-    textRow(bitcoin, kGap + 80, kLineHeight);
-    AddDetailLine(bitcoin, "BitcoinLine", 0);
+    textRow(AddDetailLine(detail, "BitcoinLine"), kGap + 80, kLineHeight);
     Node& header = look::AddKeyLabel(detail, "ChancesTitle", "ITEM_CHANCES", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     header.SetRect(kGap, kGap * 2 + kIconSize, 0, 28);
     header.GetPlacement().anchorMax.x = 1;
@@ -85,6 +81,10 @@ void AddDetail(Node& shop) {
     // The face carries its icon on the left: the price sits beside it.
     buy.Find("Text")->GetPlacement().offsetMin.x = 56;
     buy.SetActive(false);
+    // The last item has nothing after it to buy.
+    Node& max = look::AddLabel(detail, "Max", "MAX", look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
+    max.GetPlacement() = buy.GetPlacement();
+    max.SetActive(false);
 }
 
 }  // namespace

@@ -98,10 +98,6 @@ void AddParts(Node& room, int index) {
 }  // namespace
 
 RoomItemListController& RoomItemListController::Build(Node& room, Game& game) {
-    Node& wall = room.CreateChild("RoomBackground");
-    wall.Fill();
-    wall.SetPicture("Images/Room/room_bg");
-    wall.GetImage()->raycastTarget = false;
     for (const RoomSpot& spot : kRoomSpots) AddSpot(room, spot);
     for (int index : {11, 34}) AddParts(room, index);
     for (const RoomSpot& spot : kFrontSpots) AddSpot(room, spot);

@@ -22,8 +22,8 @@ public:
 
     explicit RoomItemListController(Game& game) : game_(game) {}
 
-    // The room's wall and floor and every item picture, filling room (the main screen's
-    // "Room" area), all hidden until the room is drawn.
+    // Every item picture, hidden until the room is drawn, placed over the room's wall
+    // picture that room (the main screen's "Room" area) fills.
     static RoomItemListController& Build(Node& room, Game& game);
 
     void Start() override;

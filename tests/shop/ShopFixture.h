@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "items/ItemData.h"
+#include "platform/ads/ScriptedAdProvider.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "support/TestPlatform.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv::test {
+
+// The shop's screens over test platform parts. Each test registers the small scenes it
+// needs; "Home", where a player's purchase leads, is always there and empty.
+class ShopTest : public ::testing::Test {
+protected:
+    ShopTest() { ui.Scenes().Register("Home", [](Node&) {}); }
+
+    void Frame(double seconds = 0) {
+        tp.clock.Advance(seconds);
+        ui.RunFrame();
+    }
+    // Built at one frame's scene change, started and drawn at the next.
+    Node& Load(const std::string& scene) {
+        EXPECT_TRUE(ui.Scenes().LoadScene(scene));
+        Frame();
+        Frame();
+        return *ui.SceneRoot();
+    }
+    Node& Get(const std::string& path) {
+        Node* node = ui.FindPath(path);
+        if (!node) throw std::runtime_error("no node " + path);
+        return *node;
+    }
+    bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
+    std::string TextOf(const std::string& path) { return ShownText(*Get(path).GetText(), tp.localization); }
+    std::string PictureOf(const std::string& path) { return Get(path).GetImage()->resource; }
+    void Press(const std::string& path) {
+        Node& node = Get(path);
+        ASSERT_TRUE(node.GetButton()) << path;
+        node.GetButton()->action();
+    }
+
+    GameDataController& Data() { return game.Data(); }
+    double Price(int item) { return game.Items().GetItem(item)->GetPrice(); }
+    void Own(int workerId, std::initializer_list<int> items) {
+        for (int item : items) {
+            Data().UpdatePurchasedItemList(workerId, item, true);
+            Data().UpdateItemSelectedByWorker(workerId, item);
+        }
+    }
+
+    TestPlatform tp;
+    Game game{tp.Parts()};
+    RecordingAudio audio;
+    ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    UiRuntime ui{tp.clock, tp.scheduler, tp.localization};
+    ScreenContext context{game, ui, audio, ads};
+};
+
+}  // namespace dv::test
