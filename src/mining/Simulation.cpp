@@ -6,18 +6,17 @@
 #include "core/GameDataController.h"
 #include "core/GameLifecycle.h"
 #include "market/CryptaData.h"
-#include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ManualTime.h"
 #include "platform/Scheduler.h"
 #include "workers/WorkerData.h"
+#include "workers/WorkerHire.h"
 
 namespace dv {
 
 namespace {
 
 constexpr double kSecondsPerHour = 3600;
-constexpr int kFirstItem = 1;
 
 }  // namespace
 
@@ -35,14 +34,11 @@ double Simulation::Play(Game& game, ManualClock& clock, const SimulationPlan& pl
     return seconds;
 }
 
+// The panel's own hire at a price of nothing: the same worker, item and draw list.
 void Simulation::HireWorkers(Game& game, int count) {
-    GameDataController& data = game.Data();
-    for (int hired = 0; hired < count && data.GetWorkersAmount() < WorkerData::kWorkerCount; ++hired) {
-        game.Workers().HireNewWorker();
-        const int workerId = data.GetWorkersAmount();
-        data.UpdateItemSelectedByWorker(workerId, kFirstItem);
-        game.Mining().UpdateMiningFormula(workerId);
-    }
+    WorkerHire hire{game};
+    for (int hired = 0; hired < count; ++hired)
+        if (hire.HireNewWorker(0) == 0) return;
 }
 
 std::string Simulation::ResultJson(Game& game, double seconds) {
