@@ -58,8 +58,9 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
 
 GameSession::~GameSession() {
     OnQuit();
-    screens_.reset();
+    // The screens' controllers hold the context: they go first.
     ui_.reset();
+    screens_.reset();
 }
 
 std::unique_ptr<Audio> GameSession::MakeAudio(bool headless) {

@@ -69,7 +69,7 @@ private:
     std::unique_ptr<AdProvider> ads_;
     std::unique_ptr<Game> game_;
     std::optional<GameLifecycle> lifecycle_;
-    // Screens go before the game they show.
+    // Screens go before the game they show; the destructor frees the runtime before the context.
     std::unique_ptr<UiRuntime> ui_;
     std::unique_ptr<ScreenContext> screens_;
     bool quit_ = false;
