@@ -14,11 +14,6 @@ namespace dv::test {
 // The "workers" screen over test platform parts, with helpers to hire before it opens.
 class WorkersTest : public ScreenTest {
 protected:
-    WorkersTest() {
-        ui.Scenes().Register(WorkersShopController::kSceneName,
-                             [this](Node& root) { WorkersShopController::Build(root, context); });
-    }
-
     // Free hires, as the reset's starting workers are.
     void Hire(int count) {
         WorkerHire hire(game);
