@@ -17,9 +17,8 @@ namespace {
 template <class ClockType, class Runner>
 int RunOver(const AppOptions& options, ClockType& clock, Runner run) {
     try {
+        // The store itself tells of a broken save it set aside; screens show it too.
         GameSession session(options, clock);
-        if (const auto& report = session.OpenReport(); !report.message.empty())
-            std::cerr << "digvault: " << report.message << "\n";
         return run(options, session, clock);
     } catch (const SaveInUseError& e) {
         std::cerr << "digvault: " << e.what() << "\nClose the other game first, then start this one again.\n";

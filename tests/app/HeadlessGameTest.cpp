@@ -164,6 +164,20 @@ TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessage) {
     EXPECT_EQ(first.Finish(), 0) << first.Err();
 }
 
+TEST_F(HeadlessGameTest, ABrokenSaveIsSetAsideOnceWithItsMessageAndTheGamePlaysOn) {
+    std::ofstream(dir_ / "save.db", std::ios::binary) << std::string(4096, '\x5a');
+    const RunResult result = Play("wait 1\nscene\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "start\n");
+    const auto said = result.err.find("set aside");
+    ASSERT_NE(said, std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("set aside", said + 1), std::string::npos) << "told once: " << result.err;
+    int setAside = 0;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        setAside += entry.path().filename().string().rfind("save.db.broken", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(setAside, 1);
+}
+
 TEST_F(HeadlessGameTest, AScriptFileIsReadLikeStdin) {
     const fs::path script = dir_ / "play.txt";
     std::ofstream(script) << "wait 1\nscene\n";
