@@ -82,7 +82,7 @@ void AddDetail(Node& shop) {
     buy.Find("Text")->GetPlacement().offsetMin.x = 56;
     buy.SetActive(false);
     // The last item has nothing after it to buy.
-    Node& max = look::AddLabel(detail, "Max", "MAX", look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
+    Node& max = look::AddKeyLabel(detail, "Max", "MAX", look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
     max.GetPlacement() = buy.GetPlacement();
     max.SetActive(false);
 }

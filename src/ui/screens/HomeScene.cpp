@@ -1,5 +1,6 @@
 #include "ui/screens/HomeScene.h"
 
+#include "items/screens/RoomItemListController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/InterfaceController.h"
@@ -110,7 +111,7 @@ void AddNavBar(Node& root, InterfaceController& controller) {
 
 void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& controller = ScreenFrame::Begin(sceneRoot, context);
-    AddSlot(sceneRoot, kRoom);
+    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.game);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
     AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);

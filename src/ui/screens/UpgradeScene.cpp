@@ -1,6 +1,11 @@
 #include "ui/screens/UpgradeScene.h"
 
+#include <string>
+
+#include "items/screens/ItemListController.h"
+#include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
+#include "ui/screens/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/UpgradeShopController.h"
@@ -11,7 +16,10 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
-    UpgradeShopController::Build(shops, context.sounds, frame);
+    Node& shop = UpgradeShopController::Build(shops, context.sounds, frame);
+    auto panelOf = [&shop](const char* tab) { return shop.FindPath(std::string(tab) + "/" + OverlayController::kTabPanel); };
+    if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
+    if (Node* mining = panelOf(UpgradeShopController::kTab2)) BuildBonusMiningPanel(*mining, context);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 

@@ -59,7 +59,7 @@ Node& UpgradeShopController::Build(Node& parent, GameSoundsController& sounds, I
     Node& body = shop.CreateChild("Tabs");
     body.SetRect(look::kMargin, kHeaderHeight, width - 2 * look::kMargin, height - kHeaderHeight - look::kMargin);
     Node& tab1 = ShopTabs::AddTab(body, kTab1, "UPGRADE_TAB_ITEMS", 0, true);
-    Node& tab2 = ShopTabs::AddTab(body, kTab2, "UPGRADE_TAB_BATTERIES", 1, false);
+    Node& tab2 = ShopTabs::AddTab(body, kTab2, "UPGRADE_TAB_MINING", 1, false);
     Node& tab3 = ShopTabs::AddTab(body, kTab3, "UPGRADE_TAB_COOLERS", 2, false);
     auto& controller = shop.AddController<UpgradeShopController>(sounds, tab1, tab2, tab3);
     for (Node* tab : {&tab1, &tab2, &tab3})

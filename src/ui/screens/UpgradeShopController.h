@@ -12,7 +12,7 @@ class GameSoundsController;
 class InterfaceController;
 class OverlayController;
 
-// The upgrade shop: a panel with three tabs (items, batteries, coolers) shown through
+// The upgrade shop: a panel with three tabs (items, bonus mining and coolers) shown through
 // the overlay. The screens that sell in each tab fill its "Panel".
 class UpgradeShopController : public Controller, public NodeLookups {
 public:
