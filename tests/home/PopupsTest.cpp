@@ -1,0 +1,63 @@
+#include "HomeFixture.h"
+#include "ui/screens/HelpPopupController.h"
+#include "ui/screens/MessagePopups.h"
+#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
+#include "ui/screens/UpgradeShopController.h"
+
+namespace dv::test {
+namespace {
+
+TEST_F(HomeTest, EveryMessagePopupComesForwardWhenShownAndItsCloseButtonHidesIt) {
+    Load("home");
+    Node& layer = Get(MessagePopups::kLayerName);
+    for (std::size_t i = 0; i < MessagePopups::kCount; ++i) {
+        const MessagePopups::Entry& entry = MessagePopups::kTable[i];
+        SCOPED_TRACE(entry.name);
+        audio.effects.clear();
+        ASSERT_TRUE(MessagePopups::Show(layer, entry.name));
+        Node& popup = *MessagePopups::Find(layer, entry.name);
+        if (entry.kind == MessagePopupKind::Front) {
+            EXPECT_EQ(popup.Parent(), &layer);
+            EXPECT_EQ(layer.Children().back(), &popup);
+        } else {
+            EXPECT_EQ(Overlay().TopPopup(), &popup);
+        }
+        EXPECT_FALSE(Shown("Overlay/Membrane"));
+        EXPECT_TRUE(popup.IsActiveInHierarchy());
+
+        ui.Click(*popup.Find("CloseButton"));
+        EXPECT_FALSE(popup.IsActiveSelf());
+        EXPECT_EQ(popup.Parent(), &layer) << "back in its place";
+        EXPECT_EQ(audio.effects.size(), entry.closeSound == CloseSound::None ? 0u : 1u);
+    }
+    EXPECT_FALSE(MessagePopups::Show(layer, "NoSuchPopup"));
+}
+
+TEST_F(HomeTest, TheNextLevelPopupNamesThePriceItWasGivenEachTimeItIsShown) {
+    Load("home");
+    Node& popup = *MessagePopups::Find(Get("TopBar"), MessagePopups::kNextLevelNotEnoughMoney);
+    auto& controller = *popup.GetController<PopupNextLevelNotEnoughMoneyController>();
+    for (const auto& [price, shown] : {std::pair{12500.0, "12.5K"}, std::pair{3.0, "3"}}) {
+        controller.nextLevelPrice = price;
+        popup.SetActive(true);
+        EXPECT_EQ(popup.Find("Text")->GetText()->params.at("nextlevelprice"), shown);
+        controller.ClosePopup();
+    }
+}
+
+TEST_F(HomeTest, TheHelpPopupShowsOverTheMembraneWithAClickAndClosesTheSameWay) {
+    Load("upgrade");
+    Node& help = Get(UpgradeShopController::kHelpPopup);
+    Node* home = help.Parent();
+    audio.effects.clear();
+    ui.Click(Get("HelpButton"));
+    EXPECT_EQ(Overlay().TopPopup(), &help);
+    EXPECT_TRUE(Shown("Overlay/Membrane"));
+    ui.Click(*help.Find("CloseButton"));
+    EXPECT_FALSE(help.IsActiveSelf());
+    EXPECT_EQ(help.Parent(), home);
+    EXPECT_EQ(Played("Audio/btn_click_success"), 2);
+}
+
+}  // namespace
+}  // namespace dv::test
