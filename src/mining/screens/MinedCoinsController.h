@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/ui/Controller.h"
+
+namespace dv {
+
+class Game;
+
+// One coin's row in the offline-earnings panel: its picture and the amount mined away.
+class MinedCoinsController : public Controller {
+public:
+    static constexpr const char* kCoin = "Coin";
+    static constexpr const char* kName = "Name";
+    static constexpr const char* kAmountText = "AmountText";
+
+    MinedCoinsController(Game& game, int coinId, double coinAmount)
+        : game_(game), coinId_(coinId), coinAmount_(coinAmount) {}
+
+    // A row under the list, filled when it starts.
+    static Node& Build(Node& list, Game& game, int coinId, double coinAmount);
+
+    // Filled at once, so a row added between frames shows its coin on the first frame.
+    void OnShown() override { Fill(); }
+
+    int GetCoinId() const { return coinId_; }
+    double GetCoinAmount() const { return coinAmount_; }
+
+private:
+    void Fill();
+
+    Game& game_;
+    int coinId_;
+    double coinAmount_;
+};
+
+}  // namespace dv

@@ -1,0 +1,153 @@
+#include "mining/screens/OfflineMiningController.h"
+
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "core/Util.h"
+#include "market/CryptaData.h"
+#include "mining/MiningEngineController.h"
+#include "mining/screens/MinedCoinsController.h"
+#include "platform/ui/Node.h"
+#include "rewards/screens/AdvController.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kWidth = 640;
+constexpr float kHeight = 496;
+constexpr float kListTop = 116;
+constexpr float kListHeight = 3 * look::kRowHeight + 2 * look::kGrid;
+constexpr float kButtonWidth = 272;
+constexpr float kAdIconSize = 32;
+
+void AddTexts(Node& panel) {
+    const float inner = kWidth - 2 * look::kMargin;
+    look::AddKeyLabel(panel, "Title", "OFFLINE_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
+        .SetRect(look::kMargin, look::kMargin, inner, 48);
+    look::AddKeyLabel(panel, "Text", "OFFLINE_TEXT", look::Style(look::kBodySize, look::kTextMuted))
+        .SetRect(look::kMargin, 76, inner, 32);
+    Node& list = panel.CreateChild(OfflineMiningController::kMinedList);
+    list.SetRect(look::kMargin, kListTop, inner, kListHeight);
+    list.SetScrollList({look::kGrid, 0});
+    look::AddKeyLabel(panel, OfflineMiningController::kTotal, "OFFLINE_TOTAL",
+                      look::Style(look::kBodySize, look::kGold, HAlign::Center, true))
+        .SetRect(look::kMargin, kListTop + kListHeight + look::kGrid, inner, 32);
+}
+
+void AddButtons(Node& panel, OfflineMiningController& controller) {
+    const float y = kHeight - look::kMargin - look::kButtonHeight;
+    const float gap = kWidth - 2 * look::kMargin - 2 * kButtonWidth;
+    Node& collect = look::AddButton(panel, OfflineMiningController::kCollectButton, "Images/btn_plain_green",
+                                    "OFFLINE_COLLECT");
+    collect.SetRect(look::kMargin, y, kButtonWidth, look::kButtonHeight);
+    collect.SetButton([&controller] { controller.NoBonus(); });
+    Node& doubled = look::AddButton(panel, OfflineMiningController::kDoubleButton, "Images/btn_plain_gold",
+                                    "OFFLINE_COLLECT_DOUBLE");
+    doubled.SetRect(look::kMargin + kButtonWidth + gap, y, kButtonWidth, look::kButtonHeight);
+    doubled.SetButton([&controller] { controller.DoubleMining(); });
+    // The video's mark, left of the label.
+    Node& ad = doubled.CreateChild("AdIcon");
+    ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
+    ad.SetPicture("Images/Icons/play_ad");
+    ad.GetImage()->raycastTarget = false;
+    doubled.Find("Text")->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+}
+
+}  // namespace
+
+Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
+    Node& panel = slot.CreateChild(kPanel);
+    panel.SetCentered(kWidth, kHeight);
+    look::MakePanel(panel);
+    auto& controller = slot.AddController<OfflineMiningController>(context);
+    AddTexts(panel);
+    AddButtons(panel, controller);
+    panel.SetActive(false);
+    return panel;
+}
+
+// The old screen goes before the next one is built, so no newer panel is registered yet.
+OfflineMiningController::~OfflineMiningController() {
+    if (MiningEngineController* engine = context_.game.FindEngine()) engine->GetOfflineMining().SetPanel(nullptr);
+}
+
+std::vector<std::string> OfflineMiningController::LookedUpNames() const {
+    return {kPanel, kMinedList, kTotal, OverlayController::kNodeName};
+}
+
+void OfflineMiningController::Start() {
+    Earnings().SetPanel(this);
+    if (!context_.game.Data().IsOfflineMiningCollected()) CalculateOfflineMining();
+}
+
+void OfflineMiningController::CalculateOfflineMining() { Earnings().CalculateOfflineMining(); }
+
+void OfflineMiningController::ShowOfflineMining(const OfflineAmounts& amounts) {
+    Node* panel = Panel();
+    Node* list = panel ? panel->Find(kMinedList) : nullptr;
+    if (!list) return;
+    for (Node* row : list->Children()) row->Destroy();
+    for (const auto& [coinId, amount] : amounts) MinedCoinsController::Build(*list, context_.game, coinId, amount);
+    list->GetScrollList()->scrollY = 0;
+    ShowTotal(amounts);
+    ShowPanel();
+}
+
+void OfflineMiningController::NoBonus() {
+    CollectOfflineCoinsWithoutDouble();
+    ClosePanel();
+}
+
+void OfflineMiningController::DoubleMining() {
+    ClosePanel();
+    AdvController::Of(GetNode(), context_).PlayDoubleMiningAdv(Earnings().GetOfflineMinedCryptaList());
+}
+
+void OfflineMiningController::CollectOfflineCoinsWithoutDouble() { Earnings().CollectOfflineCoinsWithoutDouble(); }
+
+void OfflineMiningController::ShowPanel() {
+    Node* panel = Panel();
+    OverlayController* overlay = OverlayController::Of(GetNode());
+    if (!panel) return;
+    if (overlay)
+        overlay->ShowPanel(*panel);
+    else
+        panel->SetActive(true);
+}
+
+void OfflineMiningController::ClosePanel() {
+    Node* panel = Panel();
+    OverlayController* overlay = OverlayController::Of(GetNode());
+    if (!panel) return;
+    if (overlay) {
+        overlay->ClosePanel(*panel);
+        return;
+    }
+    panel->SetActive(false);
+    context_.sounds.PlayBtnClickSuccess();
+}
+
+// What the coins would fetch at today's prices: the one figure that adds up different coins.
+void OfflineMiningController::ShowTotal(const OfflineAmounts& amounts) {
+    Node* panel = Panel();
+    Node* total = panel ? panel->Find(kTotal) : nullptr;
+    if (!total) return;
+    double worth = 0;
+    for (const auto& [coinId, amount] : amounts)
+        if (const Crypta* coin = context_.game.Crypta().FindCoinData(coinId)) worth += amount * coin->GetCryptaPrice().newPrice;
+    total->SetTextParam(kTotalParam, Util::FormatNumber(worth) + " $");
+}
+
+// While shown the panel lives on the overlay, away from this node.
+Node* OfflineMiningController::Panel() const {
+    if (Node* panel = GetNode().Find(kPanel)) return panel;
+    OverlayController* overlay = OverlayController::Of(GetNode());
+    return overlay ? overlay->GetNode().Find(kPanel) : nullptr;
+}
+
+OfflineMining& OfflineMiningController::Earnings() const { return context_.game.Engine().GetOfflineMining(); }
+
+}  // namespace dv
