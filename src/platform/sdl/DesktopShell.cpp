@@ -113,6 +113,9 @@ void DesktopShell::CreateRenderer(RendererChoice choice) {
         accelerated_ = renderer_ != nullptr;
     }
     if (renderer_ == nullptr) {
+        // Otherwise SDL shows the software renderer's pixels through an OpenGL texture,
+        // which on a machine without a GPU costs more than the drawing itself.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     }
 }
