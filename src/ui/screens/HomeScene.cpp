@@ -1,6 +1,11 @@
 #include "ui/screens/HomeScene.h"
 
+#include "core/screens/PopupResetGameController.h"
 #include "items/screens/RoomItemListController.h"
+#include "mining/screens/BoostModeController.h"
+#include "mining/screens/OfflineMiningController.h"
+#include "market/screens/CryptaListController.h"
+#include "mining/screens/EmitterController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/InterfaceController.h"
@@ -100,9 +105,9 @@ void AddNavBar(Node& root, InterfaceController& controller) {
     });
     Node& lab = AddNavButton(bar, "LabButton", "Images/Icons/lab", "NAV_LAB", 3);
     lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
-    // Shown while the lab is locked.
+    // Shown while the lab is locked: a badge on the flask.
     Node& lock = lab.CreateChild("Lock");
-    lock.SetRect(kNavButtonWidth - 36, 12, 28, 32);
+    lock.SetRect(40, 26, 22, 26);
     lock.SetPicture("Images/Icons/lock");
     lock.GetImage()->raycastTarget = false;
 }
@@ -118,11 +123,16 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     AddCryptaPanel(sceneRoot);
+    CryptaListController::Build(sceneRoot, context);
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
+    BoostModeController::Build(boost, context);
+    PopupResetGameController::Build(sceneRoot, context)
+        .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
+                 look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
-    AddSlot(sceneRoot, kEmitter);
-    AddSlot(sceneRoot, kOfflinePanel);
+    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.game);
+    OfflineMiningController::Build(AddSlot(sceneRoot, kOfflinePanel), context);
     for (const char* key : {"Space", "Return"})
         context.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);

@@ -1,5 +1,6 @@
 #include "ui/screens/SceneRegistry.h"
 
+#include "market/screens/BankShopController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/SceneManager.h"
 #include "ui/screens/HomeScene.h"
@@ -18,6 +19,8 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     for (const char* home : {scenes::kHome, scenes::kHomeCapital})
         sceneManager.Register(home, [&context](Node& root) { HomeScene::Build(root, context); });
     sceneManager.Register(scenes::kUpgrade, [&context](Node& root) { UpgradeScene::Build(root, context); });
+    sceneManager.Register(BankShopController::kSceneName,
+                          [&context](Node& root) { BankShopController::BuildScene(root, context); });
     sceneManager.Register(WorkersShopController::kSceneName,
                           [&context](Node& root) { WorkersShopController::Build(root, context); });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.

@@ -1,0 +1,97 @@
+#include "market/screens/BankCryptaController.h"
+
+#include <string>
+
+#include "core/Game.h"
+#include "core/Util.h"
+#include "market/CryptaData.h"
+#include "market/screens/PriceTrend.h"
+#include "mining/MiningEngineController.h"
+#include "platform/ui/Node.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kPad = 12;
+constexpr float kCounterWidth = 56;
+constexpr float kIconSize = 56;
+constexpr float kIconX = kPad + kCounterWidth + look::kGrid;
+constexpr float kTitleX = kIconX + kIconSize + look::kGrid * 2;
+constexpr float kTitleWidth = 300;
+constexpr float kAmountX = kTitleX + kTitleWidth + look::kGrid * 2;
+constexpr float kAmountWidth = 240;
+constexpr float kPriceX = kAmountX + kAmountWidth + look::kGrid * 2;
+constexpr float kPriceWidth = 200;
+constexpr float kTrendSize = 32;
+constexpr float kSellWidth = 180;
+
+}  // namespace
+
+Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
+    Node& row = parent.CreateChild(kTemplateName);
+    row.SetRect(0, 0, 0, look::kRowHeight);
+    row.GetPlacement().anchorMax.x = 1;
+    row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    look::AddLabel(row, kCounter, "", look::Style(look::kBodySize, look::kTextMuted, HAlign::Right))
+        .SetRect(kPad, 0, kCounterWidth, look::kRowHeight);
+    Node& icon = row.CreateChild(kIcon);
+    icon.SetRect(kIconX, (look::kRowHeight - kIconSize) / 2, kIconSize, kIconSize);
+    icon.SetPicture("Images/Crypta/coin_btc");
+    look::AddLabel(row, kTitle, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
+        .SetRect(kTitleX, 0, kTitleWidth, look::kRowHeight);
+    look::AddLabel(row, kAmount, "", look::Style(look::kBodySize, look::kGold, HAlign::Left, true))
+        .SetRect(kAmountX, 0, kAmountWidth, look::kRowHeight);
+    look::AddLabel(row, kPrice, "", look::Style(look::kCounterSize, PriceTrend::kDownColor, HAlign::Right, true))
+        .SetRect(kPriceX, 0, kPriceWidth, look::kRowHeight);
+    Node& trend = row.CreateChild(kPriceTrend);
+    trend.SetRect(kPriceX + kPriceWidth + look::kGrid, (look::kRowHeight - kTrendSize) / 2, kTrendSize, kTrendSize);
+    trend.SetPicture(PriceTrend::kDownPicture);
+    Node& sell = look::AddButton(row, kSellButton, "Images/btn_plain_gold", "BANK_SELL");
+    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::kButtonHeight) / 2, kSellWidth, look::kButtonHeight);
+    row.SetActive(false);
+    return row;
+}
+
+void BankCryptaController::UpdateCryptaData() {
+    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    if (!coin) return;
+    Node& row = GetNode();
+    if (Node* title = row.Find(kTitle)) title->SetLabel(coin->GetName());
+    if (Node* counter = row.Find(kCounter)) counter->SetLabel(std::to_string(counter_) + ".");
+    if (Node* icon = row.Find(kIcon)) icon->SetPicture("Images/Crypta/coin_" + coin->GetCode());
+    if (Node* sell = row.Find(kSellButton)) sell->SetButton([this] { SellCrypta(); });
+    UpdateCryptaSellPrice();
+    UpdateCryptaMinedAmount();
+}
+
+void BankCryptaController::Update(double) {
+    UpdateCryptaSellPrice();
+    UpdateCryptaMinedAmount();
+}
+
+void BankCryptaController::UpdateCryptaSellPrice() {
+    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    Node* price = GetNode().Find(kPrice);
+    Node* trend = GetNode().Find(kPriceTrend);
+    if (!coin || !price || !trend) return;
+    const CryptaPrice& prices = coin->GetCryptaPrice();
+    const PriceTrend shown = PriceTrend::InBank(prices);
+    price->SetLabel(Util::FormatNumber(prices.newPrice) + "$");
+    price->GetText()->style.color = shown.color;
+    trend->SetPicture(shown.picture);
+}
+
+void BankCryptaController::UpdateCryptaMinedAmount() {
+    if (Node* amount = GetNode().Find(kAmount))
+        amount->SetLabel(Util::FormatNumber(context_.game.Crypta().GetCryptaAmount(cryptaId_)));
+}
+
+void BankCryptaController::SellCrypta() {
+    context_.sounds.PlayBtnClickSuccess();
+    context_.game.Engine().SellCryptaById(cryptaId_);
+}
+
+}  // namespace dv

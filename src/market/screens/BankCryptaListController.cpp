@@ -1,0 +1,59 @@
+#include "market/screens/BankCryptaListController.h"
+
+#include "core/Game.h"
+#include "market/CryptaData.h"
+#include "market/screens/BankCryptaController.h"
+#include "mining/MiningData.h"
+#include "mining/MiningEngineController.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+BankCryptaListController& BankCryptaListController::Build(Node& parent, ScreenContext& context, RectF rect) {
+    Node& list = parent.CreateChild(kNodeName);
+    list.SetRect(rect.x, rect.y, rect.w, rect.h);
+    list.SetScrollList({look::kGrid, 0});
+    Node& rowTemplate = BankCryptaController::BuildTemplate(parent, rect.w);
+    return list.AddController<BankCryptaListController>(context, rowTemplate);
+}
+
+std::vector<std::string> BankCryptaListController::LookedUpNames() const {
+    return {BankCryptaController::kTemplateName};
+}
+
+void BankCryptaListController::OnShown() {
+    auto draw = [ref = NodeRef(GetNode())] {
+        Node* node = ref.Get();
+        if (auto* list = node ? node->GetController<BankCryptaListController>() : nullptr) list->DrawBankCryptaList();
+    };
+    // Shown while being attached: the frame's deferred step draws it.
+    if (UiRuntime* runtime = Runtime(); runtime && runtime->IsBusy()) {
+        runtime->Defer(draw);
+        return;
+    }
+    draw();
+}
+
+void BankCryptaListController::DrawBankCryptaList() {
+    Node* rowTemplate = rowTemplate_.Get();
+    if (!rowTemplate) return;
+    for (Node* row : GetNode().Children()) row->Destroy();
+    int counter = 0;
+    for (const auto& [cryptaId, mined] : context_.game.Mining().GetMiningCoinsList()) {
+        if (cryptaId == CryptaData::kBitcoinId || !context_.game.Crypta().FindCoinData(cryptaId)) continue;
+        Node& row = rowTemplate->CloneUnder(GetNode());
+        row.SetName(kRowPrefix + std::to_string(cryptaId));
+        row.SetActive(true);
+        row.AddController<BankCryptaController>(context_, cryptaId, ++counter).UpdateCryptaData();
+    }
+}
+
+void BankCryptaListController::SellAllCrypta() {
+    context_.sounds.PlayBtnClickSuccess();
+    context_.game.Engine().SellAllCrypta();
+}
+
+}  // namespace dv

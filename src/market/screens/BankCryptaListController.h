@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controller.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class Node;
+struct ScreenContext;
+
+// The bank's list: every mined coin but Bitcoin, numbered from 1, rebuilt each time it is
+// shown; and the button that sells them all.
+class BankCryptaListController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "BankList";
+    static constexpr const char* kRowPrefix = "BankCrypta_";
+
+    BankCryptaListController(ScreenContext& context, Node& rowTemplate) : context_(context), rowTemplate_(rowTemplate) {}
+
+    // The scroll list under parent with its row template beside it.
+    static BankCryptaListController& Build(Node& parent, ScreenContext& context, RectF rect);
+
+    void OnShown() override;
+
+    void DrawBankCryptaList();
+    void SellAllCrypta();
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    ScreenContext& context_;
+    NodeRef rowTemplate_;
+};
+
+}  // namespace dv

@@ -1,0 +1,107 @@
+#include "market/screens/BankShopController.h"
+
+#include "core/Game.h"
+#include "market/screens/BankCryptaListController.h"
+#include "market/screens/SellCryptaCheckboxController.h"
+#include "mining/BoostMode.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/InterfaceController.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
+#include "ui/screens/ScreenFrame.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kPanelY = 104;
+constexpr float kWidth = UiRuntime::kCanvasWidth - 2 * look::kMargin;
+constexpr float kHeight = UiRuntime::kCanvasHeight - kPanelY - 16;
+constexpr float kInnerWidth = kWidth - 2 * look::kMargin;
+constexpr float kCloseSize = 48;
+constexpr float kSellAllWidth = 220;
+constexpr float kChoicesY = 100;
+constexpr float kColumnsY = 156;
+constexpr float kListY = 184;
+constexpr float kMarkIcon = 28;
+
+void AddPriceMark(Node& panel, const char* name, const char* icon, const char* key, Color color) {
+    Node& mark = panel.CreateChild(name);
+    mark.SetRect(look::kMargin, 60, 520, 32);
+    Node& picture = mark.CreateChild("Icon");
+    picture.SetRect(0, (32 - kMarkIcon) / 2, kMarkIcon, kMarkIcon);
+    picture.SetPicture(icon);
+    look::AddKeyLabel(mark, "Text", key, look::Style(look::kCaptionSize, color, HAlign::Left))
+        .SetRect(kMarkIcon + look::kGrid, 0, 520 - kMarkIcon - look::kGrid, 32);
+}
+
+void AddHeader(Node& panel, InterfaceController& frame, BankCryptaListController& list) {
+    look::AddKeyLabel(panel, "Title", "BANK_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
+        .SetRect(look::kMargin, 12, 440, 44);
+    AddPriceMark(panel, BankShopController::kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR",
+                 look::kTextMuted);
+    AddPriceMark(panel, BankShopController::kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
+    Node& close = panel.CreateChild(OverlayController::kCloseButton);
+    close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
+    close.SetPicture("Images/Icons/close");
+    close.SetButton([&frame] { frame.MoveToRoom(scenes::kHome); });
+    Node& sellAll = look::AddButton(panel, BankShopController::kSellAllButton, "Images/btn_plain_green", "BANK_SELL_ALL");
+    sellAll.SetRect(kWidth - look::kMargin - kCloseSize - look::kMargin - kSellAllWidth, 24, kSellAllWidth,
+                    look::kButtonHeight);
+    sellAll.SetButton([&list] { list.SellAllCrypta(); });
+}
+
+// Captions over the list's columns, where the rows put their figures.
+void AddColumns(Node& panel) {
+    const TextStyle style = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
+    look::AddKeyLabel(panel, "CoinColumn", "BANK_COLUMN_COIN", style).SetRect(look::kMargin + 156, kColumnsY, 300, 24);
+    look::AddKeyLabel(panel, "AmountColumn", "BANK_COLUMN_AMOUNT", style).SetRect(look::kMargin + 472, kColumnsY, 240, 24);
+    TextStyle right = style;
+    right.hAlign = HAlign::Right;
+    look::AddKeyLabel(panel, "PriceColumn", "BANK_COLUMN_PRICE", right).SetRect(look::kMargin + 728, kColumnsY, 200, 24);
+}
+
+}  // namespace
+
+void BankShopController::BuildScene(Node& sceneRoot, ScreenContext& context) {
+    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
+    Node& panels = sceneRoot.CreateChild(kPanels);
+    panels.Fill();
+    Build(panels, context, frame);
+    ScreenFrame::End(sceneRoot, context, frame);
+}
+
+Node& BankShopController::Build(Node& parent, ScreenContext& context, InterfaceController& frame) {
+    Node& panel = parent.CreateChild(kNodeName);
+    panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
+    look::MakePanel(panel);
+    const RectF listRect{look::kMargin, kListY, kInnerWidth, kHeight - kListY - look::kGrid * 2};
+    auto& list = BankCryptaListController::Build(panel, context, listRect);
+    AddHeader(panel, frame, list);
+    SellCryptaCheckboxController::Build(panel, context, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
+    AddColumns(panel);
+    panel.AddController<BankShopController>(context.game);
+    return panel;
+}
+
+std::vector<std::string> BankShopController::LookedUpNames() const {
+    return {kRegularPriceMark, kBoostedPriceMark, OverlayController::kNodeName};
+}
+
+void BankShopController::Start() {
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPanel(GetNode());
+    UpdatePriceMarks();
+}
+
+void BankShopController::OnShown() { UpdatePriceMarks(); }
+
+void BankShopController::UpdatePriceMarks() {
+    const bool boosted = BoostMode(game_).GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
+    if (Node* mark = GetNode().Find(kRegularPriceMark)) mark->SetActive(!boosted);
+    if (Node* mark = GetNode().Find(kBoostedPriceMark)) mark->SetActive(boosted);
+}
+
+}  // namespace dv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Controller.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class Game;
+class InterfaceController;
+class Node;
+struct ScreenContext;
+
+// The "bank" screen: the main frame with the bank panel on its overlay. The panel sells
+// coins one by one or all at once, sets the automatic sale, and says whether the prices
+// are boosted right now.
+class BankShopController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kSceneName = "bank";
+    static constexpr const char* kNodeName = "BankPanel";
+    static constexpr const char* kPanels = "Panels";
+    static constexpr const char* kSellAllButton = "SellAllButton";
+    static constexpr const char* kRegularPriceMark = "RegularPrices";
+    static constexpr const char* kBoostedPriceMark = "BoostedPrices";
+
+    explicit BankShopController(Game& game) : game_(game) {}
+
+    static void BuildScene(Node& sceneRoot, ScreenContext& context);
+    // The panel under parent, where it returns when closed; closing it leads home.
+    static Node& Build(Node& parent, ScreenContext& context, InterfaceController& frame);
+
+    void Start() override;
+    void OnShown() override;
+    void UpdatePriceMarks();
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    Game& game_;
+};
+
+}  // namespace dv

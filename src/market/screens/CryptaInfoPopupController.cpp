@@ -1,0 +1,133 @@
+#include "market/screens/CryptaInfoPopupController.h"
+
+#include "core/Game.h"
+#include "core/Util.h"
+#include "market/CryptaData.h"
+#include "market/screens/PriceTrend.h"
+#include "platform/ui/Node.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kWidth = 560;
+constexpr float kHeight = 320;
+constexpr float kLogoSize = 128;
+constexpr float kTextX = look::kMargin + kLogoSize + look::kMargin;
+constexpr float kTextWidth = kWidth - kTextX - look::kMargin;
+constexpr float kCloseSize = 48;
+constexpr float kArrowSize = 32;
+
+const Node& SceneTop(const Node& anyNode) {
+    const Node* top = &anyNode;
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    return *top;
+}
+
+void AddCloseButton(Node& popup, CryptaInfoPopupController& controller) {
+    Node& close = popup.CreateChild(OverlayController::kCloseButton);
+    close.SetRect(kWidth - look::kGrid * 2 - kCloseSize, look::kGrid * 2, kCloseSize, kCloseSize);
+    close.SetPicture("Images/Icons/close");
+    close.SetButton([&controller] { controller.ClosePopup(); });
+}
+
+void AddTexts(Node& popup) {
+    Node& name = look::AddKeyLabel(popup, CryptaInfoPopupController::kCryptaName, "CRYPTA_INFO_NAME",
+                                   look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
+    name.SetRect(kTextX, 56, kTextWidth, 48);
+    Node& mined = look::AddKeyLabel(popup, CryptaInfoPopupController::kCryptaMined, "CRYPTA_INFO_MINED",
+                                    look::Style(look::kBodySize, look::kGold, HAlign::Left));
+    mined.SetRect(kTextX, 112, kTextWidth, 36);
+    Node& caption = look::AddKeyLabel(popup, "PriceCaption", "CRYPTA_INFO_PRICE",
+                                      look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    caption.SetRect(kTextX, 168, kTextWidth, 28);
+    Node& price = look::AddLabel(popup, CryptaInfoPopupController::kPriceText, "",
+                                 look::Style(look::kCounterSize, look::kText, HAlign::Left, true));
+    price.SetRect(kTextX + kArrowSize + look::kGrid, 200, kTextWidth - kArrowSize - look::kGrid, 40);
+    Node& arrow = popup.CreateChild(CryptaInfoPopupController::kPriceArrow);
+    arrow.SetRect(kTextX, 204, kArrowSize, kArrowSize);
+    arrow.SetPicture(PriceTrend::kUpPicture);
+}
+
+}  // namespace
+
+Node& CryptaInfoPopupController::Build(Node& parent, ScreenContext& context) {
+    Node& home = parent.CreateChild(kHome);
+    home.Fill();
+    Node& popup = home.CreateChild(kNodeName);
+    popup.SetCentered(kWidth, kHeight);
+    look::MakePanel(popup);
+    Node& logo = popup.CreateChild(kCryptaLogo);
+    logo.SetRect(look::kMargin, (kHeight - kLogoSize) / 2, kLogoSize, kLogoSize);
+    logo.SetPicture("Images/Crypta/coin_btc");
+    auto& controller = popup.AddController<CryptaInfoPopupController>(context);
+    AddCloseButton(popup, controller);
+    AddTexts(popup);
+    popup.SetActive(false);
+    return popup;
+}
+
+CryptaInfoPopupController* CryptaInfoPopupController::Of(const Node& anyNode) {
+    Node* popup = SceneTop(anyNode).Find(kNodeName);
+    return popup ? popup->GetController<CryptaInfoPopupController>() : nullptr;
+}
+
+std::vector<std::string> CryptaInfoPopupController::LookedUpNames() const {
+    return {kCryptaName, kCryptaMined, kCryptaLogo, kPriceText, kPriceArrow, kHome, OverlayController::kNodeName};
+}
+
+Node* CryptaInfoPopupController::Find(const char* name) const { return GetNode().Find(name); }
+
+void CryptaInfoPopupController::ShowPopup() {
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
+}
+
+void CryptaInfoPopupController::ClosePopup() {
+    context_.sounds.PlayBtnClickSuccess();
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
+    // The overlay remembers one parent only: another popup shown meanwhile took its place.
+    Node* home = SceneTop(GetNode()).Find(kHome);
+    if (home && GetNode().Parent() != home) GetNode().MoveUnder(*home);
+    GetNode().SetActive(false);
+}
+
+void CryptaInfoPopupController::OnShown() {
+    Node& popup = GetNode();
+    popup.MoveToFront();
+    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    if (!coin) return;
+    if (Node* name = Find(kCryptaName)) name->SetTextParam(kNameParam, coin->GetName());
+    if (Node* logo = Find(kCryptaLogo)) {
+        logo->SetActive(true);
+        logo->SetPicture("Images/Crypta/coin_" + coin->GetCode());
+    }
+    UpdateCryptaAmount();
+}
+
+void CryptaInfoPopupController::Update(double) { UpdateCryptaAmount(); }
+
+void CryptaInfoPopupController::UpdateCryptaAmount() {
+    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    if (!coin) return;
+    if (Node* mined = Find(kCryptaMined)) mined->SetTextParam(kMinedParam, Util::FormatNumber(coin->GetAmount()));
+    Node* price = Find(kPriceText);
+    Node* arrow = Find(kPriceArrow);
+    if (!price || !arrow) return;
+    const bool isBitcoin = cryptaId_ == CryptaData::kBitcoinId;
+    arrow->SetActive(!isBitcoin);
+    if (isBitcoin) {
+        price->SetLabel(kNoPrice);
+        price->GetText()->style.color = look::kTextMuted;
+        return;
+    }
+    const CryptaPrice& prices = coin->GetCryptaPrice();
+    const PriceTrend trend = PriceTrend::InCoinInfo(prices);
+    price->SetLabel(Util::FormatNumber(prices.newPrice) + "$");
+    price->GetText()->style.color = trend.color;
+    arrow->SetPicture(trend.picture);
+}
+
+}  // namespace dv

@@ -1,0 +1,58 @@
+#include "mining/screens/CoinController.h"
+
+#include "core/Game.h"
+#include "core/Util.h"
+#include "market/CryptaData.h"
+#include "platform/ui/Node.h"
+#include "ui/screens/Look.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kCoinSize = 64;
+constexpr float kWidth = 128;
+constexpr float kTextHeight = 28;
+constexpr float kTextGap = 4;
+// Dark enough behind the figure to read it over the room's bright window.
+constexpr Color kTextShade{0x14, 0x1A, 0x2E, 190};
+
+}  // namespace
+
+std::unique_ptr<Node> CoinController::BuildTemplate() {
+    auto coin = std::make_unique<Node>("Coin");
+    coin->SetCentered(kWidth, kCoinSize + kTextGap + kTextHeight);
+    Node& image = coin->CreateChild(kCoinImage);
+    image.SetRect((kWidth - kCoinSize) / 2, 0, kCoinSize, kCoinSize);
+    image.SetPicture(std::string(kPictureFolder) + kEmptyPicture);
+    // Falling coins never catch a tap: the mining button below must get every one.
+    image.GetImage()->raycastTarget = false;
+    Node& text = look::AddLabel(*coin, kCoinText, "", look::Style(look::kCaptionSize, look::kGold, HAlign::Center, true));
+    text.SetRect(look::kGrid, kCoinSize + kTextGap, kWidth - 2 * look::kGrid, kTextHeight);
+    text.SetBackground({kTextShade, kTextHeight / 2, Color{0, 0, 0, 0}, 0, false});
+    coin->SetActive(false);
+    return coin;
+}
+
+void CoinController::UpdateCrypta(double amount, int cryptaId) {
+    amount_ = amount;
+    cryptaId_ = cryptaId;
+    Node* text = GetNode().Find(kCoinText);
+    const Crypta* coin = amount != 0 ? game_.Crypta().FindCoinData(cryptaId) : nullptr;
+    if (!coin) {
+        if (text) text->SetTextKey(kEmptyKey);
+        ShowPicture(kEmptyPicture);
+        return;
+    }
+    if (text) text->SetLabel(Util::FormatNumber(amount));
+    ShowPicture("coin_" + coin->GetCode());
+}
+
+void CoinController::ShowPicture(const std::string& name) {
+    Node* image = GetNode().Find(kCoinImage);
+    if (!image) return;
+    const std::string resource = kPictureFolder + name;
+    if (!image->GetImage() || image->GetImage()->resource != resource) image->SetPicture(resource);
+}
+
+}  // namespace dv

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/ui/Controller.h"
+
+namespace dv {
+
+class Game;
+class Node;
+
+// One falling coin of the emitter's pool: the coin's picture and the amount mined.
+class CoinController : public Controller {
+public:
+    static constexpr const char* kCoinText = "Text";
+    static constexpr const char* kCoinImage = "Image";
+    static constexpr const char* kPictureFolder = "Images/Crypta/";
+    static constexpr const char* kEmptyPicture = "coin_empty";
+    static constexpr const char* kEmptyKey = "empty";
+
+    explicit CoinController(Game& game) : game_(game) {}
+
+    // The coin's nodes, detached, for the emitter to clone.
+    static std::unique_ptr<Node> BuildTemplate();
+
+    // An amount of 0 is an empty draw: no coin is looked up.
+    void UpdateCrypta(double amount, int cryptaId);
+
+    double GetAmount() const { return amount_; }
+    int GetCryptaId() const { return cryptaId_; }
+
+private:
+    void ShowPicture(const std::string& name);
+
+    Game& game_;
+    double amount_ = 0;
+    int cryptaId_ = 0;
+};
+
+}  // namespace dv
