@@ -16,7 +16,7 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 640;
-constexpr float kHeight = 424;
+constexpr float kHeight = 336;
 constexpr float kHeaderHeight = 96;
 constexpr float kIconSize = 40;
 constexpr float kControlX = 232;
