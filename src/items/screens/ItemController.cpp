@@ -122,7 +122,7 @@ void ItemController::DrawDetailCoins(Node& detail) {
     bitcoinLine.SetActive(item_.GetIndex() >= kFirstItemWithBitcoin);
     Node& lines = *detail.Find("CoinLines");
     for (Node* line : lines.Children()) line->Destroy();
-    float y = 0;
+    int shown = 0;
     for (const CoinWeight& coin : item_.GetMiningCoins()) {
         const Crypta* data = crypta.FindCoinData(coin.cryptaId);
         if (!data) continue;
@@ -131,13 +131,16 @@ void ItemController::DrawDetailCoins(Node& detail) {
             SetLine(bitcoinLine, icon, data->GetName(), Percent(coin.weight));
             continue;
         }
-        Node& line = detail.Find("BitcoinLine")->CloneUnder(lines);
+        // Two columns, so six coins and the buy button fit the panel.
+        Node& line = bitcoinLine.CloneUnder(lines);
         line.SetName("CoinLine");
-        line.SetRect(0, y, 0, kLineHeight);
-        line.GetPlacement().anchorMax.x = 1;
+        const float column = static_cast<float>(shown % 2) * 0.5f;
+        const float y = static_cast<float>(shown / 2) * kLineHeight;
+        line.GetPlacement() = Placement{{column, 0}, {column + 0.5f, 0}, {shown % 2 ? 8.0f : 0.0f, y},
+                                        {shown % 2 ? 0.0f : -8.0f, y + kLineHeight}};
         line.SetActive(true);
         SetLine(line, icon, data->GetName(), Percent(coin.weight));
-        y += kLineHeight;
+        ++shown;
     }
 }
 

@@ -45,7 +45,7 @@ Node& AddDetailLine(Node& parent, const char* name) {
     Node& coinName = look::AddLabel(line, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
     coinName.Fill();
     coinName.GetPlacement().offsetMin.x = 44;
-    coinName.GetPlacement().offsetMax.x = -110;
+    coinName.GetPlacement().offsetMax.x = -72;
     Node& amount = look::AddLabel(line, "Amount", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
     amount.Fill();
     return line;
@@ -72,7 +72,7 @@ void AddDetail(Node& shop) {
     header.SetRect(kGap, kGap * 2 + kIconSize, 0, 28);
     header.GetPlacement().anchorMax.x = 1;
     Node& lines = detail.CreateChild("CoinLines");
-    lines.SetRect(kGap, kGap * 2 + kIconSize + 32, 0, 6 * kLineHeight);
+    lines.SetRect(kGap, kGap * 2 + kIconSize + 32, 0, 3 * kLineHeight);
     lines.GetPlacement().anchorMax.x = 1;
     lines.GetPlacement().offsetMax.x = -kGap;
 
@@ -97,6 +97,7 @@ ItemListController& ItemListController::Build(Node& parent, ScreenContext& conte
     Node& items = shop.CreateChild(kItems);
     items.SetRect(0, kCheckboxHeight, kListWidth, 0);
     items.GetPlacement().anchorMax.y = 1;
+    items.GetPlacement().offsetMax.y = 0;
     items.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
     items.SetScrollList({.spacing = kGap, .padding = kGap});
     AddDetail(shop);

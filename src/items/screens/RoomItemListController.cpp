@@ -30,36 +30,33 @@ struct RoomPart {
 constexpr float kRoomWidth = 1280;
 constexpr float kRoomHeight = 720;
 
-constexpr std::array<RoomSpot, 39> kRoomSpots{{
-    // Upper wall: books, pictures, the clock.
-    {10, 80, 110, 84}, {32, 180, 110, 84}, {12, 280, 110, 84}, {33, 380, 110, 84},
-    {35, 900, 110, 84}, {46, 1000, 110, 84}, {49, 1100, 110, 84}, {51, 1200, 110, 84},
-    // Middle wall: small things on shelves.
-    {5, 80, 225, 80}, {7, 180, 225, 80}, {13, 280, 225, 80}, {22, 380, 225, 80},
-    {36, 900, 225, 80}, {40, 1000, 225, 80}, {44, 1100, 225, 80}, {37, 1200, 225, 80},
-    // Lower wall and under the window.
-    {48, 80, 345, 96}, {50, 190, 345, 96}, {52, 300, 345, 96},
-    {29, 980, 345, 96}, {30, 1090, 345, 96}, {43, 1200, 345, 96},
-    {24, 470, 360, 96}, {8, 810, 350, 112},
-    // The desk in the middle with what stands on it.
-    {1, 640, 560, 240}, {2, 640, 420, 130}, {9, 640, 420, 130}, {16, 640, 420, 130},
-    {21, 640, 420, 130}, {28, 640, 420, 130}, {31, 640, 420, 130},
-    {15, 748, 456, 56}, {38, 748, 456, 56}, {45, 748, 456, 56},
-    // Back of the floor.
-    {18, 250, 545, 110}, {27, 930, 535, 120}, {25, 1090, 555, 100}, {20, 1200, 555, 110},
-    {17, 470, 575, 120},
+// Laid out around the main screen's coin panel, window, mining pads and navigation bar.
+constexpr std::array<RoomSpot, 33> kRoomSpots{{
+    // Wall between the coin panel and the window.
+    {10, 345, 212, 64}, {32, 345, 290, 64}, {12, 345, 365, 64}, {33, 345, 440, 64},
+    // Wall right of the window: shelves of small things.
+    {5, 856, 136, 64}, {7, 928, 136, 64}, {13, 856, 208, 64}, {22, 928, 208, 64},
+    {8, 856, 280, 64}, {24, 928, 280, 64}, {25, 1000, 280, 64}, {29, 1072, 280, 64}, {30, 1144, 280, 64}, {35, 1216, 280, 64},
+    {36, 856, 352, 64}, {37, 928, 352, 64}, {40, 1000, 352, 64}, {43, 1072, 352, 64}, {44, 1144, 352, 64}, {46, 1216, 352, 64},
+    {47, 856, 424, 64}, {48, 928, 424, 64}, {49, 1000, 424, 64}, {50, 1072, 424, 64}, {51, 1144, 424, 64}, {52, 1216, 424, 64},
+    // The desk under the window with what stands on it.
+    {1, 640, 530, 200}, {2, 640, 468, 100}, {9, 640, 468, 100}, {16, 640, 468, 100},
+    {21, 640, 468, 100}, {28, 640, 468, 100}, {31, 640, 468, 100},
 }};
 
-constexpr std::array<RoomSpot, 10> kFrontSpots{{
-    {39, 470, 575, 120}, {6, 820, 570, 110}, {14, 820, 570, 110}, {42, 820, 570, 110},
-    {4, 110, 640, 150}, {47, 250, 665, 100}, {23, 365, 655, 110}, {3, 540, 645, 110},
-    {19, 1000, 655, 140}, {26, 1200, 665, 110},
+constexpr std::array<RoomSpot, 16> kFrontSpots{{
+    {15, 704, 500, 40}, {38, 704, 500, 40}, {45, 704, 500, 40},
+    {17, 355, 560, 100}, {39, 355, 560, 100}, {3, 470, 566, 100},
+    {6, 790, 560, 100}, {14, 790, 560, 100}, {42, 790, 560, 100},
+    {19, 900, 550, 110}, {18, 1010, 550, 110}, {4, 1120, 545, 120}, {27, 1225, 550, 100},
+    // In the corner below the navigation.
+    {23, 1100, 672, 72}, {20, 1172, 672, 72}, {26, 1244, 672, 72},
 }};
 
 constexpr std::array<RoomPart, 7> kRoomParts{{
-    {11, 1, 220, 40, 68}, {11, 2, 640, 30, 68}, {11, 3, 1060, 40, 68},
-    {34, 1, 30, 420, 80}, {34, 2, 1250, 420, 80},
-    {41, 1, 455, 690, 64}, {41, 2, 825, 690, 64},
+    {11, 1, 345, 140, 64}, {11, 2, 420, 140, 64}, {11, 3, 420, 212, 64},
+    {34, 1, 70, 670, 80}, {34, 2, 150, 670, 80},
+    {41, 1, 590, 330, 64}, {41, 2, 690, 330, 64},
 }};
 
 void Place(Node& node, float x, float y, float size) {
@@ -98,10 +95,10 @@ void AddParts(Node& room, int index) {
 }  // namespace
 
 RoomItemListController& RoomItemListController::Build(Node& room, Game& game) {
+    for (int index : {11, 41}) AddParts(room, index);
     for (const RoomSpot& spot : kRoomSpots) AddSpot(room, spot);
-    for (int index : {11, 34}) AddParts(room, index);
     for (const RoomSpot& spot : kFrontSpots) AddSpot(room, spot);
-    AddParts(room, 41);
+    AddParts(room, 34);
     return room.AddController<RoomItemListController>(game);
 }
 

@@ -59,8 +59,10 @@ Node& AddRightButton(Node& row, const char* name, const char* picture) {
 
 Node& BonusCryptaControllerNew::BuildRow(Node& parent, int cryptaId) {
     Node& row = parent.CreateChild(BonusCryptaListController::kRowPrefix + std::to_string(cryptaId));
-    row.SetRect(0, 0, 0, kRowHeight);
+    // Inset like the list's padding: a list pads only above and below its rows.
+    row.SetRect(look::kGrid * 2, 0, 0, kRowHeight);
     row.GetPlacement().anchorMax.x = 1;
+    row.GetPlacement().offsetMax.x = -look::kGrid * 2;
     row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     row.CreateChild("Icon").SetRect(8, 8, 56, 56);
     look::AddLabel(row, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true)).SetRect(kBarX, 2, 360, 32);
@@ -74,9 +76,9 @@ Node& BonusCryptaControllerNew::BuildRow(Node& parent, int cryptaId) {
     look::AddLabel(row, "Progress", "", look::Style(look::kCaptionSize, kGain, HAlign::Left, true))
         .SetRect(kBarX, kBarY + kBarHeight, 140, 22);
     Node& logo = row.CreateChild("CoinLogo");
-    logo.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 200, 22}, {-kButtonWidth - 172, 50}};
+    logo.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 52, 22}, {-kButtonWidth - 24, 50}};
     Node& price = look::AddLabel(row, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
-    price.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 166, 8}, {-kButtonWidth - 16, 64}};
+    price.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 210, 8}, {-kButtonWidth - 60, 64}};
     AddRightButton(row, "UpgradeAvail", "Images/btn_plain_green");
     AddRightButton(row, "UpgradeNotAvail", "Images/btn_plain_off");
     return row;
