@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Game.h"
+#include "items/screens/ItemListController.h"
 #include "platform/ui/Node.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/ScreenContext.h"
@@ -49,7 +50,8 @@ Node& PopupSelectUpgradeItemController::Build(Node& parent, ScreenContext& conte
     close.SetButton([&controller] { controller.ClosePopup(); });
 
     Node& items = panel.CreateChild("ItemList");
-    items.SetRect(look::kGrid * 2, kHeaderHeight, kWidth - look::kGrid * 4, kHeight - kHeaderHeight - look::kGrid * 2);
+    items.SetRect(0, kHeaderHeight - look::kGrid * 2, kWidth, kHeight - kHeaderHeight + look::kGrid * 2);
+    ItemListController::Build(items, context, 0).SetOnWorkerItemBought([&controller] { controller.ItemBought(); });
     popup.SetActive(false);
     return popup;
 }
@@ -59,10 +61,17 @@ PopupSelectUpgradeItemController* PopupSelectUpgradeItemController::Of(const Nod
     return popup ? popup->GetController<PopupSelectUpgradeItemController>() : nullptr;
 }
 
+ItemListController* PopupSelectUpgradeItemController::Shop() const {
+    Node* items = GetNode().FindPath(kItemList);
+    Node* shop = items ? items->Find(ItemListController::kNodeName) : nullptr;
+    return shop ? shop->GetController<ItemListController>() : nullptr;
+}
+
 void PopupSelectUpgradeItemController::OnShown() { GetNode().MoveToFront(); }
 
 void PopupSelectUpgradeItemController::ShowFor(int workerId) {
     workerId_ = workerId;
+    if (auto* shop = Shop()) shop->SetWorkerId(workerId);
     const auto& workers = context_.game.Workers().GetWorkerList();
     if (Node* name = GetNode().FindPath(kWorkerName); name && workers.count(workerId))
         name->SetLabel(std::to_string(workerId) + ". " + workers.at(workerId).GetName());

@@ -8,6 +8,7 @@
 
 namespace dv {
 
+class ItemListController;
 struct ScreenContext;
 
 // The popup that holds a hired worker's item shop. It comes to the front of its
@@ -36,6 +37,7 @@ public:
     std::vector<std::string> LookedUpNames() const override { return {kItemList, kWorkerName, kCloseButton}; }
 
 private:
+    ItemListController* Shop() const;
     void ItemBought();
 
     ScreenContext& context_;
