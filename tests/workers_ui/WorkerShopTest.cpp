@@ -1,5 +1,6 @@
 #include "WorkersFixture.h"
 #include "items/ItemData.h"
+#include "ui/screens/MessagePopups.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
 
 namespace dv::test {
@@ -54,6 +55,24 @@ TEST_F(WorkerShop, WithMaxUpgradeOffOnlyTheChosenWorkerGetsTheItem) {
     EXPECT_FALSE(game.Data().IsItemPurchased(2, 2));
     EXPECT_EQ(Param("Worker_1/Bg/Upgrade/Level", "workerlevel"), "3");
     EXPECT_EQ(Param("Worker_2/Bg/Upgrade/Level", "workerlevel"), "2");
+}
+
+TEST_F(WorkerShop, EscapeClosesWhatIsInFrontFirstAndFinallyLeavesForTheMainScreen) {
+    Hire(1);
+    OpenWorkers();
+    Press("Worker_1/Bg/Upgrade");
+    Frame();
+    MessagePopups::Show(*ui.SceneRoot(), MessagePopups::kNotEnoughMoney);  // as the shop does when short
+
+    EXPECT_TRUE(ui.Keys().Dispatch("Escape"));
+    EXPECT_FALSE(Shown(MessagePopups::kNotEnoughMoney));
+    EXPECT_TRUE(Shown(kPopup));
+    EXPECT_TRUE(ui.Keys().Dispatch("Escape"));
+    EXPECT_FALSE(Shown(kPopup));
+    EXPECT_TRUE(Shown(WorkerListController::kNodeName));
+    EXPECT_TRUE(ui.Keys().Dispatch("Escape"));
+    Frame();
+    EXPECT_EQ(ui.Scenes().ActiveScene(), "home");
 }
 
 }  // namespace
