@@ -35,7 +35,7 @@ TEST_F(BonusMining, StepTextsForACoinAtLevelZero) {
         EXPECT_EQ(TextOf(Row("Progress")), c.progress);
         EXPECT_EQ(TextOf(Row("Price")), c.price);
         EXPECT_EQ(TextOf(Row("CurProgress")), "1.3");
-        EXPECT_EQ(Get(Row("UpgradeAvail/Text")).GetText()->params.at("upgrademiningamount"), c.gain);
+        EXPECT_EQ(Get(Row("UpgradeAvailBtn/Text")).GetText()->params.at("upgrademiningamount"), c.gain);
     }
 }
 
@@ -49,7 +49,7 @@ TEST_F(BonusMining, StepTextsFollowTheLevel) {
 TEST_F(BonusMining, BuyingOneLevelPaysRaisesTheCoinAndItsMining) {
     Data().UpdatePlayerMoneyBy(6000);
     Load("bonus");
-    Press(Row("UpgradeAvail"));
+    Press(Row("UpgradeAvailBtn"));
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1000);
     EXPECT_EQ(Data().GetBonusMiningLevelList()[1], 1);
     EXPECT_EQ(Evx().multiplicator, 2);
@@ -57,10 +57,10 @@ TEST_F(BonusMining, BuyingOneLevelPaysRaisesTheCoinAndItsMining) {
     EXPECT_DOUBLE_EQ(game.Crypta().GetCoinData(2).GetPlayerMining(), 2.6);
     Frame();
     EXPECT_EQ(TextOf(Row("Price")), "7.5K $") << "the list is drawn again";
-    EXPECT_FALSE(Shown(Row("UpgradeAvail"))) << "1000 no longer covers it";
-    EXPECT_TRUE(Shown(Row("UpgradeNotAvail")));
+    EXPECT_FALSE(Shown(Row("UpgradeAvailBtn"))) << "1000 no longer covers it";
+    EXPECT_TRUE(Shown(Row("UpgradeNotAvailBtn")));
     EXPECT_EQ(PictureOf(Row("CoinLogo")), "Images/coin_disabled");
-    Press(Row("UpgradeNotAvail"));
+    Press(Row("UpgradeNotAvailBtn"));
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1000);
 }
@@ -71,7 +71,7 @@ TEST_F(BonusMining, TenLevelsAtOnce) {
     Press("StepChoice/Step10");
     EXPECT_TRUE(Shown("StepChoice/Step10/Tick"));
     EXPECT_FALSE(Shown("StepChoice/Step1/Tick"));
-    Press(Row("UpgradeAvail"));
+    Press(Row("UpgradeAvailBtn"));
     EXPECT_NEAR(Data().GetPlayerMoney(), 0, 1e-6);
     EXPECT_EQ(Evx().level, 10);
     EXPECT_EQ(Evx().multiplicator, 56);

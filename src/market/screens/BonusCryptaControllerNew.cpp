@@ -79,8 +79,8 @@ Node& BonusCryptaControllerNew::BuildRow(Node& parent, int cryptaId) {
     logo.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 52, 22}, {-kButtonWidth - 24, 50}};
     Node& price = look::AddLabel(row, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
     price.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 210, 8}, {-kButtonWidth - 60, 64}};
-    AddRightButton(row, "UpgradeAvail", "Images/btn_plain_green");
-    AddRightButton(row, "UpgradeNotAvail", "Images/btn_plain_off");
+    AddRightButton(row, "UpgradeAvailBtn", "Images/btn_plain_green");
+    AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");
     return row;
 }
 
@@ -124,9 +124,9 @@ void BonusCryptaControllerNew::UpdateBonusCryptaData() {
     progress.SetLabel(ProgressText(step_, level, bonus.multiplicator));
     row.Find("Price")->SetLabel(Util::FormatNumber(StepPrice()) + " $");
     const std::string gain = Plain(StepGain(step_, level));
-    for (const char* name : {"UpgradeAvail", "UpgradeNotAvail"}) row.Find(name)->Find("Text")->SetTextParam("upgrademiningamount", gain);
-    row.Find("UpgradeAvail")->SetButton([this] { BuyUpgradeAvail(); });
-    row.Find("UpgradeNotAvail")->SetButton([this] { BuyUpgradeNotAvail(); });
+    for (const char* name : {"UpgradeAvailBtn", "UpgradeNotAvailBtn"}) row.Find(name)->Find("Text")->SetTextParam("upgrademiningamount", gain);
+    row.Find("UpgradeAvailBtn")->SetButton([this] { BuyUpgradeAvail(); });
+    row.Find("UpgradeNotAvailBtn")->SetButton([this] { BuyUpgradeNotAvail(); });
     UpdateBuyBtnRealTime();
 }
 
@@ -135,8 +135,8 @@ void BonusCryptaControllerNew::Update(double) { UpdateBuyBtnRealTime(); }
 void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
     const bool affordable = StepPrice() <= list_.Context().game.Data().GetPlayerMoney();
     Node& row = GetNode();
-    row.Find("UpgradeAvail")->SetActive(affordable);
-    row.Find("UpgradeNotAvail")->SetActive(!affordable);
+    row.Find("UpgradeAvailBtn")->SetActive(affordable);
+    row.Find("UpgradeNotAvailBtn")->SetActive(!affordable);
     row.Find("CoinLogo")->SetPicture(affordable ? "Images/coin" : "Images/coin_disabled");
 }
 
