@@ -1,6 +1,7 @@
 #include "WorkersFixture.h"
 #include "mining/MiningData.h"
 #include "workers/WorkerData.h"
+#include "workers/screens/CryptaListRedraw.h"
 
 namespace dv::test {
 namespace {
@@ -10,6 +11,13 @@ constexpr const char* kHirePrice = "WorkersPanel/HireNewWorkerBtn/Price";
 constexpr const char* kCantHire = "PopupCantHireNewWorker";
 
 using Hiring = WorkersTest;
+
+// Stands in for a coin list on the same screen.
+class CountingCryptaList : public Controller, public CryptaListRedraw {
+public:
+    void DrawCryptaList() override { ++draws; }
+    int draws = 0;
+};
 
 struct PriceCase {
     const char* what;
@@ -112,6 +120,16 @@ TEST_F(Hiring, TheLastHireOfTheTableHidesTheButton) {
     EXPECT_EQ(game.Data().GetWorkersAmount(), 105);
     EXPECT_FALSE(Shown(kHire));
     EXPECT_EQ(panel.GetCachedNewWorkerPrice(), 0);
+}
+
+TEST_F(Hiring, AHireRedrawsTheCoinListOfTheScreen) {
+    SetMoney(100);
+    OpenWorkers();
+    auto& coins = ui.SceneRoot()->CreateChild("CryptaList").AddController<CountingCryptaList>();
+    Press(kHire);
+    EXPECT_EQ(coins.draws, 1) << "the new worker's coins join the list";
+    Press(kHire);  // short of money now: no hire, no redraw
+    EXPECT_EQ(coins.draws, 1);
 }
 
 }  // namespace
