@@ -119,7 +119,7 @@ TEST_F(HomeTest, TheNavigationLoadsItsScreensAndStopsTheGiftPulseOnlyWhenItLeave
 
     // Not built yet: a refusal, and the screen keeps moving.
     audio.effects.clear();
-    ui.Click(Get("BankButton"));
+    Interface().MoveToRoom("nowhere");
     Frame();
     EXPECT_EQ(ui.Scenes().ActiveScene(), "home");
     EXPECT_EQ(Played("Audio/btn_click_failure"), 1);

@@ -16,6 +16,8 @@ TEST_F(HomeTest, TheOverlayRemembersOneParentSoTheFirstOfTwoPopupsReturnsToTheSe
     Overlay().ClosePopup(settings);
     EXPECT_EQ(settings.Parent()->Name(), MessagePopups::kLayerName) << "the second popup's place";
     EXPECT_FALSE(settings.IsActiveSelf());
+    EXPECT_EQ(Get("Overlay/Membrane").SiblingIndex() + 1, help.SiblingIndex()) << "still dimming what is left";
+    Overlay().ClosePopup(help);
     EXPECT_FALSE(Shown("Overlay/Membrane"));
 
     // One shown alone goes back where it came from.

@@ -52,11 +52,17 @@ TEST_F(HomeTest, TheHelpPopupShowsOverTheMembraneWithAClickAndClosesTheSameWay) 
     audio.effects.clear();
     ui.Click(Get("HelpButton"));
     EXPECT_EQ(Overlay().TopPopup(), &help);
-    EXPECT_TRUE(Shown("Overlay/Membrane"));
+    Node& membrane = Get("Overlay/Membrane");
+    EXPECT_TRUE(membrane.IsActiveInHierarchy());
+    EXPECT_EQ(membrane.SiblingIndex() + 1, help.SiblingIndex()) << "the shop under it is dimmed too";
     ui.Click(*help.Find("CloseButton"));
     EXPECT_FALSE(help.IsActiveSelf());
     EXPECT_EQ(help.Parent(), home);
     EXPECT_EQ(Played("Audio/btn_click_success"), 2);
+
+    // The shop it explained stays behind its membrane.
+    EXPECT_TRUE(membrane.IsActiveInHierarchy());
+    EXPECT_EQ(membrane.SiblingIndex() + 1, Get("UpgradeShop").SiblingIndex());
 }
 
 }  // namespace

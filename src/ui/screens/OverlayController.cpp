@@ -37,13 +37,15 @@ OverlayController* OverlayController::Of(Node& anyNode) {
     return overlay ? overlay->GetController<OverlayController>() : nullptr;
 }
 
-Node* OverlayController::Membrane() const { return GetNode().Find(kMembrane); }
+// Its own, never a tab's membrane inside a panel it shows.
+Node* OverlayController::Membrane() const { return OwnChild(GetNode(), kMembrane); }
 
 void OverlayController::ShowPopup(Node& popup) {
     TakeIn(popup);
     if (Node* membrane = Membrane()) FadeIn(*membrane);
     FadeIn(popup);
     popup.MoveToFront();
+    DimBelow(popup);
 }
 
 void OverlayController::ShowPopupOnly(Node& popup) {
@@ -55,8 +57,8 @@ void OverlayController::ShowPopupOnly(Node& popup) {
 
 void OverlayController::ClosePopup(Node& popup) {
     GiveBack(popup);
-    if (Node* membrane = Membrane()) membrane->SetActive(false);
     popup.SetActive(false);
+    LowerMembrane();
 }
 
 void OverlayController::ClosePopupOnly(Node& popup) {
@@ -68,14 +70,34 @@ void OverlayController::ShowPanel(Node& panel) {
     TakeIn(panel);
     if (Node* membrane = Membrane()) FadeIn(*membrane);
     FadeIn(panel);
+    DimBelow(panel);
 }
 
 void OverlayController::ClosePanel(Node& panel) {
     PlaceParentBelowOverlay();
     GiveBack(panel);
     panel.SetActive(false);
-    if (Node* membrane = Membrane()) membrane->SetActive(false);
+    LowerMembrane();
     sounds_.PlayBtnClickSuccess();
+}
+
+void OverlayController::DimBelow(Node& shown) {
+    Node* membrane = Membrane();
+    if (!membrane || shown.Parent() != &GetNode()) return;
+    const std::size_t at = shown.SiblingIndex();
+    // Counted without the membrane itself, which leaves its place first.
+    membrane->SetSiblingIndex(membrane->SiblingIndex() < at ? at - 1 : at);
+}
+
+void OverlayController::LowerMembrane() {
+    Node* membrane = Membrane();
+    if (!membrane) return;
+    // Closing a popup shown over a panel leaves the panel dimmed from the screen as before.
+    if (Node* rest = TopPopup()) {
+        DimBelow(*rest);
+        return;
+    }
+    membrane->SetActive(false);
 }
 
 void OverlayController::OpenTab(Node& activeTab, const std::map<int, NodeRef>& tabs) {

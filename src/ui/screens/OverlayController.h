@@ -53,6 +53,11 @@ public:
 private:
     Node* Membrane() const;
     void PlaceParentBelowOverlay();
+    // The membrane lies just under the front-most thing shown, so a popup over a panel
+    // dims the panel too.
+    void DimBelow(Node& shown);
+    // Hidden once nothing is left on the overlay; else under what is left.
+    void LowerMembrane();
     void TakeIn(Node& popup);
     void GiveBack(Node& popup);
     void FadeIn(Node& node);
