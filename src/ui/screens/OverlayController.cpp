@@ -121,7 +121,9 @@ Node* OverlayController::TopPopup() const {
 bool OverlayController::CloseTopPopup() {
     Node* popup = TopPopup();
     if (!popup) return false;
-    Node* close = popup->Find(kCloseButton);
+    // Its own close button first; a message popup keeps its inside its window.
+    Node* close = OwnChild(*popup, kCloseButton);
+    if (!close) close = popup->Find(kCloseButton);
     if (close && close->GetButton() && close->GetButton()->action) {
         // A copy: closing may rebuild the button.
         const auto action = close->GetButton()->action;
