@@ -52,11 +52,14 @@ void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& co
     pad.SetRect(padCentreX - x - kPadSize / 2, kPadCentreY - kAreaTop - kPadSize / 2, kPadSize, kPadSize);
     pad.SetBackground({Color{0x2C, 0x37, 0x63, 210}, kPadSize / 2, look::kGold, look::kBorderWidth, false});
     Node& icon = pad.CreateChild("Icon");
-    icon.SetRect((kPadSize - 64) / 2, 20, 64, 64);
+    icon.SetRect((kPadSize - 56) / 2, 16, 56, 56);
     icon.SetPicture("Images/Icons/tap");
     icon.GetImage()->raycastTarget = false;
-    Node& caption = look::AddKeyLabel(pad, "Text", "HOME_MINE", look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
-    caption.SetRect(12, 88, kPadSize - 24, 28);
+    // Two lines at most: some languages say it in three words.
+    TextStyle style = look::Style(look::kCaptionSize, look::kText, HAlign::Center, true);
+    style.wrap = true;
+    Node& caption = look::AddKeyLabel(pad, "Text", "HOME_MINE", style);
+    caption.SetRect(16, 74, kPadSize - 32, 48);
     UiRuntime& ui = context.ui;
     zone.SetButton([&controller, &ui, &pad] {
         Punch(ui, pad);
