@@ -31,8 +31,10 @@ constexpr float kMinedX = 540;
 constexpr float kMinedWidth = 340;
 constexpr float kButtonWidth = 240;
 constexpr float kButtonHeight = 64;
-// The button face draws its icon in the left 64 px.
+// The button face draws its icon in the left 64 px, and its inactive face a lock in the
+// right 40: the label keeps between them.
 constexpr float kButtonIcon = 64;
+constexpr float kButtonLock = 40;
 
 constexpr const char* kActivePicture = "Images/home_upgrade_player";
 constexpr const char* kInactivePicture = "Images/home_upgrade_player_inactive";
@@ -56,7 +58,7 @@ void AddUpgradeButton(Node& bg, float width) {
     button.SetButton({});
     Node& level = look::AddKeyLabel(button, "Level", WorkerController::kLevelKey,
                                     look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - 8, kButtonHeight - 10);
+    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 10);
     level.SetTextParam("workerlevel", "2");
 }
 

@@ -30,8 +30,10 @@ constexpr float kListWidth = kWidth - 2 * look::kMargin;
 constexpr float kCloseSize = 48;
 constexpr float kHireWidth = 240;
 constexpr float kHireHeight = 64;
-// The hire face draws its icon in the left 64 px.
+// The hire face draws its icon in the left 64 px, and its inactive face a lock in the
+// right 40: the texts keep between them.
 constexpr float kHireIcon = 64;
+constexpr float kHireLock = 40;
 
 const Node& SceneTop(const Node& anyNode) {
     const Node* top = &anyNode;
@@ -58,7 +60,7 @@ Node& AddHireButton(Node& panel) {
     button.SetRect(kWidth - look::kMargin - kCloseSize - 16 - kHireWidth, 20, kHireWidth, kHireHeight);
     button.SetPicture(WorkerListController::kHirePicture);
     button.SetButton({});
-    const float textWidth = kHireWidth - kHireIcon - 12;
+    const float textWidth = kHireWidth - kHireIcon - kHireLock;
     Node& label = look::AddKeyLabel(button, "Text", "WORKERS_HIRE",
                                     look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
     label.SetRect(kHireIcon, 4, textWidth, 24);
