@@ -109,14 +109,17 @@ std::vector<std::string> WorkerController::LookedUpNames() const {
 Node* WorkerController::Part(const char* path) const { return GetNode().FindPath(path); }
 
 void WorkerController::Start() {
-    if (Node* progress = Part(kProgress)) progress->GetImage()->fill = context_.game.GetRandom().RangeF(0, kProgressStartMax);
+    if (Node* progress = Part(kProgress)) {
+        progress_ = NodeRef(*progress);
+        progress->GetImage()->fill = context_.game.GetRandom().RangeF(0, kProgressStartMax);
+    }
     if (Node* bg = GetNode().Find(kBg)) bg->SetButton([this] { PressRow(); });
     UpdateWorkerData();
 }
 
 // One step per frame at most: a slow frame stretches the loop rather than jumping it.
 void WorkerController::Update(double) {
-    Node* progress = Part(kProgress);
+    Node* progress = progress_.Get();
     if (!progress) return;
     float& fill = progress->GetImage()->fill;
     const double now = context_.game.GetClock().GameTime();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 #include "ui/screens/NodeLookups.h"
 
 namespace dv {
@@ -65,6 +66,8 @@ private:
     const Worker& worker_;
     float progressRate_;
     double nextStep_ = 0;
+    // Looked up once: every row steps its bar every frame.
+    NodeRef progress_;
 };
 
 }  // namespace dv
