@@ -94,6 +94,31 @@ TEST_F(HeadlessGameTest, ClicksReachOnlyWhatIsInFront) {
     EXPECT_EQ(result.out, "1\n0\nhome\n");
 }
 
+TEST_F(HeadlessGameTest, TapsAndKeysReachTheMainScreen) {
+    const RunResult result = Play(
+        "wait 1\n"
+        "click DoneButton\n"
+        "click StartButton\n"
+        "wait 1\n"
+        "focus lost\n"
+        "pref minedcryptaamountlist\n"
+        "tap 800 400   # the mining pad on the right\n"
+        "focus lost\n"
+        "pref minedcryptaamountlist\n"
+        "click SettingsButton\n"
+        "wait 1\n"
+        "shown SettingsPopup\n"
+        "key Escape\n"
+        "wait 1\n"
+        "shown SettingsPopup\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto first = result.out.find('\n');
+    const auto second = result.out.find('\n', first + 1);
+    ASSERT_NE(second, std::string::npos) << result.out;
+    EXPECT_NE(result.out.substr(0, first), result.out.substr(first + 1, second - first - 1)) << "the tap mined a coin";
+    EXPECT_EQ(result.out.substr(second + 1), "1\n0\n") << "Escape closed the popup";
+}
+
 TEST_F(HeadlessGameTest, ReadsShownTextsAndTheTree) {
     const RunResult result = Play(
         "wait 1\n"
