@@ -8,7 +8,6 @@
 
 namespace dv {
 
-class Game;
 class GameDataController;
 class OverlayController;
 struct ScreenContext;

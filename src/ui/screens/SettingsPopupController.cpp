@@ -52,13 +52,14 @@ void AddSlider(Node& popup, ScreenContext& context, const char* row, const char*
                const char* name, const char* sliderName) {
     Node& line = AddRow(popup, row, icon, key, index);
     Node& slider = SliderController::Build(line, name, sliderName, context.sounds, context.game.Data());
-    slider.SetRect(kControlX, (look::kRowHeight - 48) / 2, 360, 48);
+    slider.SetRect(kControlX, (look::kRowHeight - SliderController::kHeight) / 2, SliderController::kWidth,
+                   SliderController::kHeight);
 }
 
 void AddLanguage(Node& popup, SettingsPopupController& controller) {
     Node& row = AddRow(popup, "LanguageRow", nullptr, "LANGUAGE", 2);
     Node& button = row.CreateChild("ChangeLanguageButton");
-    button.SetRect(kControlX, 8, 360, look::kButtonHeight);
+    button.SetRect(kControlX, 8, SliderController::kWidth, look::kButtonHeight);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     button.SetButton([&controller] { controller.ChangeLanguage(); });
     Node& flag = button.CreateChild("Flag");
@@ -66,7 +67,7 @@ void AddLanguage(Node& popup, SettingsPopupController& controller) {
     flag.SetPicture("");
     flag.GetImage()->raycastTarget = false;
     Node& name = look::AddLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
-    name.SetRect(80, 0, 360 - 96, look::kButtonHeight);
+    name.SetRect(80, 0, SliderController::kWidth - 96, look::kButtonHeight);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace dv {
 
 namespace {
 
-constexpr float kButtonSize = 48;
+constexpr float kButtonSize = SliderController::kHeight;
 constexpr float kBarHeight = 24;
 
 Node& AddStepButton(Node& control, const char* name, const char* sign, float x) {
@@ -28,7 +28,6 @@ Node& AddStepButton(Node& control, const char* name, const char* sign, float x) 
 
 Node& SliderController::Build(Node& parent, std::string name, std::string sliderName, GameSoundsController& sounds,
                               GameDataController& data) {
-    constexpr float kWidth = 360;
     Node& control = parent.CreateChild(std::move(name));
     control.SetRect(0, 0, kWidth, kButtonSize);
     auto& controller = control.AddController<SliderController>(sounds, data, std::move(sliderName));

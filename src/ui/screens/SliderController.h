@@ -19,6 +19,8 @@ public:
     static constexpr const char* kProgress = "Progress";
     static constexpr const char* kMinus = "Minus";
     static constexpr const char* kPlus = "Plus";
+    static constexpr float kWidth = 360;
+    static constexpr float kHeight = 48;
     static constexpr float kStep = 0.1f;
     // Shown volumes closer to an end than this are shown at the end.
     static constexpr float kSnapLow = 0.1f;
