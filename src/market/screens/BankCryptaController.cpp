@@ -19,12 +19,8 @@ constexpr float kPad = 12;
 constexpr float kCounterWidth = 56;
 constexpr float kIconSize = 56;
 constexpr float kIconX = kPad + kCounterWidth + look::kGrid;
-constexpr float kTitleX = kIconX + kIconSize + look::kGrid * 2;
-constexpr float kTitleWidth = 300;
-constexpr float kAmountX = kTitleX + kTitleWidth + look::kGrid * 2;
-constexpr float kAmountWidth = 240;
-constexpr float kPriceX = kAmountX + kAmountWidth + look::kGrid * 2;
-constexpr float kPriceWidth = 200;
+constexpr float kTitleWidth = BankCryptaController::kAmountX - BankCryptaController::kTitleX - look::kGrid * 2;
+constexpr float kAmountWidth = BankCryptaController::kPriceX - BankCryptaController::kAmountX - look::kGrid * 2;
 constexpr float kTrendSize = 32;
 constexpr float kSellWidth = 180;
 

@@ -19,6 +19,11 @@ public:
     static constexpr const char* kPriceTrend = "PriceTrend";
     static constexpr const char* kAmount = "Amount";
     static constexpr const char* kSellButton = "SellButton";
+    // Where the columns start inside a row, for the captions above the list.
+    static constexpr float kTitleX = 148;
+    static constexpr float kAmountX = 464;
+    static constexpr float kPriceX = 720;
+    static constexpr float kPriceWidth = 200;
 
     BankCryptaController(ScreenContext& context, int cryptaId, int counter)
         : context_(context), cryptaId_(cryptaId), counter_(counter) {}

@@ -1,6 +1,7 @@
 #include "market/screens/BankShopController.h"
 
 #include "core/Game.h"
+#include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/SellCryptaCheckboxController.h"
 #include "mining/BoostMode.h"
@@ -57,11 +58,15 @@ void AddHeader(Node& panel, InterfaceController& frame, BankCryptaListController
 // Captions over the list's columns, where the rows put their figures.
 void AddColumns(Node& panel) {
     const TextStyle style = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
-    look::AddKeyLabel(panel, "CoinColumn", "BANK_COLUMN_COIN", style).SetRect(look::kMargin + 156, kColumnsY, 300, 24);
-    look::AddKeyLabel(panel, "AmountColumn", "BANK_COLUMN_AMOUNT", style).SetRect(look::kMargin + 472, kColumnsY, 240, 24);
+    const float x = look::kMargin;
+    look::AddKeyLabel(panel, "CoinColumn", "BANK_COLUMN_COIN", style)
+        .SetRect(x + BankCryptaController::kTitleX, kColumnsY, 240, 24);
+    look::AddKeyLabel(panel, "AmountColumn", "BANK_COLUMN_AMOUNT", style)
+        .SetRect(x + BankCryptaController::kAmountX, kColumnsY, 240, 24);
     TextStyle right = style;
     right.hAlign = HAlign::Right;
-    look::AddKeyLabel(panel, "PriceColumn", "BANK_COLUMN_PRICE", right).SetRect(look::kMargin + 728, kColumnsY, 200, 24);
+    look::AddKeyLabel(panel, "PriceColumn", "BANK_COLUMN_PRICE", right)
+        .SetRect(x + BankCryptaController::kPriceX, kColumnsY, BankCryptaController::kPriceWidth, 24);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ constexpr float kCoinSize = 64;
 constexpr float kWidth = 128;
 constexpr float kTextHeight = 28;
 constexpr float kTextGap = 4;
+constexpr float kTextWidth = 96;
 // Dark enough behind the figure to read it over the room's bright window.
 constexpr Color kTextShade{0x14, 0x1A, 0x2E, 190};
 
@@ -28,7 +29,7 @@ std::unique_ptr<Node> CoinController::BuildTemplate() {
     // Falling coins never catch a tap: the mining button below must get every one.
     image.GetImage()->raycastTarget = false;
     Node& text = look::AddLabel(*coin, kCoinText, "", look::Style(look::kCaptionSize, look::kGold, HAlign::Center, true));
-    text.SetRect(look::kGrid, kCoinSize + kTextGap, kWidth - 2 * look::kGrid, kTextHeight);
+    text.SetRect((kWidth - kTextWidth) / 2, kCoinSize + kTextGap, kTextWidth, kTextHeight);
     text.SetBackground({kTextShade, kTextHeight / 2, Color{0, 0, 0, 0}, 0, false});
     coin->SetActive(false);
     return coin;
