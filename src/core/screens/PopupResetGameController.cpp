@@ -20,8 +20,9 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 680;
-constexpr float kHeight = 472;
+constexpr float kHeight = 504;
 constexpr float kIconSize = 40;
+constexpr float kRowsTop = 192;
 constexpr float kButtonWidth = 240;
 
 Node& AddCrystalRow(Node& popup, const char* name, const char* icon, const char* key, Color color, float y) {
@@ -45,15 +46,15 @@ void AddTexts(Node& popup) {
     TextStyle intro = look::Style(look::kBodySize, look::kTextMuted);
     intro.wrap = true;
     look::AddKeyLabel(popup, PopupResetGameController::kResetIntro, "RESET_INTRO", intro)
-        .SetRect(look::kMargin, 80, inner, 84);
+        .SetRect(look::kMargin, 84, inner, 96);
     AddCrystalRow(popup, PopupResetGameController::kPassiveCrystals, "Images/Icons/crystal_passive", "RESET_PASSIVE",
-                  look::kPassiveCrystal, 172);
+                  look::kPassiveCrystal, kRowsTop);
     AddCrystalRow(popup, PopupResetGameController::kActiveCrystals, "Images/crystal_icon", "RESET_ACTIVE",
-                  look::kActiveCrystal, 172 + look::kRowHeight + look::kGrid);
+                  look::kActiveCrystal, kRowsTop + look::kRowHeight + look::kGrid);
     TextStyle earn = look::Style(look::kCaptionSize, look::kTextMuted);
     earn.wrap = true;
     look::AddKeyLabel(popup, PopupResetGameController::kEarnMore, "RESET_EARN_MORE", earn)
-        .SetRect(look::kMargin, 332, inner, 40);
+        .SetRect(look::kMargin, kRowsTop + 2 * look::kRowHeight + 2 * look::kGrid, inner, 40);
 }
 
 void AddButtons(Node& popup, PopupResetGameController& controller) {
@@ -140,8 +141,6 @@ void PopupResetGameController::ClosePopup() {
 }
 
 void PopupResetGameController::ResetGame() {
-    if (resetting_) return;
-    resetting_ = true;
     context_.sounds.PlayBtnClickSuccess();
     RunReset{context_.game}.ResetGame();
     context_.ui.GetTweens().KillAll();

@@ -48,8 +48,6 @@ private:
     void SetParam(const char* label, const char* param, std::string value);
 
     ScreenContext& context_;
-    // A second press before the new screen is up would grant the starting assets twice.
-    bool resetting_ = false;
 };
 
 }  // namespace dv
