@@ -142,8 +142,9 @@ double HeadlessDriver::Number(const std::string& text, const char* what) {
     return value;
 }
 
-void HeadlessDriver::Frame(double seconds) {
+void HeadlessDriver::Frame(double seconds, std::optional<DateTime> wallAfter) {
     clock_.Advance(seconds);
+    if (wallAfter) clock_.SetNow(*wallAfter);
     session_.Ui().Step();
 }
 
@@ -154,20 +155,21 @@ void HeadlessDriver::Wait(const Args& args) {
     if (seconds < 0) throw CommandError("a wait cannot go back in time: " + args[0]);
     UiRuntime& ui = session_.Ui();
     Scheduler& scheduler = session_.GetScheduler();
-    const DateTime end = AddSeconds(clock_.Now(), seconds);
-    double left = seconds;
-    while (left > 1e-9 && !StopRequested()) {
+    const DateTime start = clock_.Now();
+    double done = 0;
+    while (seconds - done > 1e-9 && !StopRequested()) {
+        const double left = seconds - done;
         double step = std::min(kFrameSeconds, left);
         if (!ui.IsAnimating()) {
             const auto due = scheduler.NextDueTime();
             const double untilDue = due ? *due - clock_.GameTime() : left;
             step = std::clamp(untilDue, step, left);
         }
-        Frame(step);
-        left -= step;
+        done += step;
+        // The wall clock is worked out from the start each frame: adding whole
+        // microseconds frame by frame would drift behind over a long wait.
+        Frame(step, AddSeconds(start, done));
     }
-    // Frames of 1/60 s are whole microseconds on the wall clock: end on the exact time.
-    if (!StopRequested()) clock_.SetNow(end);
 }
 
 void HeadlessDriver::SetClock(const Args& args) {

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/DateTime.h"
 
 namespace dv {
 
@@ -65,8 +68,9 @@ private:
     void Focus(const Args& args);
     void Quit(const Args& args);
 
-    // One frame of the given length: timers, routines and tweens run.
-    void Frame(double seconds);
+    // One frame of the given length: timers, routines and tweens run. The wall clock
+    // moves with it, or to wallAfter when given.
+    void Frame(double seconds, std::optional<DateTime> wallAfter = std::nullopt);
     void PressAt(float x, float y);
     // The first node matching the path that is shown, else the first matching at all.
     Node& Match(const std::string& path, bool mustBeShown);

@@ -75,6 +75,19 @@ TEST_F(HeadlessGameTest, AFreshSaveAndTheFirstScreens) {
     EXPECT_EQ(result.out, "\npreload\nstart\n1\n03/12/2024 10:00:00\n<absent>\n");
 }
 
+TEST_F(HeadlessGameTest, TimersFireAtTheirOwnTimeThroughLongAndBrokenUpWaits) {
+    // The minute's save writes the last-played time, so it shows when the timer ran.
+    const RunResult result = Play(
+        "wait 59.9\n"
+        "pref lastplayedtime\n"
+        "wait 0.2\n"
+        "pref lastplayedtime\n"
+        "wait 3000\n"
+        "pref lastplayedtime\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "03/12/2024 10:00:00\n03/12/2024 10:01:00\n03/12/2024 10:51:00\n");
+}
+
 TEST_F(HeadlessGameTest, ClicksReachOnlyWhatIsInFront) {
     // On a first launch the language popup covers the start button.
     RunResult result = Play("wait 1\nclick StartButton\n");
