@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 
 #include "ChildProcess.h"
 #include "platform/sdl/PngFile.h"
@@ -108,6 +109,7 @@ TEST_F(HeadlessGameTest, ClicksReachOnlyWhatIsInFront) {
 }
 
 TEST_F(HeadlessGameTest, TapsAndKeysReachTheMainScreen) {
+    // Not every tap finds a coin; with this seed the first tap and the keys after it do.
     const RunResult result = Play(
         "wait 1\n"
         "click DoneButton\n"
@@ -118,6 +120,11 @@ TEST_F(HeadlessGameTest, TapsAndKeysReachTheMainScreen) {
         "tap 800 400   # the mining pad on the right\n"
         "focus lost\n"
         "pref minedcryptaamountlist\n"
+        "key Space\n"
+        "key Return\n"
+        "key Space\n"
+        "focus lost\n"
+        "pref minedcryptaamountlist\n"
         "click SettingsButton\n"
         "wait 1\n"
         "shown SettingsPopup\n"
@@ -125,11 +132,14 @@ TEST_F(HeadlessGameTest, TapsAndKeysReachTheMainScreen) {
         "wait 1\n"
         "shown SettingsPopup\n");
     ASSERT_EQ(result.status, 0) << result.err;
-    const auto first = result.out.find('\n');
-    const auto second = result.out.find('\n', first + 1);
-    ASSERT_NE(second, std::string::npos) << result.out;
-    EXPECT_NE(result.out.substr(0, first), result.out.substr(first + 1, second - first - 1)) << "the tap mined a coin";
-    EXPECT_EQ(result.out.substr(second + 1), "1\n0\n") << "Escape closed the popup";
+    std::vector<std::string> lines;
+    std::istringstream out(result.out);
+    for (std::string line; std::getline(out, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 5u) << result.out;
+    EXPECT_NE(lines[0], lines[1]) << "the tap mined";
+    EXPECT_NE(lines[1], lines[2]) << "Space and Return mined";
+    EXPECT_EQ(lines[3], "1");
+    EXPECT_EQ(lines[4], "0") << "Escape closed the popup";
 }
 
 TEST_F(HeadlessGameTest, ReadsShownTextsAndTheTree) {
