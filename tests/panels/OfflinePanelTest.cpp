@@ -1,4 +1,5 @@
 #include "core/GameLifecycle.h"
+#include "core/Util.h"
 #include "mining/screens/OfflineMiningController.h"
 #include "panels/PanelsFixture.h"
 
@@ -66,6 +67,7 @@ TEST_F(OfflinePanel, CollectTakesTheEarningsOnceAndEndsThePendingState) {
     EXPECT_EQ(Data().GetLastPlayedTime(), ToDateTimeText(tp.clock.Now()));
     EXPECT_FALSE(Shown(kPanel));
     EXPECT_EQ(audio.effects.size(), sounds + 1);  // the panel's click
+    EXPECT_EQ(Label("CryptaList/Crypta_2/Amount"), "780");  // the coin list shows it at once
 
     Press("CollectButton");  // a second press of the hidden panel's button
     EXPECT_DOUBLE_EQ(Held(2), kHourCoin2);
@@ -98,6 +100,7 @@ TEST_F(OfflineDoubled, AWatchedVideoPaysTwiceTheEarnings) {
     const double before = BeforeReport();
     Report();
     EXPECT_DOUBLE_EQ(Held(2) - before, 2 * kHourCoin2);
+    EXPECT_EQ(Label("CryptaList/Crypta_3/Amount"), Util::FormatNumber(Held(3)));
     EXPECT_TRUE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), ToDateTimeText(tp.clock.Now()));
 }

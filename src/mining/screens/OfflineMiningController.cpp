@@ -106,7 +106,13 @@ void OfflineMiningController::DoubleMining() {
     AdvController::Of(GetNode(), context_).PlayDoubleMiningAdv(Earnings().GetOfflineMinedCryptaList());
 }
 
-void OfflineMiningController::CollectOfflineCoinsWithoutDouble() { Earnings().CollectOfflineCoinsWithoutDouble(); }
+// The coin list shows held amounts only as they change, so the credited coins are redrawn.
+void OfflineMiningController::CollectOfflineCoinsWithoutDouble() {
+    const OfflineAmounts credited = Earnings().GetOfflineMinedCryptaList();
+    Earnings().CollectOfflineCoinsWithoutDouble();
+    MiningEngineController& engine = context_.game.Engine();
+    for (const auto& [coinId, amount] : credited) engine.UpdateCryptaOnScreen(coinId);
+}
 
 void OfflineMiningController::ShowPanel() {
     Node* panel = Panel();

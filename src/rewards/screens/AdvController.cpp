@@ -40,7 +40,9 @@ void AdvController::ShowRewarded(Handler handler) {
 void AdvController::ShowRewardPopupDoubleMining(bool completed) {
     if (!completed || !offlineMinedCryptaList_) return;
     const OfflineAmounts amounts = *offlineMinedCryptaList_;
-    context_.game.Engine().GetOfflineMining().CollectOfflineCoinsDoubled(amounts);
+    MiningEngineController& engine = context_.game.Engine();
+    engine.GetOfflineMining().CollectOfflineCoinsDoubled(amounts);
+    for (const auto& [coinId, amount] : amounts) engine.UpdateCryptaOnScreen(coinId);
 }
 
 void AdvController::EnableBoostMode(bool completed) {
