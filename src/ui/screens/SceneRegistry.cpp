@@ -1,5 +1,6 @@
 #include "ui/screens/SceneRegistry.h"
 
+#include "lab/screens/LabScene.h"
 #include "market/screens/BankShopController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/SceneManager.h"
@@ -23,6 +24,7 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
                           [&context](Node& root) { BankShopController::BuildScene(root, context); });
     sceneManager.Register(WorkersShopController::kSceneName,
                           [&context](Node& root) { WorkersShopController::Build(root, context); });
+    sceneManager.Register(LabScene::kSceneName, [&context](Node& root) { LabScene::Build(root, context); });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
     if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.ui);
 }
