@@ -1,10 +1,12 @@
 #include "app/Sim.h"
 
+#include <cmath>
 #include <iostream>
 #include <memory>
 #include <random>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "core/Game.h"
 #include "platform/Clock.h"
@@ -18,6 +20,23 @@
 namespace dv {
 
 namespace {
+
+// Past these the run would not end: game time in doubles stops moving at huge hours, and a
+// sale every few nanoseconds is billions of sales an hour.
+constexpr double kMostHours = 10000;
+constexpr double kShortestSalePeriod = 0.1;
+
+// Also refuses "nan" and "inf", which the stock range checks let through.
+CLI::Validator FiniteBetween(double lowest, double highest) {
+    return CLI::Validator(
+        [lowest, highest](std::string& input) -> std::string {
+            double value = 0;
+            if (CLI::detail::lexical_cast(input, value) && std::isfinite(value) && value >= lowest && value <= highest)
+                return {};
+            return fmt::format("{} is not a number from {} to {}", input, lowest, highest);
+        },
+        fmt::format("NUMBER in [{} - {}]", lowest, highest));
+}
 
 std::unique_ptr<SqlitePreferenceStore> OpenSave(const SaveLocation& location) {
     try {
@@ -34,13 +53,13 @@ Sim::Sim(CLI::App& app) {
     sim_ = app.add_subcommand("sim", "Play the save for some hours of game time, no window, and print the outcome");
     sim_->add_option("--hours", plan_.hours, "Hours of game time to play")
         ->required()
-        ->check(CLI::NonNegativeNumber)
+        ->check(FiniteBetween(0, kMostHours))
         ->option_text("H");
     sim_->add_option("--workers", plan_.workers, "Hire this many more workers at the start, free")
         ->check(CLI::Range(0, WorkerData::kWorkerCount))
         ->option_text("N");
     sim_->add_option("--sell-every", plan_.sellEvery, "Sell every coin but Bitcoin every S seconds")
-        ->check(CLI::PositiveNumber)
+        ->check(FiniteBetween(kShortestSalePeriod, kMostHours * 3600))
         ->option_text("S");
 }
 

@@ -61,9 +61,11 @@ TEST(Sim, TheSameSeedOnTheSameSavePlaysTheSame) {
 
 TEST(Sim, RefusesWhatItCannotPlay) {
     test::TempDir dir;
-    EXPECT_EQ(RunBinary("sim --hours -1 --data-dir " + dir.path.string()), "");
-    EXPECT_EQ(RunBinary("sim --hours 1 --workers 106 --data-dir " + dir.path.string()), "");
-    EXPECT_EQ(RunBinary("sim --workers 1 --data-dir " + dir.path.string()), "");
+    // Huge hours and tiny sale periods would never end; nan would print no seconds.
+    for (const char* arguments : {"--hours -1", "--hours 1 --workers 106", "--workers 1", "--hours nan", "--hours inf",
+                                  "--hours 1e12", "--hours 1 --sell-every 0", "--hours 1 --sell-every 1e-300",
+                                  "--hours 1 --sell-every nan"})
+        EXPECT_EQ(RunBinary(std::string("sim ") + arguments + " --data-dir " + dir.path.string()), "") << arguments;
 }
 
 }  // namespace
