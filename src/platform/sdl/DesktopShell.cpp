@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/sdl/FrameDamage.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/Letterbox.h"
@@ -127,6 +128,7 @@ void DesktopShell::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     redrawWanted_ = true;
+    wholeFrameWanted_ = true;
 }
 
 void DesktopShell::Run(const ShellHooks& hooks) {
@@ -220,6 +222,7 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
             Deliver(hooks, Signal(Kind::FocusGained));
         } else {
             redrawWanted_ = true;  // resized, exposed, moved to another screen
+            wholeFrameWanted_ = true;
         }
         break;
     case SDL_KEYDOWN:
@@ -270,10 +273,30 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
 
 void DesktopShell::DrawFrame(const ShellHooks& hooks) {
     redrawWanted_ = false;
-    if (hooks.draw) {
-        frame_->Draw(hooks.draw());
+    if (!hooks.draw) {
+        SDL_RenderPresent(renderer_);
+        return;
     }
+    const DrawList& list = hooks.draw();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    FrameDamage damage;
+    if (!wholeFrameWanted_ && hasLastFrame_ && width == lastWidth_ && height == lastHeight_) {
+        damage = FrameDamage::Between(lastFrame_, list);
+    }
+    if (damage.kind == FrameDamage::Kind::Nothing) {
+        return;  // the window still shows this very frame
+    }
+    // The software renderer draws into the window's own pixels, which keep the last frame;
+    // a GPU's back buffer does not, so it always gets the whole frame.
+    const bool partial = damage.kind == FrameDamage::Kind::Area && !accelerated_;
+    frame_->Draw(list, partial ? std::optional<RectF>(damage.area) : std::nullopt);
     SDL_RenderPresent(renderer_);
+    lastFrame_ = list;
+    hasLastFrame_ = true;
+    lastWidth_ = width;
+    lastHeight_ = height;
+    wholeFrameWanted_ = false;
 }
 
 }  // namespace dv

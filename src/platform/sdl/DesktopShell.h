@@ -76,6 +76,12 @@ private:
     bool accelerated_ = false;
     bool quit_ = false;
     bool redrawWanted_ = true;
+    // The last frame drawn, so the next one redraws only what changed.
+    DrawList lastFrame_;
+    bool hasLastFrame_ = false;
+    bool wholeFrameWanted_ = true;
+    int lastWidth_ = 0;
+    int lastHeight_ = 0;
     int displayHz_ = 0;
     Letterbox inputBox_;
 };

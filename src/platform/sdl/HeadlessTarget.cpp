@@ -33,11 +33,11 @@ HeadlessTarget::~HeadlessTarget() {
     }
 }
 
-void HeadlessTarget::Render(const DrawList& list) {
+void HeadlessTarget::Render(const DrawList& list, const std::optional<RectF>& area) {
     if (renderer_ == nullptr) {
         return;
     }
-    frame_->Draw(list);
+    frame_->Draw(list, area);
     // The software renderer batches its work; present runs it into the surface.
     SDL_RenderPresent(renderer_);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/sdl/MediaLog.h"
@@ -23,7 +24,8 @@ public:
     HeadlessTarget(const HeadlessTarget&) = delete;
     HeadlessTarget& operator=(const HeadlessTarget&) = delete;
 
-    void Render(const DrawList& list);
+    // With an area, only that part of the canvas is drawn anew over the last frame.
+    void Render(const DrawList& list, const std::optional<RectF>& area = std::nullopt);
     // Writes the last frame as a PNG; false (with a log line) when it cannot be written.
     bool SavePng(const std::string& path) const;
     // The colour of one pixel of the last frame; transparent black outside the surface.

@@ -54,11 +54,19 @@ SdlFrameRenderer::~SdlFrameRenderer() {
     }
 }
 
-void SdlFrameRenderer::Draw(const DrawList& list) {
+void SdlFrameRenderer::Draw(const DrawList& list, const std::optional<RectF>& area) {
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(renderer_, &width, &height);
     box_ = Letterbox::ForOutput(width, height);
     canvas_ = ToPixels(RectF{0, 0, Letterbox::kCanvasWidth, Letterbox::kCanvasHeight});
+    area_ = canvas_;
+    if (area) {
+        const PixelRect part = ToPixels(*area);
+        const int x0 = std::max(part.x, canvas_.x), y0 = std::max(part.y, canvas_.y);
+        const int x1 = std::min(part.x + part.w, canvas_.x + canvas_.w);
+        const int y1 = std::min(part.y + part.h, canvas_.y + canvas_.h);
+        area_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    }
     Clear(list.clear, width, height);
     if (text_ != nullptr) {
         text_->BeginFrame();
@@ -72,13 +80,15 @@ void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    const bool bars = canvas_.x > 0 || canvas_.y > 0 || canvas_.w < outputWidth || canvas_.h < outputHeight;
+    const bool whole = area_.x == canvas_.x && area_.y == canvas_.y && area_.w == canvas_.w && area_.h == canvas_.h;
+    const bool bars =
+        whole && (canvas_.x > 0 || canvas_.y > 0 || canvas_.w < outputWidth || canvas_.h < outputHeight);
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, Shade(clear.r), Shade(clear.g), Shade(clear.b), 255);
         SDL_RenderClear(renderer_);
     }
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    const SDL_Rect canvas = ToSdl(canvas_.x, canvas_.y, canvas_.w, canvas_.h);
+    const SDL_Rect canvas = ToSdl(area_.x, area_.y, area_.w, area_.h);
     SDL_RenderFillRect(renderer_, &canvas);
     // Nothing drawn on the canvas spills onto the bars.
     ApplyClip();
@@ -232,7 +242,7 @@ void SdlFrameRenderer::DrawCommand(const DrawText& command) {
 
 void SdlFrameRenderer::DrawCommand(const PushClip& command) {
     const PixelRect wanted = ToPixels(command.rect);
-    const PixelRect& outer = clips_.empty() ? canvas_ : clips_.back();
+    const PixelRect& outer = clips_.empty() ? area_ : clips_.back();
     const int x0 = std::max(wanted.x, outer.x);
     const int y0 = std::max(wanted.y, outer.y);
     const int x1 = std::min(wanted.x + wanted.w, outer.x + outer.w);
@@ -249,11 +259,12 @@ void SdlFrameRenderer::DrawCommand(const PopClip&) {
 }
 
 bool SdlFrameRenderer::ClippedAway() const {
-    return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    const PixelRect& clip = clips_.empty() ? area_ : clips_.back();
+    return clip.w <= 0 || clip.h <= 0;
 }
 
 void SdlFrameRenderer::ApplyClip() {
-    const PixelRect& clip = clips_.empty() ? canvas_ : clips_.back();
+    const PixelRect& clip = clips_.empty() ? area_ : clips_.back();
     if (clip.w <= 0 || clip.h <= 0) {
         return;  // nothing is drawn until this clip is popped
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -28,8 +29,9 @@ public:
     // Text commands are skipped while no text layer is attached.
     void SetTextRenderer(TextRenderer* text) { text_ = text; }
 
-    // Clears, draws every command and leaves presenting to the caller.
-    void Draw(const DrawList& list);
+    // Clears, draws every command and leaves presenting to the caller. With an area, only
+    // that part of the canvas is cleared and drawn: the output must still hold the last frame.
+    void Draw(const DrawList& list, const std::optional<RectF>& area = std::nullopt);
     const Letterbox& CurrentLetterbox() const { return box_; }
 
 private:
@@ -58,6 +60,7 @@ private:
     TextRenderer* text_ = nullptr;
     Letterbox box_;
     PixelRect canvas_;
+    PixelRect area_;  // what this frame draws: the canvas, or the part that changed
     std::vector<PixelRect> clips_;
     // A disc (inner radius 0) or ring of the given radius, white with soft edges.
     std::map<std::pair<int, int>, SDL_Texture*> corners_;
