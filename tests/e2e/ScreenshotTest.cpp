@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "HeadlessRun.h"
+#include "platform/sdl/PngFile.h"
+
+namespace dv::test {
+
+namespace {
+
+using Json = nlohmann::json;
+
+struct Area {
+    int x, y, w, h;
+};
+
+struct ColourCount {
+    std::size_t distinct = 0;
+    double commonestShare = 1;
+};
+
+ColourCount CountColours(const PngPixels& png, const Area& area) {
+    std::map<std::uint32_t, std::size_t> counts;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Color c = png.At(x, y);
+            ++counts[(std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b];
+        }
+    }
+    std::size_t commonest = 0;
+    for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+    return {counts.size(), static_cast<double>(commonest) / (static_cast<double>(area.w) * area.h)};
+}
+
+Json Value(const char* kind, Json value) { return {{"kind", kind}, {"value", std::move(value)}}; }
+
+std::string ItemsJson(const Json& items) { return Json{{"Items", items}}.dump(); }
+
+// Much money, every coin held, the first ten items bought, the first-run guide done.
+void WriteFilledSave(const fs::path& dataDir) {
+    Json coins = Json::array(), items = Json::array();
+    for (int coin = 0; coin < 54; ++coin) coins.push_back(1.5 + coin * 37.3);
+    for (int item = 0; item < 52; ++item) items.push_back(item < 10);
+    const Json save{
+        {"money", Value("string", "1e15")},
+        {"tutorialdialogid", Value("int", 9999999)},
+        {"minedcryptaamountlist", Value("string", ItemsJson(coins))},
+        {"purchaseditemlist0", Value("string", ItemsJson(items))},
+        {"itemselectedbyworkerslist", Value("string", ItemsJson({10}))},
+    };
+    const fs::path file = dataDir / "filled.json";
+    std::ofstream(file) << save.dump();
+    ASSERT_EQ(RunBinary({"--data-dir", dataDir.string(), "save", "import", file.string()}).first, 0);
+}
+
+// The screens script with its pictures going to `shots`.
+fs::path ScriptWritingTo(const fs::path& shots) {
+    std::ifstream in(ScriptPath("screens.txt"));
+    std::ostringstream text;
+    text << in.rdbuf();
+    const fs::path script = shots / "screens.txt";
+    std::ofstream(script) << std::regex_replace(text.str(), std::regex("SHOTS"), shots.string());
+    return script;
+}
+
+TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
+    DataDir dataDir;
+    WriteFilledSave(dataDir.Path());
+    const ScriptRun run = PlayScript(ScriptWritingTo(dataDir.Path()), dataDir.Path(), "03/12/2024 10:00:00");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Of("start")["shown TranslatePopup"], "1");
+    EXPECT_EQ(run.Of("bank")["shown BankCrypta_54"], "1") << "every held coin has its row";
+    EXPECT_EQ(run.Of("upgrade")["shown Tab2/Panel"], "1");
+    EXPECT_EQ(run.Of("upgrade")["shown Tab3/Panel"], "1");
+    EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
+    EXPECT_EQ(run.Of("offline")["shown OfflineMiningPanel"], "1");
+    EXPECT_EQ(run.Of("reset")["shown PopupResetGame"], "1");
+
+    struct Shot {
+        const char* file;
+        Area content;  // where the screen's own lists and texts lie
+    };
+    const Shot shots[] = {
+        {"start.png", {104, 96, 1072, 502}},         {"home.png", {24, 112, 1232, 504}},
+        {"bank.png", {48, 288, 1184, 392}},          {"upgrade_items.png", {64, 320, 1168, 336}},
+        {"upgrade_bonus.png", {64, 330, 1150, 320}}, {"upgrade_coolers.png", {48, 192, 616, 56}},  // its panel holds no list: the tabs
+        {"workers.png", {48, 208, 1184, 472}},       {"offline.png", {320, 112, 640, 496}},
+        {"reset.png", {300, 108, 680, 504}},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        const auto png = ReadPng((dataDir.Path() / shot.file).string());
+        ASSERT_TRUE(png.has_value());
+        ASSERT_EQ(png->width, 1280);
+        ASSERT_EQ(png->height, 720);
+        // Pictures and smoothed text give many colours; an empty panel gives one.
+        const ColourCount colours = CountColours(*png, shot.content);
+        EXPECT_GE(colours.distinct, 100u);
+        EXPECT_LE(colours.commonestShare, 0.85);
+    }
+}
+
+}  // namespace
+
+}  // namespace dv::test
