@@ -6,7 +6,9 @@ namespace {
 
 class BoostButton : public test::PanelsTest {
 protected:
-    void EndsIn(double seconds) { tp.prefs.SetString("boostendtime", ToDateTimeText(AddSeconds(tp.clock.Now(), seconds))); }
+    void EndsIn(double seconds) {
+        tp.prefs.SetString("boostendtime", ToDateTimeText(AddSeconds(tp.clock.Now(), seconds)));
+    }
     bool ShowsBoost() {
         const bool running = Shown("BoostEnabled");
         EXPECT_EQ(Shown("BoostTimer"), running);

@@ -52,7 +52,8 @@ TEST_F(OfflinePanel, ShowsOneRowPerCoinWithItsPictureAndAmount) {
         Node& row = *List().Child(i);
         const int coinId = static_cast<int>(i) + 2;
         EXPECT_TRUE(row.Find("Coin")->IsActiveInHierarchy());
-        EXPECT_EQ(row.Find("Coin")->GetImage()->resource, "Images/Crypta/coin_" + game->Crypta().GetCoinData(coinId).GetCode());
+        EXPECT_EQ(row.Find("Coin")->GetImage()->resource,
+                  "Images/Crypta/coin_" + game->Crypta().GetCoinData(coinId).GetCode());
         EXPECT_EQ(row.Find("AmountText")->GetText()->text, amounts[i]);
     }
 }
@@ -66,7 +67,7 @@ TEST_F(OfflinePanel, CollectTakesTheEarningsOnceAndEndsThePendingState) {
     EXPECT_TRUE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), ToDateTimeText(tp.clock.Now()));
     EXPECT_FALSE(Shown(kPanel));
-    EXPECT_EQ(audio.effects.size(), sounds + 1);  // the panel's click
+    EXPECT_EQ(audio.effects.size(), sounds + 1);            // the panel's click
     EXPECT_EQ(Label("CryptaList/Crypta_2/Amount"), "780");  // the coin list shows it at once
 
     Press("CollectButton");  // a second press of the hidden panel's button

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "core/DateTimeText.h"
 #include "core/Game.h"
-#include "core/JsonHelper.h"
 #include "core/GameDataController.h"
+#include "core/JsonHelper.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
@@ -30,7 +30,9 @@ namespace dv::test {
 class PanelsTest : public ::testing::Test {
 protected:
     // Before StartGame: the player left this many seconds ago.
-    void AwayFor(double seconds) { tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(tp.clock.Now(), -seconds))); }
+    void AwayFor(double seconds) {
+        tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(tp.clock.Now(), -seconds)));
+    }
     // Before StartGame: hired workers, each mining with item 1.
     void SaveWorkers(int count) {
         tp.prefs.SetString("workerminingdatalist", JsonHelper::ToJson(std::vector<double>(count, 0)));

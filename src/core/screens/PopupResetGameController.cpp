@@ -12,8 +12,8 @@
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
+#include "ui/screens/ScreenContext.h"
 
 namespace dv {
 
@@ -62,8 +62,8 @@ void AddButtons(Node& popup, PopupResetGameController& controller) {
     Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_off", "RESET_CANCEL");
     close.SetRect(look::kMargin, y, kButtonWidth, look::kButtonHeight);
     close.SetButton([&controller] { controller.ClosePopup(); });
-    Node& confirm = look::AddButton(popup, PopupResetGameController::kConfirmButton, "Images/btn_plain_violet",
-                                    "RESET_CONFIRM");
+    Node& confirm =
+        look::AddButton(popup, PopupResetGameController::kConfirmButton, "Images/btn_plain_violet", "RESET_CONFIRM");
     confirm.SetRect(kWidth - look::kMargin - kButtonWidth, y, kButtonWidth, look::kButtonHeight);
     confirm.SetButton([&controller] { controller.ResetGame(); });
 }
@@ -97,13 +97,15 @@ Node& PopupResetGameController::BuildOpenButton(Node& parent) {
     icon.SetRect(look::kGrid * 2, (look::kButtonHeight - kIconSize) / 2, kIconSize, kIconSize);
     icon.SetPicture("Images/Icons/reset");
     icon.GetImage()->raycastTarget = false;
-    Node& label = look::AddKeyLabel(button, "Text", "RESET_BUTTON", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    Node& label = look::AddKeyLabel(button, "Text", "RESET_BUTTON",
+                                    look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     label.GetPlacement().offsetMin = {look::kGrid * 4 + kIconSize, 0};
     label.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
     // Found when pressed: while shown the popup lives on the overlay.
     button.SetButton([&button] {
         Node* popup = button.Runtime() ? button.Runtime()->Find(kNodeName) : nullptr;
-        if (auto* controller = popup ? popup->GetController<PopupResetGameController>() : nullptr) controller->ShowPopup();
+        if (auto* controller = popup ? popup->GetController<PopupResetGameController>() : nullptr)
+            controller->ShowPopup();
     });
     return button;
 }

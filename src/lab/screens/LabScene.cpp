@@ -36,7 +36,8 @@ void AddHeader(Node& panel, InterfaceController& frame) {
         .SetRect(look::kMargin, 12, 440, 44);
     TextStyle note = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
     note.wrap = true;
-    look::AddKeyLabel(panel, "Text", "LAB_SOON", note).SetRect(look::kMargin, 60, kWidth - 3 * look::kMargin - kCloseSize, 72);
+    look::AddKeyLabel(panel, "Text", "LAB_SOON", note)
+        .SetRect(look::kMargin, 60, kWidth - 3 * look::kMargin - kCloseSize, 72);
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");

@@ -65,7 +65,8 @@ Node& BoostModeController::Build(Node& slot, ScreenContext& context) {
     Node& button = slot.CreateChild(kBoostBtn);
     AddFace(button);
     AddTexts(button);
-    Node& timer = look::AddLabel(button, kBoostTimer, "", look::Style(look::kCounterSize, look::kText, HAlign::Left, true));
+    Node& timer =
+        look::AddLabel(button, kBoostTimer, "", look::Style(look::kCounterSize, look::kText, HAlign::Left, true));
     PlaceText(timer, 52, 44);
     timer.SetActive(false);
     timer.AddController<BoostTimerController>(context);

@@ -43,7 +43,8 @@ Node& MinedCoinsController::Build(Node& list, Game& game, int coinId, double coi
     coin.SetActive(false);
     Node& name = look::AddLabel(row, kName, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     PlaceBetween(name, look::kGrid * 4 + kCoinSize, kAmountWidth + look::kGrid * 2);
-    Node& amount = look::AddLabel(row, kAmountText, "", look::Style(look::kCounterSize, look::kGold, HAlign::Right, true));
+    Node& amount =
+        look::AddLabel(row, kAmountText, "", look::Style(look::kCounterSize, look::kGold, HAlign::Right, true));
     amount.GetPlacement().anchorMin = {1, 0};
     amount.GetPlacement().offsetMin = {-kAmountWidth - look::kGrid * 2, 0};
     amount.GetPlacement().offsetMax = {-look::kGrid * 2, 0};

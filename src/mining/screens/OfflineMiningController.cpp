@@ -40,8 +40,8 @@ void AddTexts(Node& panel) {
 void AddButtons(Node& panel, OfflineMiningController& controller) {
     const float y = kHeight - look::kMargin - look::kButtonHeight;
     const float gap = kWidth - 2 * look::kMargin - 2 * kButtonWidth;
-    Node& collect = look::AddButton(panel, OfflineMiningController::kCollectButton, "Images/btn_plain_green",
-                                    "OFFLINE_COLLECT");
+    Node& collect =
+        look::AddButton(panel, OfflineMiningController::kCollectButton, "Images/btn_plain_green", "OFFLINE_COLLECT");
     collect.SetRect(look::kMargin, y, kButtonWidth, look::kButtonHeight);
     collect.SetButton([&controller] { controller.NoBonus(); });
     Node& doubled = look::AddButton(panel, OfflineMiningController::kDoubleButton, "Images/btn_plain_gold",
@@ -143,7 +143,8 @@ void OfflineMiningController::ShowTotal(const OfflineAmounts& amounts) {
     if (!total) return;
     double worth = 0;
     for (const auto& [coinId, amount] : amounts)
-        if (const Crypta* coin = context_.game.Crypta().FindCoinData(coinId)) worth += amount * coin->GetCryptaPrice().newPrice;
+        if (const Crypta* coin = context_.game.Crypta().FindCoinData(coinId))
+            worth += amount * coin->GetCryptaPrice().newPrice;
     total->SetTextParam(kTotalParam, Util::FormatNumber(worth) + " $");
 }
 
