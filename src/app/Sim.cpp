@@ -67,8 +67,8 @@ bool Sim::WasChosen() const { return sim_->parsed(); }
 
 // Words are not needed: the outcome is numbers, so the coin names stay their keys.
 int Sim::Run(const SaveLocation& location, std::optional<std::uint64_t> seed) const {
+    // A broken save is told of by the store itself as it opens.
     std::unique_ptr<SqlitePreferenceStore> prefs = OpenSave(location);
-    if (!prefs->OpenReport().message.empty()) std::cerr << "digvault: " << prefs->OpenReport().message << "\n";
     ManualClock clock{SystemClock{}.Now()};
     Mt19937Random random{seed.value_or(std::random_device{}())};
     Scheduler scheduler{clock};

@@ -10,8 +10,10 @@
 namespace dv {
 namespace {
 
-std::string RunBinary(const std::string& arguments) {
-    const std::string command = std::string(DV_BINARY) + " " + arguments + " 2>/dev/null";
+// What the binary printed, its output or with "2>&1 >/dev/null" its messages; empty
+// unless it ended with status 0.
+std::string RunBinary(const std::string& arguments, const char* redirect = "2>/dev/null") {
+    const std::string command = std::string(DV_BINARY) + " " + arguments + " " + redirect;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return "";
     std::string output;
@@ -57,6 +59,16 @@ TEST(Sim, TheSameSeedOnTheSameSavePlaysTheSame) {
     const nlohmann::json b = Simulate(second, "--hours 2 --workers 3 --sell-every 30 --seed 11");
     ASSERT_TRUE(a.is_object());
     EXPECT_EQ(a, b);
+}
+
+TEST(Sim, PlaysOnAFreshSaveWhenTheSavedOneIsBrokenAndSaysSoOnce) {
+    test::TempDir dir;
+    test::WriteFile(dir.path / "save.db", std::string(4096, 'x'));
+    const std::string messages = RunBinary("sim --hours 0.1 --data-dir " + dir.path.string(), "2>&1 >/dev/null");
+    const std::string told = "could not be used";
+    const std::size_t first = messages.find(told);
+    ASSERT_NE(first, std::string::npos) << messages;
+    EXPECT_EQ(messages.find(told, first + 1), std::string::npos) << messages;
 }
 
 TEST(Sim, RefusesWhatItCannotPlay) {
