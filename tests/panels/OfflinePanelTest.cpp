@@ -102,6 +102,17 @@ TEST_F(OfflineDoubled, AWatchedVideoPaysTwiceTheEarnings) {
     Report();
     EXPECT_DOUBLE_EQ(Held(2) - before, 2 * kHourCoin2);
     EXPECT_EQ(Label("CryptaList/Crypta_3/Amount"), Util::FormatNumber(Held(3)));
+
+    ASSERT_TRUE(Shown("PopupAdvReward"));  // what the video paid
+    EXPECT_EQ(audio.effects.back(), "Audio/reward");
+    Node& rewards = Get("PopupAdvReward/RewardList");
+    ASSERT_EQ(rewards.ChildCount(), 2u);
+    EXPECT_EQ(rewards.Child(0)->Find("AmountText")->GetText()->text, "x 1.6K");
+    EXPECT_EQ(rewards.Child(1)->Find("AmountText")->GetText()->text, "x 93.6");
+    EXPECT_EQ(rewards.Child(0)->Find("Logo")->GetImage()->resource,
+              "Images/CryptaAdv/logo_" + game->Crypta().GetCoinData(2).GetCode());
+    Press("PopupAdvReward/CloseButton");
+    EXPECT_FALSE(Shown("PopupAdvReward"));
     EXPECT_TRUE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), ToDateTimeText(tp.clock.Now()));
 }
@@ -116,6 +127,7 @@ TEST_F(OfflineDoubled, ASkippedVideoPaysNothingAndTheEarningsStayPending) {
     EXPECT_DOUBLE_EQ(Held(2), 0);
     EXPECT_FALSE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), lastPlayed);
+    EXPECT_FALSE(Shown("PopupAdvReward"));
     Regain();
     Frame();
     EXPECT_TRUE(Shown(kPanel));  // offered again on the next return

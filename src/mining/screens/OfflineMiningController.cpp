@@ -8,6 +8,7 @@
 #include "mining/screens/MinedCoinsController.h"
 #include "platform/ui/Node.h"
 #include "rewards/screens/AdvController.h"
+#include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
@@ -66,6 +67,8 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
     AddTexts(panel);
     AddButtons(panel, controller);
     panel.SetActive(false);
+    // Where the doubling video lists what it paid.
+    PopupAdvRewardController::Build(slot, context);
     return panel;
 }
 

@@ -6,6 +6,7 @@
 #include "mining/screens/BoostModeController.h"
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
+#include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {
@@ -40,9 +41,15 @@ void AdvController::ShowRewarded(Handler handler) {
 void AdvController::ShowRewardPopupDoubleMining(bool completed) {
     if (!completed || !offlineMinedCryptaList_) return;
     const OfflineAmounts amounts = *offlineMinedCryptaList_;
+    PopupAdvRewardController* popup = PopupAdvRewardController::Of(GetNode());
+    if (popup) popup->ClearRewards();
     MiningEngineController& engine = context_.game.Engine();
     engine.GetOfflineMining().CollectOfflineCoinsDoubled(amounts);
-    for (const auto& [coinId, amount] : amounts) engine.UpdateCryptaOnScreen(coinId);
+    for (const auto& [coinId, amount] : amounts) {
+        engine.UpdateCryptaOnScreen(coinId);
+        if (popup) popup->AddCoinRow(coinId, 2 * amount);
+    }
+    if (popup) popup->ShowPopup();
 }
 
 void AdvController::EnableBoostMode(bool completed) {

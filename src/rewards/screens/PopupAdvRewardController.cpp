@@ -1,0 +1,101 @@
+#include "rewards/screens/PopupAdvRewardController.h"
+
+#include "core/Game.h"
+#include "core/Util.h"
+#include "market/CryptaData.h"
+#include "platform/ui/Node.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kWidth = 520;
+constexpr float kHeight = 456;
+constexpr float kListTop = 88;
+constexpr float kLogoSize = 64;
+constexpr float kCloseWidth = 200;
+constexpr float kRowHeight = 80;
+
+Node& AddRow(Node& list, const std::string& logo, const std::string& amount) {
+    Node& row = list.CreateChild("Reward");
+    Placement& place = row.GetPlacement();
+    place.anchorMin = {0, 0};
+    place.anchorMax = {1, 0};
+    place.offsetMin = {0, 0};
+    place.offsetMax = {0, kRowHeight};
+    row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
+    Node& picture = row.CreateChild(PopupAdvRewardController::kLogo);
+    picture.SetRect(look::kGrid * 2, (kRowHeight - kLogoSize) / 2, kLogoSize, kLogoSize);
+    picture.SetPicture(logo);
+    picture.GetImage()->raycastTarget = false;
+    Node& text = look::AddLabel(row, PopupAdvRewardController::kAmountText, amount,
+                                look::Style(look::kCounterSize, look::kGold, HAlign::Left, true));
+    text.GetPlacement().offsetMin = {look::kGrid * 5 + kLogoSize, 0};
+    text.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
+    return row;
+}
+
+}  // namespace
+
+Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
+    Node& popup = parent.CreateChild(kNodeName);
+    popup.SetCentered(kWidth, kHeight);
+    look::MakePanel(popup);
+    auto& controller = popup.AddController<PopupAdvRewardController>(context);
+    const float inner = kWidth - 2 * look::kMargin;
+    look::AddKeyLabel(popup, "Title", "REWARD_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
+        .SetRect(look::kMargin, look::kMargin, inner, 48);
+    const float listHeight = kHeight - kListTop - look::kButtonHeight - 2 * look::kMargin;
+    Node& list = popup.CreateChild(kRewardList);
+    list.SetRect(look::kMargin, kListTop, inner, listHeight);
+    list.SetScrollList({look::kGrid, 0});
+    Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
+    close.SetRect((kWidth - kCloseWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kCloseWidth,
+                  look::kButtonHeight);
+    close.SetButton([&controller] { controller.ClosePopup(); });
+    popup.SetActive(false);
+    return popup;
+}
+
+PopupAdvRewardController* PopupAdvRewardController::Of(Node& anyNode) {
+    Node* top = &anyNode;
+    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
+    Node* popup = top->Find(kNodeName);
+    return popup ? popup->GetController<PopupAdvRewardController>() : nullptr;
+}
+
+void PopupAdvRewardController::OnShown() { context_.sounds.PlayRewardSound(); }
+
+void PopupAdvRewardController::ClearRewards() {
+    if (Node* list = GetNode().Find(kRewardList)) {
+        for (Node* row : list->Children()) row->Destroy();
+        list->GetScrollList()->scrollY = 0;
+    }
+}
+
+void PopupAdvRewardController::AddCoinRow(int coinId, double amount) {
+    Node* list = GetNode().Find(kRewardList);
+    const Crypta* coin = context_.game.Crypta().FindCoinData(coinId);
+    if (!list || !coin) return;
+    AddRow(*list, "Images/CryptaAdv/logo_" + coin->GetCode(), "x " + Util::FormatNumber(amount));
+}
+
+void PopupAdvRewardController::ShowPopup() {
+    if (OverlayController* overlay = OverlayController::Of(GetNode()))
+        overlay->ShowPopupOnly(GetNode());
+    else
+        GetNode().SetActive(true);
+}
+
+void PopupAdvRewardController::ClosePopup() {
+    context_.sounds.PlayBtnClickSuccess();
+    if (OverlayController* overlay = OverlayController::Of(GetNode()))
+        overlay->ClosePopupOnly(GetNode());
+    else
+        GetNode().SetActive(false);
+}
+
+}  // namespace dv
