@@ -75,6 +75,21 @@ TEST_F(BoostButton, AWatchedVideoStartsFiveMinutesOfFourfoldPricesWithACountdown
     EXPECT_EQ(ads.RewardedRequests(), 2);
 }
 
+TEST_F(BoostButton, OnTheDesktopTheSponsorScreenClosedAfterItsCountdownStartsTheBoost) {
+    withSponsorScreen = true;
+    StartGame();
+    LoadHome();
+    Press("BoostBtn");
+    Frame();
+    ASSERT_TRUE(ui->TopLayer().Find("SponsorScreen"));
+    EXPECT_FALSE(ShowsBoost());
+    Play(5.2);
+    ASSERT_TRUE(ui->Click(Get("SponsorClose")));
+    Frame();
+    EXPECT_TRUE(ShowsBoost());
+    EXPECT_EQ(Label("BoostTimer"), "04:59");  // started 0.2 s into a second, which the saved end drops
+}
+
 TEST_F(BoostButton, ASkippedVideoStartsNoBoost) {
     ads.SetMode(AdMode::Skip);
     StartGame();

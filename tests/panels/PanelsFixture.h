@@ -15,6 +15,7 @@
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/ScriptedAdProvider.h"
+#include "platform/ads/SponsorAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
@@ -43,8 +44,10 @@ protected:
         game = std::make_unique<Game>(tp.Parts());
         game->Engine();
         ads.Initialize();
+        sponsor.Initialize();
         ui = std::make_unique<UiRuntime>(tp.clock, tp.scheduler, tp.localization);
-        context = std::make_unique<ScreenContext>(*game, *ui, audio, ads);
+        context = std::make_unique<ScreenContext>(*game, *ui, audio, withSponsorScreen ? static_cast<AdProvider&>(sponsor)
+                                                                                       : static_cast<AdProvider&>(ads));
         RegisterScenes(ui->Scenes(), *context);
     }
     Node& LoadHome() {
@@ -92,6 +95,9 @@ protected:
     std::unique_ptr<Game> game;
     RecordingAudio audio;
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    // Before StartGame: the desktop's own sponsor screen instead of scripted videos.
+    bool withSponsorScreen = false;
+    SponsorAdProvider sponsor;
     std::unique_ptr<ScreenContext> context;
     // Last, so it goes first: the screens' controllers hold the context.
     std::unique_ptr<UiRuntime> ui;
