@@ -15,6 +15,9 @@ namespace dv {
 void RunReset::ResetGame() {
     GameDataController& data = game_.Data();
     data.ResetGame();
+    // The store's reset deleted the saved coins; Bitcoin, which the new run keeps, would
+    // otherwise live in memory only until the next save.
+    game_.Crypta().SaveCryptaMiningData();
     data.SetNewGiftZoneUpdateTime(true);
     game_.Items().UpdateItemsListData();
     game_.Mining().UpdateMiningCoinsList();

@@ -67,6 +67,8 @@ TEST_F(Reset, KeepsBitcoinAndTheCrystalProgressAndStopsTheAutomaticSale) {
     Engine().InvokeAutoSaleAnyPrice();
     ResetGame();
     EXPECT_EQ(Coin(1).GetAmount(), 3);
+    EXPECT_EQ(Data().GetMinedCryptaAmountList()[0], 3);  // saved at once: a crash now keeps it
+    EXPECT_EQ(Data().GetMinedCryptaAmountList()[1], 0);
     EXPECT_EQ(Coin(2).GetAmount(), 0);
     EXPECT_EQ(Coin(3).GetAmount(), 0);
     EXPECT_EQ(Coin(2).GetBonusMining().level, 0);
