@@ -46,8 +46,8 @@ protected:
         ads.Initialize();
         sponsor.Initialize();
         ui = std::make_unique<UiRuntime>(tp.clock, tp.scheduler, tp.localization);
-        context = std::make_unique<ScreenContext>(*game, *ui, audio, withSponsorScreen ? static_cast<AdProvider&>(sponsor)
-                                                                                       : static_cast<AdProvider&>(ads));
+        AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
+        context = std::make_unique<ScreenContext>(*game, *ui, audio, videos);
         RegisterScenes(ui->Scenes(), *context);
     }
     Node& LoadHome() {
