@@ -80,9 +80,11 @@ void OfflineMining::CollectOfflineCoinsDoubled(const OfflineAmounts& amounts) {
 }
 
 // Taking the earnings ends the offline period: from now on the saves move its start along.
+// The coins are saved with it, or a crash before the next save would lose the whole period.
 void OfflineMining::Credit(const OfflineAmounts& amounts, double factor) {
     CryptaData& crypta = game_.Crypta();
     for (const auto& [cryptaId, amount] : amounts) crypta.UpdateCryptaAmount(cryptaId, amount * factor);
+    crypta.SaveCryptaMiningData();
     GameDataController& data = game_.Data();
     data.SetIsOfflineMiningCollected(true);
     data.SetLastPlayedTime();

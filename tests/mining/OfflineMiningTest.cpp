@@ -88,6 +88,7 @@ TEST_F(Offline, TakingTheEarningsCreditsThemOnceAndEndsTheOfflinePeriod) {
     EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 780);
     EXPECT_TRUE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:00:00");
+    EXPECT_DOUBLE_EQ(Data().GetMinedCryptaAmountList()[1], 780);  // saved with the new start
     Earnings().CollectOfflineCoinsWithoutDouble();  // a second press pays nothing
     EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 780);
 }
@@ -103,6 +104,7 @@ TEST_F(Offline, TheDoublingVideoPaysTwiceWhatItWasHanded) {
     EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 1560);
     EXPECT_DOUBLE_EQ(Coin(3).GetAmount(), 93.6);
     EXPECT_TRUE(Data().IsOfflineMiningCollected());
+    EXPECT_DOUBLE_EQ(Data().GetMinedCryptaAmountList()[2], 93.6);
 }
 
 TEST_F(Offline, PendingEarningsKeepTheirStartAcrossSavesAndFocusChangesUntilTaken) {
