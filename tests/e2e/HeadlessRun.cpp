@@ -52,6 +52,12 @@ const std::string& Step::Answer(const std::string& command, std::size_t nth) con
     return none;
 }
 
+bool Step::Has(const std::string& command, std::size_t nth) const {
+    for (const auto& [asked, answer] : answers_)
+        if (asked == command && nth-- == 0) return true;
+    return false;
+}
+
 const Step& ScriptRun::Of(const std::string& name) const {
     const auto step = steps.find(name);
     if (step != steps.end()) return step->second;

@@ -17,6 +17,7 @@ public:
     // The nth answer (from 0) to exactly this command line; fails the test when absent.
     const std::string& Answer(const std::string& command, std::size_t nth = 0) const;
     const std::string& operator[](const std::string& command) const { return Answer(command); }
+    bool Has(const std::string& command, std::size_t nth = 0) const;
 
 private:
     std::vector<std::pair<std::string, std::string>> answers_;

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeadlessRun.h"
+#include "platform/sdl/AssetPaths.h"
 #include "platform/sdl/PngFile.h"
 
 namespace dv::test {
@@ -69,6 +70,22 @@ fs::path ScriptWritingTo(const fs::path& shots) {
     return script;
 }
 
+// Every picture of the tree has a file; no shown text is a bare key or has a parameter left open.
+void ExpectFinishedNodes(const Json& node, const std::string& path) {
+    if (!node.value("active", false)) return;
+    const std::string here = path + "/" + node.value("name", "");
+    if (node.contains("image") && node["image"].is_string()) {
+        EXPECT_TRUE(AssetExists(node["image"].get<std::string>())) << here << " shows " << node["image"];
+    }
+    if (node.contains("text") && node["text"].is_string()) {
+        static const std::regex key("[A-Z][A-Z0-9]*_[A-Z0-9_]+");
+        const std::string text = node["text"];
+        EXPECT_FALSE(std::regex_match(text, key)) << here << " shows the bare key " << text;
+        EXPECT_EQ(text.find('{'), std::string::npos) << here << " shows " << text;
+    }
+    for (const Json& child : node.value("children", Json::array())) ExpectFinishedNodes(child, here);
+}
+
 TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
     DataDir dataDir;
     WriteFilledSave(dataDir.Path());
@@ -81,16 +98,28 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
     EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
     EXPECT_EQ(run.Of("offline")["shown OfflineMiningPanel"], "1");
     EXPECT_EQ(run.Of("reset")["shown PopupResetGame"], "1");
+    for (const char* step : {"start", "home", "bank", "upgrade", "workers", "offline", "reset"}) {
+        for (std::size_t nth = 0;; ++nth) {
+            SCOPED_TRACE(std::string(step) + " tree " + std::to_string(nth));
+            const Step& answers = run.Of(step);
+            if (!answers.Has("tree", nth)) break;
+            ExpectFinishedNodes(Json::parse(answers.Answer("tree", nth)), "");
+        }
+    }
 
     struct Shot {
         const char* file;
         Area content;  // where the screen's own lists and texts lie
     };
     const Shot shots[] = {
-        {"start.png", {104, 96, 1072, 502}},         {"home.png", {24, 112, 1232, 504}},
-        {"bank.png", {48, 288, 1184, 392}},          {"upgrade_items.png", {64, 320, 1168, 336}},
-        {"upgrade_bonus.png", {64, 330, 1150, 320}}, {"upgrade_coolers.png", {48, 192, 616, 56}},  // its panel holds no list: the tabs
-        {"workers.png", {48, 208, 1184, 472}},       {"offline.png", {320, 112, 640, 496}},
+        {"start.png", {104, 96, 1072, 502}},
+        {"home.png", {24, 112, 1232, 504}},
+        {"bank.png", {48, 288, 1184, 392}},
+        {"upgrade_items.png", {64, 320, 1168, 336}},
+        {"upgrade_bonus.png", {64, 330, 1150, 320}},
+        {"upgrade_coolers.png", {48, 192, 616, 56}},  // its panel holds no list: the tabs
+        {"workers.png", {48, 208, 1184, 472}},
+        {"offline.png", {320, 112, 640, 496}},
         {"reset.png", {300, 108, 680, 504}},
     };
     for (const Shot& shot : shots) {
