@@ -37,6 +37,33 @@ void BM_WorkerPass105(benchmark::State& state) {
 }
 BENCHMARK(BM_WorkerPass105)->Arg(1)->Arg(52)->Unit(benchmark::kMicrosecond);
 
+struct IgnoredDrops : CoinDropView {
+    void DropCoin(double, int, int) override {}
+};
+
+// A pass followed by 4 s of the timers it leaves (every drop delay, one price change, a
+// periodic save in 15), without (0) and with (1) the falling coins on screen, which add
+// 105 delayed drops a pass: the difference of the two is what the drops cost.
+void BM_WorkerPass105AndTimers(benchmark::State& state) {
+    test::TestPlatform tp;
+    Game game{tp.Parts()};
+    MiningEngineController& engine = game.Engine();
+    Simulation::HireWorkers(game, WorkerData::kWorkerCount);
+    for (int worker = 1; worker <= WorkerData::kWorkerCount; ++worker) {
+        game.Data().UpdateItemSelectedByWorker(worker, 52);
+        game.Mining().UpdateMiningFormula(worker);
+    }
+    IgnoredDrops drops;
+    if (state.range(0) == 1) engine.SetEmitterController(&drops);
+    for (auto _ : state) {
+        engine.MineWorkersPass();
+        tp.clock.Advance(MiningEngineController::maxWorkerDropDelay);
+        tp.scheduler.RunTimers();
+    }
+    engine.SetEmitterController(nullptr);
+}
+BENCHMARK(BM_WorkerPass105AndTimers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // Every coin held, so all 54 are mined coins and all but Bitcoin move.
 void BM_PriceChange54(benchmark::State& state) {
     test::TestPlatform tp;
