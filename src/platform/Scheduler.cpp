@@ -21,7 +21,9 @@ Scheduler::~Scheduler() { CancelAll(); }
 
 TaskId Scheduler::Repeat(double firstDelay, double period, std::function<void()> action) {
     TaskId id = NextId();
-    timers_[id] = Timer{clock_.GameTime() + firstDelay, period, std::move(action)};
+    const double due = clock_.GameTime() + firstDelay;
+    timers_[id] = Timer{due, period, std::move(action)};
+    timerQueue_.emplace(due, id);
     return id;
 }
 
@@ -43,7 +45,10 @@ TaskId Scheduler::Start(Routine routine) {
 }
 
 void Scheduler::Cancel(TaskId id) {
-    timers_.erase(id);
+    if (auto timer = timers_.find(id); timer != timers_.end()) {
+        timerQueue_.erase({timer->second.due, id});
+        timers_.erase(timer);
+    }
     frameCallbacks_.erase(id);
     auto it = routines_.find(id);
     if (it == routines_.end()) return;
@@ -58,6 +63,7 @@ void Scheduler::Cancel(TaskId id) {
 
 void Scheduler::CancelAll() {
     timers_.clear();
+    timerQueue_.clear();
     frameCallbacks_.clear();
     for (auto& [id, routine] : routines_)
         if (id != resuming_) routine.handle.destroy();
@@ -108,17 +114,17 @@ void Scheduler::RunFrameCallbacks() {
 
 void Scheduler::RunTimers() {
     const double now = clock_.GameTime();
-    for (;;) {
-        // The earliest due timer, ties in scheduling order.
-        auto next = timers_.end();
-        for (auto it = timers_.begin(); it != timers_.end(); ++it)
-            if (it->second.due <= now && (next == timers_.end() || it->second.due < next->second.due)) next = it;
-        if (next == timers_.end()) return;
-        auto action = next->second.action;
-        if (next->second.period > 0)
-            next->second.due += next->second.period;
-        else
-            timers_.erase(next);
+    while (!timerQueue_.empty() && timerQueue_.begin()->first <= now) {
+        const TaskId id = timerQueue_.begin()->second;
+        timerQueue_.erase(timerQueue_.begin());
+        auto timer = timers_.find(id);
+        auto action = timer->second.action;  // the action may cancel its own timer
+        if (timer->second.period > 0) {
+            timer->second.due += timer->second.period;
+            timerQueue_.emplace(timer->second.due, id);
+        } else {
+            timers_.erase(timer);
+        }
         action();
     }
 }
@@ -138,8 +144,7 @@ void Scheduler::RunRoutines() {
 
 std::optional<double> Scheduler::NextDueTime() const {
     std::optional<double> due;
-    for (const auto& [id, timer] : timers_)
-        if (!due || timer.due < *due) due = timer.due;
+    if (!timerQueue_.empty()) due = timerQueue_.begin()->first;
     for (const auto& [id, routine] : routines_)
         if (routine.waiting && (!due || routine.due < *due)) due = routine.due;
     return due;

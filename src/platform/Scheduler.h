@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,8 @@ private:
     const Clock& clock_;
     TaskId lastId_ = 0;
     std::map<TaskId, Timer> timers_;
+    // Due order, ties by id so that equal times run in the order they were scheduled.
+    std::set<std::pair<double, TaskId>> timerQueue_;
     std::map<TaskId, std::function<void()>> frameCallbacks_;
     std::map<TaskId, Waiting> routines_;
     TaskId resuming_ = 0;
