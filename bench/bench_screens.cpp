@@ -1,6 +1,7 @@
 // One whole frame (update, layout, draw with the software renderer at 1280x720) of the
 // game's busiest screens as a player fills them, each beside bare SDL2 drawing of the very
-// same rectangles, pictures and texts, prepared before the loop: "home" with every coin in
+// same rectangles, pictures and texts, prepared before the loop (and, as hand-written
+// drawing would, without what lies outside its list's clip): "home" with every coin in
 // its coin list and 30 coins falling, "bank" with 53 rows, "upgrade" with the 52-item shop
 // and "workers" with all 105 workers hired.
 #include <SDL2/SDL.h>
@@ -169,18 +170,20 @@ SDL_Color Sdl(dv::Color c) { return SDL_Color{c.r, c.g, c.b, c.a}; }
 class BarePlan {
 public:
     BarePlan(Drawing& drawing, const dv::DrawList& list) : drawing_(drawing), clear_(Sdl(list.clear)) {
-        std::vector<SDL_Rect> clips;
         for (const dv::DrawCommand& command : list.commands) {
-            if (const auto* rect = std::get_if<dv::DrawRect>(&command)) AddRect(*rect);
-            if (const auto* image = std::get_if<dv::DrawImage>(&command)) AddImage(*image);
-            if (const auto* text = std::get_if<dv::DrawText>(&command)) AddText(*text);
+            // Hand-written drawing of a scrolled list would not draw the rows out of sight.
+            if (const auto* rect = std::get_if<dv::DrawRect>(&command); rect && Seen(rect->rect)) AddRect(*rect);
+            if (const auto* image = std::get_if<dv::DrawImage>(&command); image && Seen(image->rect)) AddImage(*image);
+            if (const auto* text = std::get_if<dv::DrawText>(&command); text && Seen(text->rect)) AddText(*text);
             if (const auto* push = std::get_if<dv::PushClip>(&command)) {
-                clips.push_back(Pixels(push->rect));
-                ops_.push_back(Clip{true, clips.back()});
+                SDL_Rect clip = Pixels(push->rect);
+                if (!clips_.empty()) SDL_IntersectRect(&clips_.back(), &clip, &clip);
+                clips_.push_back(clip);
+                ops_.push_back(Clip{true, clips_.back()});
             }
             if (std::holds_alternative<dv::PopClip>(command)) {
-                clips.pop_back();
-                ops_.push_back(clips.empty() ? Clip{false, {}} : Clip{true, clips.back()});
+                clips_.pop_back();
+                ops_.push_back(clips_.empty() ? Clip{false, {}} : Clip{true, clips_.back()});
             }
         }
     }
@@ -194,9 +197,10 @@ public:
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
         SDL_RenderFillRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         for (const BareOp& op : ops_) {
             if (const auto* fill = std::get_if<Fill>(&op)) {
+                // An opaque fill needs no blending.
+                SDL_SetRenderDrawBlendMode(renderer, fill->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, fill->color.r, fill->color.g, fill->color.b, fill->color.a);
                 SDL_RenderFillRect(renderer, &fill->rect);
             } else if (const auto* copy = std::get_if<Copy>(&op)) {
@@ -211,6 +215,11 @@ public:
     }
 
 private:
+    bool Seen(const dv::RectF& rect) const {
+        const SDL_Rect pixels = Pixels(rect);
+        return clips_.empty() || SDL_HasIntersection(&clips_.back(), &pixels);
+    }
+
     // A white disc, or a ring when inner > 0, with soft edges.
     SDL_Texture* Round(int radius, int inner) {
         auto& cached = rounds_[{radius, inner}];
@@ -300,6 +309,7 @@ private:
     Drawing& drawing_;
     SDL_Color clear_;
     std::vector<BareOp> ops_;
+    std::vector<SDL_Rect> clips_;
     std::vector<SDL_Texture*> owned_;
     std::map<std::pair<int, int>, SDL_Texture*> rounds_;
 };
