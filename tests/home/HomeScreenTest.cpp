@@ -108,6 +108,16 @@ TEST_F(HomeTest, SpaceAndEnterMineUnlessAPopupIsUpAndEscapeClosesTheTopPopup) {
     EXPECT_FALSE(Interface().CloseTopPopup()) << "nothing left to close";
 }
 
+// Drawn in child order: the falling coins pass over the pads but under every panel and popup.
+TEST_F(HomeTest, FallingCoinsAreDrawnBehindThePanelsAndTheOverlay) {
+    Load("home");
+    const std::size_t emitter = Get("Emitter").SiblingIndex();
+    EXPECT_GT(emitter, Get("MiningButtonRight").SiblingIndex());
+    for (const char* panel : {"CryptaPanel", "BoostButton", "ResetGameButton", "NavBar", "TopBar", "OfflinePanel",
+                              "Overlay", "MessagePopups"})
+        EXPECT_LT(emitter, Get(panel).SiblingIndex()) << panel;
+}
+
 TEST_F(HomeTest, TheNavigationLoadsItsScreensAndStopsTheGiftPulseOnlyWhenItLeaves) {
     Load("home");
     Node& gift = Get("GiftButton/Icon");

@@ -125,6 +125,8 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
     AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
+    // Coins fall through the room, over the pads the player taps but behind every panel and popup.
+    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.game);
     AddCryptaPanel(sceneRoot);
     CryptaListController::Build(sceneRoot, context);
     Node& boost = sceneRoot.CreateChild(kBoostButton);
@@ -134,7 +136,6 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
-    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.game);
     OfflineMiningController::Build(AddSlot(sceneRoot, kOfflinePanel), context);
     for (const char* key : {"Space", "Return"})
         context.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
