@@ -222,9 +222,10 @@ public:
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, clear_.r, clear_.g, clear_.b, 255);
         SDL_RenderFillRect(renderer, nullptr);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         for (const BareOp& op : ops_) {
             if (const auto* fill = std::get_if<Fill>(&op)) {
+                // Hand-written drawing would not blend an opaque fill either.
+                SDL_SetRenderDrawBlendMode(renderer, fill->color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, fill->color.r, fill->color.g, fill->color.b, fill->color.a);
                 SDL_RenderFillRect(renderer, &fill->rect);
             } else if (const auto* copy = std::get_if<Copy>(&op)) {
