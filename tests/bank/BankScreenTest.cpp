@@ -115,11 +115,19 @@ TEST_F(Bank, ChoosingAnAutomaticSaleKeepsOneTimerOfThatKind) {
 }
 
 TEST_F(Bank, TheChoiceShowsTheSavedSettingWhenTheBankOpens) {
-    AutoSale saved;
-    saved.EnableByAnyPrice();
-    game.Data().SetAutoSale(saved);
-    Load("bank");
-    EXPECT_TRUE(OnlyTickShown("AnyPrice/Tick"));
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"isSellByGoodPrice":false,"isSellByAnyPrice":true})", "AnyPrice/Tick"},
+        {R"({"isSellByGoodPrice":true,"isSellByAnyPrice":false})", "GoodPrice/Tick"},
+        // Damaged: the engine follows the any-price sale, and so must the tick.
+        {R"({"isSellByGoodPrice":true,"isSellByAnyPrice":true})", "AnyPrice/Tick"},
+        {"not a record", "NoSale/Tick"},
+    };
+    for (const auto& [saved, tick] : cases) {
+        SCOPED_TRACE(saved);
+        tp.prefs.SetString("auto_sale", saved);
+        Load("bank");
+        EXPECT_TRUE(OnlyTickShown(tick));
+    }
 }
 
 TEST_F(Bank, TheBoostedPriceMarkShowsWhileTwoOrMoreSecondsOfBoostAreLeft) {

@@ -84,10 +84,11 @@ void SellCryptaCheckboxController::CheckboxSelected(const std::string& name) {
 
 void SellCryptaCheckboxController::UpdateCheckboxes() {
     const AutoSale autoSale = context_.game.Data().GetAutoSale();
-    if (autoSale.isSellByGoodPrice)
-        ShowMark(kGoodPriceMark);
-    else if (autoSale.isSellByAnyPrice)
+    // A damaged save with both set runs the any-price sale, so that is the tick it shows.
+    if (autoSale.isSellByAnyPrice)
         ShowMark(kAnyPriceMark);
+    else if (autoSale.isSellByGoodPrice)
+        ShowMark(kGoodPriceMark);
     else
         ShowMark(kNoSaleMark);
 }
