@@ -130,6 +130,24 @@ TEST_F(Bank, TheChoiceShowsTheSavedSettingWhenTheBankOpens) {
     }
 }
 
+// Every accepted press clicks once: no press is silent, none clicks twice.
+TEST_F(Bank, EachPressOfTheBankAndTheCoinListClicksOnce) {
+    const std::pair<const char*, const char*> presses[] = {
+        {"bank", "BankCrypta_5/SellButton"}, {"bank", "SellAllButton"}, {"bank", "GoodPrice"},
+        {"bank", "AnyPrice"},                {"bank", "NoSale"},        {"home", "Crypta_5"},
+        {"home", "CryptaInfoPopup/CloseButton"},
+    };
+    Hold(5, 2);
+    for (const auto& [scene, path] : presses) {
+        SCOPED_TRACE(path);
+        if (ui.Scenes().ActiveScene() != scene) Load(scene);
+        Frame();
+        audio.effects.clear();
+        ASSERT_TRUE(Press(path));
+        EXPECT_EQ(audio.effects, std::vector<std::string>{"Audio/btn_click_success"});
+    }
+}
+
 TEST_F(Bank, TheBoostedPriceMarkShowsWhileTwoOrMoreSecondsOfBoostAreLeft) {
     const std::pair<double, bool> cases[] = {{-60, false}, {1, false}, {2, true}, {299, true}};
     for (const auto& [secondsLeft, boosted] : cases) {
