@@ -65,5 +65,28 @@ TEST_F(HomeTest, TheHelpPopupShowsOverTheMembraneWithAClickAndClosesTheSameWay) 
     EXPECT_EQ(membrane.SiblingIndex() + 1, Get("UpgradeShop").SiblingIndex());
 }
 
+// The money earned on a panel screen is read at once; a popup over the panel dims it all.
+TEST_F(HomeTest, APanelsMembraneLeavesTheTopBarBrightAndAPopupOverItDimsEverything) {
+    for (const char* scene : {"bank", "upgrade", "workers"}) {
+        SCOPED_TRACE(scene);
+        Load(scene);
+        Frame(1);
+        Node& membrane = Get("Overlay/Membrane");
+        const RectF bar = Get("TopBar").CanvasRect();
+        ASSERT_TRUE(membrane.IsActiveInHierarchy());
+        EXPECT_GE(membrane.CanvasRect().y, bar.y + bar.h);
+        EXPECT_EQ(membrane.CanvasRect().y + membrane.CanvasRect().h, 720);
+
+        ui.Click(Get("SettingsButton"));
+        ASSERT_TRUE(Shown("SettingsPopup")) << "the top bar is pressed, not the membrane";
+        ui.LayoutNow();
+        EXPECT_EQ(membrane.CanvasRect(), (RectF{0, 0, 1280, 720}));
+        ui.Click(Get("SettingsPopup/CloseButton"));
+        ui.LayoutNow();
+        EXPECT_TRUE(membrane.IsActiveInHierarchy());
+        EXPECT_EQ(membrane.CanvasRect().y, bar.y + bar.h) << "back under the panel alone";
+    }
+}
+
 }  // namespace
 }  // namespace dv::test

@@ -4,10 +4,14 @@
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
 #include "ui/screens/Look.h"
+#include "ui/screens/TopBar.h"
 
 namespace dv {
 
 namespace {
+
+// Under a panel the top bar stays bright, so the money the panel earns is read at once.
+constexpr float kPanelMembraneTop = look::kMargin + TopBar::kHeight;
 
 // A tab's own "Membrane" and "Panel", never a namesake deeper in its content.
 Node* OwnChild(const Node& parent, std::string_view name) {
@@ -67,6 +71,7 @@ void OverlayController::ClosePopupOnly(Node& popup) {
 }
 
 void OverlayController::ShowPanel(Node& panel) {
+    panel_ = NodeRef(panel);
     TakeIn(panel);
     if (Node* membrane = Membrane()) FadeIn(*membrane);
     FadeIn(panel);
@@ -77,6 +82,7 @@ void OverlayController::ClosePanel(Node& panel) {
     PlaceParentBelowOverlay();
     GiveBack(panel);
     panel.SetActive(false);
+    panel_ = NodeRef();
     LowerMembrane();
     sounds_.PlayBtnClickSuccess();
 }
@@ -87,6 +93,11 @@ void OverlayController::DimBelow(Node& shown) {
     const std::size_t at = shown.SiblingIndex();
     // Counted without the membrane itself, which leaves its place first.
     membrane->SetSiblingIndex(membrane->SiblingIndex() < at ? at - 1 : at);
+    // A popup dims everything, a panel all but the top bar.
+    if (&shown == panel_.Get())
+        membrane->SetRect(0, kPanelMembraneTop, UiRuntime::kCanvasWidth, UiRuntime::kCanvasHeight - kPanelMembraneTop);
+    else
+        membrane->Fill();
 }
 
 void OverlayController::LowerMembrane() {

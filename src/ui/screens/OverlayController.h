@@ -64,6 +64,7 @@ private:
 
     GameSoundsController& sounds_;
     NodeRef originalParent_;
+    NodeRef panel_;
 };
 
 }  // namespace dv
