@@ -80,5 +80,27 @@ TEST_F(JsonLocalizationTest, WithoutEnglishTheKeysStand) {
     EXPECT_EQ(texts.Translate("ONLY_EN"), "ONLY_EN");
 }
 
+
+// The key stands for its own text here, so each case writes the text it translates.
+TEST(TextParameters, AnEmptyParameterLeavesNoStraySpace) {
+    const KeyLocalization keys;
+    const Localization& texts = keys;
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Next crystals: {percent} {powers}", "Next crystals: +1"},
+        {"{powers} {percent} next", "+1 next"},
+        {"Got {percent} {powers} today", "Got +1 today"},
+        {"Got {percent} ({powers})", "Got +1 ()"},
+        {"{powers}", ""},
+        {"{percent} {powers} and {powers}", "+1 and"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(texts.Translate(c.text, {{"percent", "+1"}, {"powers", ""}}), c.shown) << c.text;
+    EXPECT_EQ(texts.Translate("{percent} {powers}", {{"percent", "1%"}, {"powers", "(+2)"}}), "1% (+2)");
+}
+
 }  // namespace
 }  // namespace dv
