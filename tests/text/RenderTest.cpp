@@ -80,14 +80,20 @@ TEST(TextRender, ColourComesFromTheTextureAndUnchangedTextsAreNotRenderedAgain) 
     TextRenderer renderer(canvas.Renderer(), fonts);
     DrawText text{"Gold 1,250 $", RectF{0, 0, 400, 100}, TextStyle{}, ""};
     text.style.size = 48;
-    for (Color color : {Color{0xF5, 0xB8, 0x3D, 255}, Color{0x4F, 0xD1, 0xE8, 255}}) {
-        canvas.Clear(kBackground);
-        text.style.color = color;
-        renderer.Draw(text, 1, 0, 0);
-        int exact = 0;
-        for (int y = 0; y < 100; ++y)
-            for (int x = 0; x < 400; ++x) exact += canvas.PixelAt(x, y) == color;
-        EXPECT_GT(exact, 100) << "solid glyph pixels take the text's colour";
+    // More colours than a run keeps textures for, each shown twice: a colour that was
+    // given back and asked for again still draws in that colour.
+    const Color colours[] = {{0xF5, 0xB8, 0x3D, 255}, {0x4F, 0xD1, 0xE8, 255}, {0xE8, 0x4F, 0x5A, 255},
+                             {0x5A, 0xE8, 0x4F, 255}, {0x9B, 0x59, 0xB6, 255}, {0xFF, 0xFF, 0xFF, 255}};
+    for (int pass = 0; pass < 2; ++pass) {
+        for (Color color : colours) {
+            canvas.Clear(kBackground);
+            text.style.color = color;
+            renderer.Draw(text, 1, 0, 0);
+            int exact = 0;
+            for (int y = 0; y < 100; ++y)
+                for (int x = 0; x < 400; ++x) exact += canvas.PixelAt(x, y) == color;
+            EXPECT_GT(exact, 100) << "solid glyph pixels take the text's colour, pass " << pass;
+        }
     }
     const std::size_t runs = renderer.CachedRunCount();
     EXPECT_EQ(runs, 1u);

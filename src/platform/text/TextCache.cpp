@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace dv {
@@ -15,6 +16,23 @@ constexpr std::uint64_t kSweepEvery = 120;
 // Without frame calls (or with a flood of distinct texts) the cache still stays bounded.
 constexpr std::size_t kMaxTexts = 2048;
 
+// Colours one run is drawn in at once, say a price in its rising, falling and still colour.
+constexpr std::size_t kTintsPerRun = 4;
+
+// The alpha of each pixel of a run rendered in white.
+std::vector<std::uint8_t> CoverageOf(SDL_Surface* surface) {
+    std::vector<std::uint8_t> coverage;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * surface->h);
+    coverage.reserve(static_cast<std::size_t>(argb->w) * argb->h);
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) coverage.push_back(static_cast<std::uint8_t>(row[x] >> 24));
+    }
+    SDL_FreeSurface(argb);
+    return coverage;
+}
+
 template <typename T>
 void Append(std::string& key, const T& value) {
     key.append(reinterpret_cast<const char*>(&value), sizeof value);
@@ -22,8 +40,42 @@ void Append(std::string& key, const T& value) {
 
 }  // namespace
 
+RunTexture::RunTexture(SDL_Renderer* renderer, std::vector<std::uint8_t> coverage, int width, int height)
+    : w(width), h(height), renderer_(renderer), coverage_(std::move(coverage)) {}
+
 RunTexture::~RunTexture() {
-    if (texture) SDL_DestroyTexture(texture);
+    for (const Tint& tint : tints_) SDL_DestroyTexture(tint.texture);
+}
+
+SDL_Texture* RunTexture::In(Color color) {
+    const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) << 16 | color.g << 8 | color.b;
+    const auto found = std::find_if(tints_.begin(), tints_.end(), [rgb](const Tint& tint) { return tint.rgb == rgb; });
+    if (found != tints_.end()) {
+        std::rotate(tints_.begin(), found, found + 1);
+        return tints_.front().texture;
+    }
+    SDL_Texture* texture = Make(rgb);
+    if (!texture) return nullptr;
+    if (tints_.size() >= kTintsPerRun) {
+        SDL_DestroyTexture(tints_.back().texture);
+        tints_.pop_back();
+    }
+    tints_.insert(tints_.begin(), Tint{rgb, texture});
+    return texture;
+}
+
+SDL_Texture* RunTexture::Make(std::uint32_t rgb) const {
+    std::vector<std::uint32_t> pixels(coverage_.size());
+    std::transform(coverage_.begin(), coverage_.end(), pixels.begin(),
+                   [rgb](std::uint8_t alpha) { return static_cast<std::uint32_t>(alpha) << 24 | rgb; });
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!texture) {
+        std::fprintf(stderr, "digvault: text: cannot make a texture: %s\n", SDL_GetError());
+        return nullptr;
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
 }
 
 std::string TextCache::KeyOf(const LayoutRequest& request) {
@@ -76,14 +128,8 @@ std::shared_ptr<RunTexture> TextCache::Render(const PlacedRun& run) {
     TextLayout::PrepareFont(font, run.rightToLeft, run.script);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    auto rendered = texture ? std::make_shared<RunTexture>(texture, surface->w, surface->h) : nullptr;
+    auto rendered = std::make_shared<RunTexture>(renderer_, CoverageOf(surface), surface->w, surface->h);
     SDL_FreeSurface(surface);
-    if (!rendered) {
-        std::fprintf(stderr, "digvault: text: cannot make a texture: %s\n", SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     runs_.emplace(key, RunEntry{rendered, frame_});
     return rendered;
 }

@@ -13,14 +13,31 @@ struct SDL_Texture;
 
 namespace dv {
 
-// A run rendered in white; colour and opacity come from the texture's colour mod.
-struct RunTexture {
-    SDL_Texture* texture = nullptr;
-    int w = 0, h = 0;
-    RunTexture(SDL_Texture* t, int width, int height) : texture(t), w(width), h(height) {}
+// A rendered run's coverage and a texture of it in each colour it is shown in: the
+// software renderer blends a texture that has its colour far faster than it modulates a
+// white one. Opacity stays an alpha mod, so a fade makes no new textures.
+class RunTexture {
+public:
+    RunTexture(SDL_Renderer* renderer, std::vector<std::uint8_t> coverage, int width, int height);
     ~RunTexture();
     RunTexture(const RunTexture&) = delete;
     RunTexture& operator=(const RunTexture&) = delete;
+
+    // The run in this colour's red, green and blue; null when no texture can be made.
+    SDL_Texture* In(Color color);
+    const int w, h;
+
+private:
+    struct Tint {
+        std::uint32_t rgb;
+        SDL_Texture* texture;
+    };
+
+    SDL_Texture* Make(std::uint32_t rgb) const;
+
+    SDL_Renderer* renderer_;
+    std::vector<std::uint8_t> coverage_;  // alpha per pixel, row by row
+    std::vector<Tint> tints_;             // the most recently drawn first
 };
 
 struct CachedText {

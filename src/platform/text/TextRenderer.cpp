@@ -60,8 +60,9 @@ void TextRenderer::Draw(const DrawText& text, float scale, float offsetX, float 
     const SDL_Rect box{left, top, side(request.width), side(request.height)};
     const Color& color = text.style.color;
     for (std::size_t i = 0; i < cached.textures.size(); ++i) {
-        const RunTexture* run = cached.textures[i].get();
-        if (!run) continue;
+        RunTexture* run = cached.textures[i].get();
+        SDL_Texture* texture = run ? run->In(color) : nullptr;
+        if (!texture) continue;
         const PlacedRun& placed = cached.block.runs[i];
         SDL_Rect dst{left + Round(placed.x), top + Round(placed.y), run->w, run->h};
         SDL_Rect src{0, 0, run->w, run->h};
@@ -71,9 +72,8 @@ void TextRenderer::Draw(const DrawText& text, float scale, float offsetX, float 
             src = SDL_Rect{visible.x - dst.x, visible.y - dst.y, visible.w, visible.h};
             dst = visible;
         }
-        SDL_SetTextureColorMod(run->texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(run->texture, color.a);
-        SDL_RenderCopy(renderer_, run->texture, &src, &dst);
+        SDL_SetTextureAlphaMod(texture, color.a);
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
     }
 }
 
