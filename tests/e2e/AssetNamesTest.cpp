@@ -129,6 +129,7 @@ std::map<std::string, std::vector<std::string>> NameFamilies(Game& game) {
         {"Images/Workers/worker", Numbered(WorkerData::kAvatarCount)},
         {"Images/upgrade_", Numbered(GameUpgradeData::gameUpgradeCount, "_new")},
         {"Images/batteries_", Numbered(9)},
+        {"Images/power_station_", Numbered(CoolerData::coolerCount)},
         {"Images/", {"itembg_active", "itembg_inactive", "itembg_active_selected", "itembg_inactive_selected"}},
     };
 }

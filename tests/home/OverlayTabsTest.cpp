@@ -1,4 +1,6 @@
 #include "HomeFixture.h"
+#include "coolers/CoolerData.h"
+#include "coolers/screens/CoolerPanel.h"
 #include "ui/screens/MessagePopups.h"
 #include "ui/screens/UpgradeShopController.h"
 
@@ -73,6 +75,52 @@ TEST_F(UpgradeShop, ANamesakeInsideATabsContentIsLeftAlone) {
     ui.Click(Get("Tab2/Header"));
     ui.Click(Get("Tab1/Header"));
     EXPECT_TRUE(inner.IsActiveSelf());
+}
+
+TEST(CoolerValue, APercentForMostCoolersAndTheDivisorOfPricesForThePriceCoolers) {
+    struct Case {
+        int id, level;
+        const char* shown;
+    };
+    const Case cases[] = {{1, 1, "0%"}, {1, 3, "50%"}, {3, 1, "5%"}, {5, 1, "\xC3\xB7" "1"}, {5, 3, "\xC3\xB7" "9"},
+                          {7, 2, "\xC3\xB7" "2"}};
+    TestPlatform tp;
+    Game game{tp.Parts()};
+    for (const Case& c : cases) {
+        game.Data().SetCoolerUpgradeLevel(c.id, c.level);
+        game.Coolers().UpdateCoolerUpgradeListLevel();
+        EXPECT_EQ(CoolerPanel::ValueText(game.Coolers().GetCooler(c.id)), c.shown) << c.id << " at " << c.level;
+    }
+}
+
+TEST_F(UpgradeShop, TheCoolersTabListsTheNineCoolersWithTheirLevelsAndValues) {
+    game.Data().SetCoolerUpgradeLevel(4, 12);
+    game.Coolers().UpdateCoolerUpgradeListLevel();
+    Load("upgrade");
+    ui.Click(Get("Tab3/Header"));
+    const Node& grid = Get("Tab3/Panel/CoolerGrid");
+    ASSERT_EQ(grid.Children().size(), 9u);
+    const Node& card = Get("CoolerGrid/Cooler_4");
+    EXPECT_EQ(card.Find("Icon")->GetImage()->resource, "Images/power_station_4");
+    EXPECT_EQ(card.Find("Title")->GetText()->key, "4_BITCOIN_MINING");
+    EXPECT_EQ(card.Find("Level")->GetText()->params.at("powerlevel"), "12");
+    EXPECT_EQ(card.Find("Level")->GetText()->params.at("maxlevel"), "80");
+    EXPECT_EQ(card.Find("UpgradeAmount")->GetText()->text,
+              CoolerPanel::ValueText(game.Coolers().GetCooler(4)));
+    // Three by three, inside the panel, none over another.
+    ui.LayoutNow();
+    const RectF panel = Get("Tab3/Panel").CanvasRect();
+    for (const Node* a : grid.Children()) {
+        const RectF r = a->CanvasRect();
+        EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w && r.y + r.h <= panel.y + panel.h)
+            << a->Name();
+        EXPECT_FLOAT_EQ(r.h, grid.Children().front()->CanvasRect().h) << a->Name();
+        for (const Node* b : grid.Children()) {
+            const RectF o = b->CanvasRect();
+            const bool overlap = r.x < o.x + o.w && o.x < r.x + r.w && r.y < o.y + o.h && o.y < r.y + r.h;
+            EXPECT_TRUE(a == b || !overlap) << a->Name() << " over " << b->Name();
+        }
+    }
 }
 
 TEST_F(UpgradeShop, ItsCloseButtonAndEscapeLeadHome) {
