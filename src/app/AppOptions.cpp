@@ -11,9 +11,13 @@ void AppOptions::AddTo(CLI::App& app) {
            "Drawing: auto, software or accelerated")
         ->check(CLI::IsMember({"auto", "software", "accelerated"}));
     app.add_option_function<std::string>(
-           "--ads", [this](const std::string& name) { ads = ParseAdMode(name); },
-           "Every video: complete, skip or none (instead of the sponsor screen)")
-        ->check(CLI::IsMember({"complete", "skip", "none"}));
+           "--ads",
+           [this](const std::string& name) {
+               sponsorAds = name == "sponsor";
+               ads = ParseAdMode(name);
+           },
+           "Every video: complete, skip or none instead of the sponsor screen; sponsor shows it headless too")
+        ->check(CLI::IsMember({"complete", "skip", "none", "sponsor"}));
     app.add_option("--lang", language, "Play in this language for this run (a code such as ru, ar, ja)")
         ->option_text("CODE");
     app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")->option_text("N");

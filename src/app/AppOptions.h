@@ -20,6 +20,8 @@ struct AppOptions {
     RendererChoice renderer = RendererChoice::Auto;
     // Nothing: the desktop's sponsor screen (window) or finished videos (headless).
     std::optional<AdMode> ads;
+    // "--ads sponsor": the sponsor screen even headless, to see and click it in a script.
+    bool sponsorAds = false;
     // Overrides the stored language for this run only.
     std::string language;
     std::optional<std::uint64_t> seed;

@@ -71,7 +71,7 @@ std::unique_ptr<Audio> GameSession::MakeAudio(bool headless) {
 void GameSession::MakeAds(const AppOptions& options) {
     if (options.ads) {
         ads_ = std::make_unique<ScriptedAdProvider>(scheduler_, *options.ads);
-    } else if (options.headless) {
+    } else if (options.headless && !options.sponsorAds) {
         ads_ = std::make_unique<ScriptedAdProvider>(scheduler_, AdMode::Complete);
     } else {
         ads_ = std::make_unique<SponsorAdProvider>();
