@@ -49,6 +49,7 @@ TEST_F(HeadlessGameTest, BadCommandsEndTheRunWithStatusTwoNamingWhatWasWrong) {
         {"wait soon", "soon"},
         {"clock \"2024-03-12 10:00\"", "2024-03-12 10:00"},
         {"focus sideways", "sideways"},
+        {"key Spcae", "Spcae"},
         {"wait", "wait SECONDS"},
     };
     for (const Case& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(HeadlessGameTest, TapsAndKeysReachTheMainScreen) {
         "focus lost\n"
         "pref minedcryptaamountlist\n"
         "key Space\n"
-        "key Return\n"
+        "key return   # in any case, as the window names its keys\n"
         "key Space\n"
         "focus lost\n"
         "pref minedcryptaamountlist\n"
