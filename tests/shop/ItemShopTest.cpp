@@ -6,6 +6,9 @@
 #include "items/screens/ItemListController.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
+#include "platform/JsonLocalization.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {
@@ -39,6 +42,43 @@ TEST_F(ItemShop, ANewGameOpensOnItemOneAndSellsItemTwoAtItsBasePrice) {
     EXPECT_EQ(Price(2), 2500);
     EXPECT_EQ(TextOf("Item_2/Price"), "2.5K $");
     EXPECT_FALSE(Shown("Item_2/Tick"));
+    EXPECT_TRUE(Shown("Item_1/Tick")) << "an owned card says so where the price would be";
+}
+
+TEST_F(ItemShop, TheListOpensScrolledToTheActiveItem) {
+    for (int active : {1, 10, 52}) {
+        SCOPED_TRACE(active);
+        for (int item = 2; item <= active; ++item) Own(0, {item});
+        Load("shop");
+        ui.LayoutNow();
+        const RectF list = Get("Holder/ItemShop/Items").CanvasRect();
+        const RectF card = Get("Item_" + std::to_string(active)).CanvasRect();
+        EXPECT_GE(card.y, list.y);
+        EXPECT_LE(card.y + card.h, list.y + list.h);
+    }
+}
+
+TEST_F(ItemShop, EveryEnglishTitleFitsItsCardAtFullSizeInTwoLinesAtMost) {
+    Load("shop");
+    ui.LayoutNow();
+    const JsonLocalization english{JsonLocalization::DefaultFolder(), [](const std::string&) {}};
+    FontLibrary fonts;
+    TextLayout layout{fonts};
+    for (const auto& [index, item] : game.Items().GetItemList()) {
+        const Node& title = Get("Item_" + std::to_string(index) + "/Title");
+        const TextStyle& style = title.GetText()->style;
+        LayoutRequest request;
+        // The shop's titles here are their keys.
+        request.text = english.Translate(item.GetTitle());
+        request.pixelSize = style.size;
+        request.width = title.CanvasRect().w;
+        request.height = title.CanvasRect().h;
+        request.wrap = style.wrap;
+        request.shrinkToFit = style.shrinkToFit;
+        const TextBlock block = layout.Build(request);
+        EXPECT_EQ(block.pixelSize, static_cast<int>(style.size)) << request.text;
+        EXPECT_LE(block.lines, 2) << request.text;
+    }
 }
 
 TEST_F(ItemShop, ItemsMoreThanThreeAheadAreHiddenButStillForSale) {

@@ -42,13 +42,17 @@ Node& ItemController::BuildCard(Node& parent, int index) {
     Node& card = parent.CreateChild("Item_" + std::to_string(index));
     card.SetPicture("Images/itembg_active");
     Node& icon = card.CreateChild("Icon");
-    icon.SetRect(32, 12, 96, 96);
-    const float width = 160 - 2 * 8;
+    icon.SetRect((kCardWidth - 96) / 2, 12, 96, 96);
+    const float width = kCardWidth - 2 * 8;
     look::AddKeyLabel(card, "Level", "ITEM_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted)).SetRect(8, 108, width, 24);
-    look::AddLabel(card, "Title", "", look::Style(look::kCaptionSize)).SetRect(8, 132, width, 26);
-    look::AddLabel(card, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Center, true)).SetRect(8, 160, width, 30);
+    // Long names take a second line before they shrink.
+    TextStyle title = look::Style(look::kCaptionSize);
+    title.wrap = true;
+    look::AddLabel(card, "Title", "", title).SetRect(6, 132, kCardWidth - 2 * 6, 48);
+    // The price sits on the plate of a card for sale; an owned card shows its tick there.
+    look::AddLabel(card, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Center, true)).SetRect(14, 182, kCardWidth - 2 * 14, 32);
     Node& tick = card.CreateChild("Tick");
-    tick.SetRect(120, 10, 30, 30);
+    tick.SetRect((kCardWidth - 32) / 2, 182, 32, 32);
     tick.SetPicture("Images/Icons/tick");
     Node& slot = card.CreateChild("BatterySlot");
     slot.SetRect(10, 10, 36, 36);

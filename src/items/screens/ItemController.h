@@ -20,6 +20,8 @@ public:
     static constexpr const char* kSelectedSuffix = "_selected";
     // Bitcoin appears among an item's coins from this item on.
     static constexpr int kFirstItemWithBitcoin = 8;
+    static constexpr float kCardWidth = 168;
+    static constexpr float kCardHeight = 224;
 
     ItemController(ItemListController& list, Item item, int activeItemId, bool isPurchased);
 

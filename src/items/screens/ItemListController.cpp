@@ -14,10 +14,13 @@ namespace dv {
 
 namespace {
 
-constexpr float kCardWidth = 160;
-constexpr float kCardHeight = 200;
+constexpr float kCardWidth = ItemController::kCardWidth;
+constexpr float kCardHeight = ItemController::kCardHeight;
 constexpr float kGap = 16;
-constexpr float kListWidth = ItemListController::kCardsPerRow * (kCardWidth + kGap) + kGap;
+// Cards sit closer to each other than to the list's edge, so each is wide enough for its title.
+constexpr float kCardGap = 8;
+constexpr int kCardsPerRow = ItemListController::kCardsPerRow;
+constexpr float kListWidth = 2 * kGap + kCardsPerRow * kCardWidth + (kCardsPerRow - 1) * kCardGap;
 constexpr float kCheckboxHeight = 48;
 constexpr float kIconSize = 120;
 constexpr float kLineHeight = 34;
@@ -87,6 +90,11 @@ void AddDetail(Node& shop) {
     max.SetActive(false);
 }
 
+// The list opens on the row of the worker's own item, however far down it is.
+void ScrollToRow(Node& items, int row) {
+    if (ScrollListPart* list = items.GetScrollList()) list->scrollY = static_cast<float>(row) * (kCardHeight + kCardGap);
+}
+
 }  // namespace
 
 ItemListController& ItemListController::Build(Node& parent, ScreenContext& context, int workerId) {
@@ -99,7 +107,7 @@ ItemListController& ItemListController::Build(Node& parent, ScreenContext& conte
     items.GetPlacement().anchorMax.y = 1;
     items.GetPlacement().offsetMax.y = 0;
     items.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
-    items.SetScrollList({.spacing = kGap, .padding = kGap});
+    items.SetScrollList({.spacing = kCardGap, .padding = kGap});
     AddDetail(shop);
     return controller;
 }
@@ -148,19 +156,22 @@ void ItemListController::DrawItems() {
     if (!items) return;
     for (Node* row : items->Children()) row->Destroy();
     Node* row = nullptr;
-    int inRow = 0;
+    int inRow = 0, rows = 0, activeRow = 0;
     for (const auto& [index, item] : game.Items().GetItemList()) {
         if (!row || inRow == kCardsPerRow) {
             row = &items->CreateChild("Row");
             row->SetRect(0, 0, kListWidth, kCardHeight);
             inRow = 0;
+            ++rows;
         }
+        if (index == activeItemId) activeRow = rows - 1;
         Node& card = ItemController::BuildCard(*row, index);
-        card.SetRect(kGap + static_cast<float>(inRow++) * (kCardWidth + kGap), 0, kCardWidth, kCardHeight);
+        card.SetRect(kGap + static_cast<float>(inRow++) * (kCardWidth + kCardGap), 0, kCardWidth, kCardHeight);
         const auto element = static_cast<std::size_t>(index - 1);
         const bool owned = element < purchased.size() && purchased[element];
         card.AddController<ItemController>(*this, item, activeItemId, owned).UpdateItemData();
     }
+    ScrollToRow(*items, activeRow);
     if (Node* checkbox = GetNode().Find(kBuyPrevious)) checkbox->SetActive(workerId_ == 0);
     if (workerId_ == 0) UpdateBuyPreviousItemsCheckbox();
 }
