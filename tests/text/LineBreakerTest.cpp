@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,39 @@ TEST_F(LayoutAtWidth, RightToLeftLinesPlaceTheFirstWordRightmostAndKeepNumbersLe
     EXPECT_FALSE(block.runs[2].rightToLeft);
     EXPECT_EQ(block.runs[3].text, "المستوى ");
     for (std::size_t i = 1; i < block.runs.size(); ++i) EXPECT_GT(block.runs[i].x, block.runs[i - 1].x);
+}
+
+// Start is a line's own beginning: Arabic starts at the right, numbers and Latin names at the left.
+TEST_F(LayoutAtWidth, StartAlignedLinesBeginOnTheSideTheirScriptReadsFrom) {
+    struct Case {
+        const char* language;
+        const char* text;
+        HAlign align;
+        bool atRightEdge;
+    };
+    const Case cases[] = {
+        {"ar", "عملاتك", HAlign::Start, true},      {"ar", "عملاتك", HAlign::Left, false},
+        {"ar", "1.0e+15 $", HAlign::Start, false}, {"ar", "38.8", HAlign::Start, false},
+        {"ar", "Bitcoin", HAlign::Start, false},   {"en", "عربى", HAlign::Start, true},
+        {"en", "Your coins", HAlign::Start, false}, {"en", "Your coins", HAlign::Right, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + ": " + c.text);
+        LayoutRequest request;
+        request.text = c.text;
+        request.language = c.language;
+        request.width = 600;
+        request.hAlign = c.align;
+        const TextBlock block = layout.Build(request);
+        ASSERT_FALSE(block.runs.empty());
+        const PlacedRun& last = block.runs.back();
+        EXPECT_EQ(std::abs(last.x + last.w - 600) < 1, c.atRightEdge);
+        EXPECT_EQ(block.runs.front().x < 1, !c.atRightEdge);
+    }
+    // The unit stays behind its amount in a right-to-left language.
+    const TextBlock money = Wrap("ar", "1.7K $", 600);
+    ASSERT_EQ(money.runs.size(), 1u);
+    EXPECT_FALSE(money.runs[0].rightToLeft);
 }
 
 TEST_F(LayoutAtWidth, ShrinksBeforeCuttingAndNeverGrows) {

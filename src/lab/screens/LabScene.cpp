@@ -34,7 +34,7 @@ constexpr float kResetWidth = 272;
 void AddHeader(Node& panel, InterfaceController& frame) {
     look::AddKeyLabel(panel, "Title", "NAV_LAB", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
-    TextStyle note = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
+    TextStyle note = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Start);
     note.wrap = true;
     look::AddKeyLabel(panel, "Text", "LAB_SOON", note)
         .SetRect(look::kMargin, 60, kWidth - 3 * look::kMargin - kCloseSize, 72);

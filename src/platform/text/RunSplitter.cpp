@@ -14,12 +14,21 @@ std::vector<int> RunSplitter::Levels(const std::u32string& paragraph, bool right
     std::vector<FriBidiLevel> raw(paragraph.size());
     fribidi_get_bidi_types(chars.data(), length, types.data());
     fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
-    // Left-to-right languages still let a paragraph that opens in Arabic run right to left.
-    FriBidiParType base = rightToLeft ? FRIBIDI_PAR_RTL : FRIBIDI_PAR_ON;
+    // The first strong letter sets the direction: an Arabic name runs right to left in any
+    // language, and "1.7K $" keeps its unit behind the number in Arabic too.
+    FriBidiParType base = rightToLeft ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, raw.data()) == 0)
         return levels;
     for (std::size_t i = 0; i < raw.size(); ++i) levels[i] = raw[i];
     return levels;
+}
+
+bool RunSplitter::OpensRightToLeft(const std::u32string& paragraph) {
+    if (paragraph.empty()) return false;
+    const std::vector<FriBidiChar> chars(paragraph.begin(), paragraph.end());
+    std::vector<FriBidiCharType> types(paragraph.size());
+    fribidi_get_bidi_types(chars.data(), static_cast<FriBidiStrIndex>(paragraph.size()), types.data());
+    return fribidi_get_par_direction(types.data(), static_cast<FriBidiStrIndex>(paragraph.size())) == FRIBIDI_PAR_RTL;
 }
 
 bool RunSplitter::Extends(const TextRun& run, const std::u32string& text, std::size_t i, int level, Script script,

@@ -27,6 +27,8 @@ public:
     std::vector<TextRun> Split(const std::u32string& paragraph, const LanguageFonts& language);
     // The bidi embedding level of each code point.
     static std::vector<int> Levels(const std::u32string& paragraph, bool rightToLeft);
+    // Whether its first strong letter is right to left; digits and signs alone are not.
+    static bool OpensRightToLeft(const std::u32string& paragraph);
 
 private:
     bool Extends(const TextRun& run, const std::u32string& text, std::size_t i, int level, Script script,

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/text/LineBreaker.h"
+#include "platform/text/RunSplitter.h"
 #include "platform/text/Utf8.h"
 
 namespace dv {
@@ -55,6 +56,12 @@ void ReorderVisually(std::vector<PlacedRun>& runs, std::vector<float>& ascents, 
     }
 }
 
+// A start-aligned line that opens in Arabic reads from the right edge.
+HAlign Resolved(HAlign align, bool rightToLeft) {
+    if (align != HAlign::Start) return align;
+    return rightToLeft ? HAlign::Right : HAlign::Left;
+}
+
 }  // namespace
 
 void TextLayout::PrepareFont(TtfFont* font, bool rightToLeft, Script script) {
@@ -67,7 +74,8 @@ TextBlock TextLayout::Build(const LayoutRequest& request) {
     std::vector<Paragraph> paragraphs;
     for (auto& text : SplitParagraphs(request.text)) {
         auto runs = splitter_.Split(text, language);
-        paragraphs.push_back(Paragraph{std::move(text), std::move(runs)});
+        const bool rightToLeft = RunSplitter::OpensRightToLeft(text);
+        paragraphs.push_back(Paragraph{std::move(text), std::move(runs), rightToLeft});
     }
     int pixelSize = std::max(1, static_cast<int>(std::lround(request.pixelSize)));
     TextBlock block = BuildAtSize(paragraphs, request, pixelSize);
@@ -94,6 +102,7 @@ TextBlock TextLayout::BuildAtSize(const std::vector<Paragraph>& paragraphs, cons
         if (spans.empty()) spans.push_back(LineSpan{});
         for (const LineSpan& span : spans) {
             lines.push_back(BuildLine(paragraph, span.start, span.end, pixelSize, request.bold));
+            lines.back().rightToLeft = paragraph.rightToLeft;
             if (lines.back().runs.empty()) EmptyLineMetrics(lines.back(), request, pixelSize);
         }
     }
@@ -183,9 +192,10 @@ void TextLayout::Align(TextBlock& block, std::vector<Line>& lines, const LayoutR
     if (request.vAlign == VAlign::Middle) top = (boxHeight - block.height) / 2;
     if (request.vAlign == VAlign::Bottom) top = boxHeight - block.height;
     for (Line& line : lines) {
+        const HAlign align = Resolved(request.hAlign, line.rightToLeft);
         float left = 0;
-        if (request.hAlign == HAlign::Center) left = (boxWidth - line.width) / 2;
-        if (request.hAlign == HAlign::Right) left = boxWidth - line.width;
+        if (align == HAlign::Center) left = (boxWidth - line.width) / 2;
+        if (align == HAlign::Right) left = boxWidth - line.width;
         for (std::size_t i = 0; i < line.runs.size(); ++i) {
             line.runs[i].x += left;
             line.runs[i].y = top + line.ascent - line.ascents[i];

@@ -53,11 +53,13 @@ private:
     struct Paragraph {
         std::u32string text;
         std::vector<TextRun> runs;
+        bool rightToLeft = false;  // opens in a right-to-left script
     };
     struct Line {
         std::vector<PlacedRun> runs;
         std::vector<float> ascents;  // of each run's font, to line the baselines up
         float width = 0, ascent = 0, descent = 0;
+        bool rightToLeft = false;
     };
 
     TextBlock BuildAtSize(const std::vector<Paragraph>& paragraphs, const LayoutRequest& request, int pixelSize);

@@ -22,7 +22,9 @@ struct RectF {
     bool operator==(const RectF&) const = default;
 };
 
-enum class HAlign { Left, Center, Right };
+// Start is the line's own beginning: the left edge, or the right one for a line that opens
+// in a right-to-left script. Left and Right are fixed, for labels placed beside a picture.
+enum class HAlign { Left, Center, Right, Start };
 enum class VAlign { Top, Middle, Bottom };
 
 struct TextStyle {

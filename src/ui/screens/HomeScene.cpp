@@ -72,7 +72,7 @@ void AddCryptaPanel(Node& root) {
     panel.SetRect(look::kMargin, kAreaTop, kSideWidth, kAreaHeight);
     look::MakePanel(panel);
     Node& title = look::AddKeyLabel(panel, "Title", "HOME_COINS",
-                                    look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left, true));
+                                    look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Start, true));
     title.SetRect(look::kGrid * 2, look::kGrid, kSideWidth - look::kGrid * 4, 40);
     Node& list = panel.CreateChild(HomeScene::kCryptaList);
     list.SetRect(look::kGrid, 48, kSideWidth - look::kGrid * 2, kAreaHeight - 48 - look::kGrid);
