@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/JsonLocalization.h"
@@ -100,6 +101,33 @@ TEST(TextRender, ColourComesFromTheTextureAndUnchangedTextsAreNotRenderedAgain) 
     text.rect.x = 50;  // moving a text reuses its rendering too
     renderer.Draw(text, 1, 0, 0);
     EXPECT_EQ(renderer.CachedRunCount(), runs);
+}
+
+// A translucent text blends once, whether it is drawn the first time (a fade's frame) or
+// again and again at the same opacity.
+TEST(TextRender, TranslucentTextBlendsItsColourOnceFrameAfterFrame) {
+    FontLibrary fonts;
+    TextCanvas canvas(400, 100);
+    TextRenderer renderer(canvas.Renderer(), fonts);
+    DrawText text{"Gold 1,250 $", RectF{0, 0, 400, 100}, TextStyle{}, ""};
+    text.style.size = 48;
+    text.style.color = Color{0xF5, 0xB8, 0x3D, 128};
+    const auto half = [](int over, int under) { return under + (over - under) * 128 / 255; };
+    const Color blended{static_cast<std::uint8_t>(half(0xF5, kBackground.r)),
+                        static_cast<std::uint8_t>(half(0xB8, kBackground.g)),
+                        static_cast<std::uint8_t>(half(0x3D, kBackground.b)), 255};
+    const auto near = [](Color a, Color b) {
+        return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        renderer.BeginFrame();
+        canvas.Clear(kBackground);
+        renderer.Draw(text, 1, 0, 0);
+        int solid = 0;
+        for (int y = 0; y < 100; ++y)
+            for (int x = 0; x < 400; ++x) solid += near(canvas.PixelAt(x, y), blended);
+        EXPECT_GT(solid, 100) << "frame " << frame;
+    }
 }
 
 TEST(TextRender, TextsNotDrawnForAWhileGiveTheirTexturesBack) {

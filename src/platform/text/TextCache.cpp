@@ -47,27 +47,30 @@ RunTexture::~RunTexture() {
     for (const Tint& tint : tints_) SDL_DestroyTexture(tint.texture);
 }
 
-SDL_Texture* RunTexture::In(Color color) {
+RunTexture::Drawn RunTexture::In(Color color) {
     const std::uint32_t rgb = static_cast<std::uint32_t>(color.r) << 16 | color.g << 8 | color.b;
-    const auto found = std::find_if(tints_.begin(), tints_.end(), [rgb](const Tint& tint) { return tint.rgb == rgb; });
-    if (found != tints_.end()) {
-        std::rotate(tints_.begin(), found, found + 1);
-        return tints_.front().texture;
-    }
-    SDL_Texture* texture = Make(rgb);
-    if (!texture) return nullptr;
-    if (tints_.size() >= kTintsPerRun) {
-        SDL_DestroyTexture(tints_.back().texture);
-        tints_.pop_back();
-    }
-    tints_.insert(tints_.begin(), Tint{rgb, texture});
-    return texture;
+    const std::uint32_t argb = static_cast<std::uint32_t>(color.a) << 24 | rgb;
+    if (SDL_Texture* texture = Find(argb)) return {texture, 255};
+    const bool settled = color.a == 255 || argb == lastAsked_;
+    lastAsked_ = argb;
+    if (settled) return {Make(argb), 255};
+    SDL_Texture* opaque = Find(0xFF000000u | rgb);
+    return {opaque ? opaque : Make(0xFF000000u | rgb), color.a};
 }
 
-SDL_Texture* RunTexture::Make(std::uint32_t rgb) const {
+SDL_Texture* RunTexture::Find(std::uint32_t argb) {
+    const auto found = std::find_if(tints_.begin(), tints_.end(), [argb](const Tint& tint) { return tint.argb == argb; });
+    if (found == tints_.end()) return nullptr;
+    std::rotate(tints_.begin(), found, found + 1);
+    return tints_.front().texture;
+}
+
+SDL_Texture* RunTexture::Make(std::uint32_t argb) {
+    const std::uint32_t rgb = argb & 0xFFFFFFu, opacity = argb >> 24;
     std::vector<std::uint32_t> pixels(coverage_.size());
+    // Rounded down, as an alpha mod would.
     std::transform(coverage_.begin(), coverage_.end(), pixels.begin(),
-                   [rgb](std::uint8_t alpha) { return static_cast<std::uint32_t>(alpha) << 24 | rgb; });
+                   [rgb, opacity](std::uint8_t alpha) { return (alpha * opacity / 255) << 24 | rgb; });
     SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!texture) {
         std::fprintf(stderr, "digvault: text: cannot make a texture: %s\n", SDL_GetError());
@@ -75,6 +78,11 @@ SDL_Texture* RunTexture::Make(std::uint32_t rgb) const {
     }
     SDL_UpdateTexture(texture, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (tints_.size() >= kTintsPerRun) {
+        SDL_DestroyTexture(tints_.back().texture);
+        tints_.pop_back();
+    }
+    tints_.insert(tints_.begin(), Tint{argb, texture});
     return texture;
 }
 

@@ -15,7 +15,7 @@ namespace dv {
 
 // A rendered run's coverage and a texture of it in each colour it is shown in: the
 // software renderer blends a texture that has its colour far faster than it modulates a
-// white one. Opacity stays an alpha mod, so a fade makes no new textures.
+// white one or scales its alpha.
 class RunTexture {
 public:
     RunTexture(SDL_Renderer* renderer, std::vector<std::uint8_t> coverage, int width, int height);
@@ -23,21 +23,28 @@ public:
     RunTexture(const RunTexture&) = delete;
     RunTexture& operator=(const RunTexture&) = delete;
 
-    // The run in this colour's red, green and blue; null when no texture can be made.
-    SDL_Texture* In(Color color);
+    struct Drawn {
+        SDL_Texture* texture = nullptr;  // null when no texture can be made
+        std::uint8_t alphaMod = 255;
+    };
+    // The run in this colour. An opacity that changes from draw to draw (a fade) is an
+    // alpha mod over the opaque texture, so a fade makes no texture per frame.
+    Drawn In(Color color);
     const int w, h;
 
 private:
     struct Tint {
-        std::uint32_t rgb;
+        std::uint32_t argb;
         SDL_Texture* texture;
     };
 
-    SDL_Texture* Make(std::uint32_t rgb) const;
+    SDL_Texture* Find(std::uint32_t argb);
+    SDL_Texture* Make(std::uint32_t argb);
 
     SDL_Renderer* renderer_;
     std::vector<std::uint8_t> coverage_;  // alpha per pixel, row by row
     std::vector<Tint> tints_;             // the most recently drawn first
+    std::uint32_t lastAsked_ = 0;
 };
 
 struct CachedText {

@@ -61,8 +61,8 @@ void TextRenderer::Draw(const DrawText& text, float scale, float offsetX, float 
     const Color& color = text.style.color;
     for (std::size_t i = 0; i < cached.textures.size(); ++i) {
         RunTexture* run = cached.textures[i].get();
-        SDL_Texture* texture = run ? run->In(color) : nullptr;
-        if (!texture) continue;
+        const RunTexture::Drawn drawn = run ? run->In(color) : RunTexture::Drawn{};
+        if (!drawn.texture) continue;
         const PlacedRun& placed = cached.block.runs[i];
         SDL_Rect dst{left + Round(placed.x), top + Round(placed.y), run->w, run->h};
         SDL_Rect src{0, 0, run->w, run->h};
@@ -72,8 +72,8 @@ void TextRenderer::Draw(const DrawText& text, float scale, float offsetX, float 
             src = SDL_Rect{visible.x - dst.x, visible.y - dst.y, visible.w, visible.h};
             dst = visible;
         }
-        SDL_SetTextureAlphaMod(texture, color.a);
-        SDL_RenderCopy(renderer_, texture, &src, &dst);
+        SDL_SetTextureAlphaMod(drawn.texture, drawn.alphaMod);
+        SDL_RenderCopy(renderer_, drawn.texture, &src, &dst);
     }
 }
 
