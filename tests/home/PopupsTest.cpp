@@ -66,7 +66,7 @@ TEST_F(HomeTest, TheHelpPopupShowsOverTheMembraneWithAClickAndClosesTheSameWay) 
 }
 
 // The money earned on a panel screen is read at once; a popup over the panel dims it all.
-TEST_F(HomeTest, APanelsMembraneLeavesTheTopBarBrightAndAPopupOverItDimsEverything) {
+TEST_F(HomeTest, AScreensPanelLeavesTheTopBarBrightAndAPopupOverItDimsEverything) {
     for (const char* scene : {"bank", "upgrade", "workers"}) {
         SCOPED_TRACE(scene);
         Load(scene);
@@ -86,6 +86,12 @@ TEST_F(HomeTest, APanelsMembraneLeavesTheTopBarBrightAndAPopupOverItDimsEverythi
         EXPECT_TRUE(membrane.IsActiveInHierarchy());
         EXPECT_EQ(membrane.CanvasRect().y, bar.y + bar.h) << "back under the panel alone";
     }
+    // A panel over the main screen is a message: it dims it all.
+    Load("home");
+    Node& panel = Get("OfflineMiningPanel");
+    Overlay().ShowPanel(panel);
+    ui.LayoutNow();
+    EXPECT_EQ(Get("Overlay/Membrane").CanvasRect(), (RectF{0, 0, 1280, 720}));
 }
 
 }  // namespace

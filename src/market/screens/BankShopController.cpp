@@ -97,7 +97,7 @@ std::vector<std::string> BankShopController::LookedUpNames() const {
 }
 
 void BankShopController::Start() {
-    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPanel(GetNode());
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowScreenPanel(GetNode());
     UpdatePriceMarks();
 }
 

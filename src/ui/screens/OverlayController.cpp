@@ -10,7 +10,7 @@ namespace dv {
 
 namespace {
 
-// Under a panel the top bar stays bright, so the money the panel earns is read at once.
+// Under a screen's own panel the top bar stays bright, so the money it earns is read at once.
 constexpr float kPanelMembraneTop = look::kMargin + TopBar::kHeight;
 
 // A tab's own "Membrane" and "Panel", never a namesake deeper in its content.
@@ -71,18 +71,22 @@ void OverlayController::ClosePopupOnly(Node& popup) {
 }
 
 void OverlayController::ShowPanel(Node& panel) {
-    panel_ = NodeRef(panel);
     TakeIn(panel);
     if (Node* membrane = Membrane()) FadeIn(*membrane);
     FadeIn(panel);
     DimBelow(panel);
 }
 
+void OverlayController::ShowScreenPanel(Node& panel) {
+    screenPanel_ = NodeRef(panel);
+    ShowPanel(panel);
+}
+
 void OverlayController::ClosePanel(Node& panel) {
     PlaceParentBelowOverlay();
     GiveBack(panel);
     panel.SetActive(false);
-    panel_ = NodeRef();
+    if (&panel == screenPanel_.Get()) screenPanel_ = NodeRef();
     LowerMembrane();
     sounds_.PlayBtnClickSuccess();
 }
@@ -93,8 +97,8 @@ void OverlayController::DimBelow(Node& shown) {
     const std::size_t at = shown.SiblingIndex();
     // Counted without the membrane itself, which leaves its place first.
     membrane->SetSiblingIndex(membrane->SiblingIndex() < at ? at - 1 : at);
-    // A popup dims everything, a panel all but the top bar.
-    if (&shown == panel_.Get())
+    // A popup dims everything, a screen's own panel all but the top bar.
+    if (&shown == screenPanel_.Get())
         membrane->SetRect(0, kPanelMembraneTop, UiRuntime::kCanvasWidth, UiRuntime::kCanvasHeight - kPanelMembraneTop);
     else
         membrane->Fill();

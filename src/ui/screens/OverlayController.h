@@ -37,6 +37,9 @@ public:
     void ClosePopup(Node& popup);
     void ClosePopupOnly(Node& popup);
     void ShowPanel(Node& panel);
+    // The panel that is the whole screen (bank, upgrades, workers): its membrane leaves
+    // the top bar bright.
+    void ShowScreenPanel(Node& panel);
     void ClosePanel(Node& panel);
     // Tabs keyed 0, 1, 2 …: the active one shows its "Panel" and comes to the front, the
     // others show their "Membrane" instead.
@@ -64,7 +67,7 @@ private:
 
     GameSoundsController& sounds_;
     NodeRef originalParent_;
-    NodeRef panel_;
+    NodeRef screenPanel_;
 };
 
 }  // namespace dv

@@ -69,7 +69,7 @@ Node& UpgradeShopController::Build(Node& parent, GameSoundsController& sounds, I
 
 void UpgradeShopController::Start() {
     tabList_ = {{0, tab1_}, {1, tab2_}, {2, tab3_}};
-    if (OverlayController* overlay = Overlay()) overlay->ShowPanel(GetNode());
+    if (OverlayController* overlay = Overlay()) overlay->ShowScreenPanel(GetNode());
     if (Node* tab = activeTab_.Get()) {
         if (OverlayController* overlay = Overlay()) overlay->OpenTab(*tab, tabList_);
     }

@@ -46,7 +46,7 @@ std::vector<std::string> WorkersShopController::LookedUpNames() const {
 void WorkersShopController::Start() {
     Node* panel = GetNode().Find(WorkerListController::kNodeName);
     OverlayController* overlay = OverlayController::Of(GetNode());
-    if (panel && overlay) overlay->ShowPanel(*panel);
+    if (panel && overlay) overlay->ShowScreenPanel(*panel);
 }
 
 }  // namespace dv
