@@ -137,10 +137,12 @@ TEST_F(LayoutAtWidth, StartAlignedLinesBeginOnTheSideTheirScriptReadsFrom) {
         EXPECT_EQ(std::abs(last.x + last.w - 600) < 1, c.atRightEdge);
         EXPECT_EQ(block.runs.front().x < 1, !c.atRightEdge);
     }
-    // The unit stays behind its amount in a right-to-left language.
-    const TextBlock money = Wrap("ar", "1.7K $", 600);
-    ASSERT_EQ(money.runs.size(), 1u);
-    EXPECT_FALSE(money.runs[0].rightToLeft);
+    // An amount keeps its unit and its sign where they were in a right-to-left language.
+    for (const char* amount : {"1.7K $", "\xC3\xB7" "3"}) {
+        const TextBlock money = Wrap("ar", amount, 600);
+        ASSERT_EQ(money.runs.size(), 1u) << amount;
+        EXPECT_FALSE(money.runs[0].rightToLeft) << amount;
+    }
 }
 
 TEST_F(LayoutAtWidth, ShrinksBeforeCuttingAndNeverGrows) {

@@ -4,9 +4,9 @@
 
 namespace dv {
 
-std::vector<int> RunSplitter::Levels(const std::u32string& paragraph, bool rightToLeft) {
+std::vector<int> RunSplitter::Levels(const std::u32string& paragraph) {
     const auto length = static_cast<FriBidiStrIndex>(paragraph.size());
-    std::vector<int> levels(paragraph.size(), rightToLeft ? 1 : 0);
+    std::vector<int> levels(paragraph.size(), 0);
     if (length == 0) return levels;
     const std::vector<FriBidiChar> chars(paragraph.begin(), paragraph.end());
     std::vector<FriBidiCharType> types(paragraph.size());
@@ -14,9 +14,9 @@ std::vector<int> RunSplitter::Levels(const std::u32string& paragraph, bool right
     std::vector<FriBidiLevel> raw(paragraph.size());
     fribidi_get_bidi_types(chars.data(), length, types.data());
     fribidi_get_bracket_types(chars.data(), length, types.data(), brackets.data());
-    // The first strong letter sets the direction: an Arabic name runs right to left in any
-    // language, and "1.7K $" keeps its unit behind the number in Arabic too.
-    FriBidiParType base = rightToLeft ? FRIBIDI_PAR_WRTL : FRIBIDI_PAR_ON;
+    // The first strong letter sets the direction, whatever the language: an Arabic name runs
+    // right to left in English, and an amount ("1.7K $", "÷3") left to right in Arabic.
+    FriBidiParType base = FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, raw.data()) == 0)
         return levels;
     for (std::size_t i = 0; i < raw.size(); ++i) levels[i] = raw[i];
@@ -46,7 +46,7 @@ bool RunSplitter::Extends(const TextRun& run, const std::u32string& text, std::s
 }
 
 std::vector<TextRun> RunSplitter::Split(const std::u32string& paragraph, const LanguageFonts& language) {
-    const auto levels = Levels(paragraph, language.rightToLeft);
+    const auto levels = Levels(paragraph);
     std::vector<TextRun> runs;
     for (std::size_t i = 0; i < paragraph.size(); ++i) {
         const Script script = ScriptOf(paragraph[i]);

@@ -26,7 +26,7 @@ public:
     explicit RunSplitter(FontLibrary& fonts) : fonts_(fonts) {}
     std::vector<TextRun> Split(const std::u32string& paragraph, const LanguageFonts& language);
     // The bidi embedding level of each code point.
-    static std::vector<int> Levels(const std::u32string& paragraph, bool rightToLeft);
+    static std::vector<int> Levels(const std::u32string& paragraph);
     // Whether its first strong letter is right to left; digits and signs alone are not.
     static bool OpensRightToLeft(const std::u32string& paragraph);
 
