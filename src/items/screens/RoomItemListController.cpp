@@ -30,33 +30,37 @@ struct RoomPart {
 constexpr float kRoomWidth = 1280;
 constexpr float kRoomHeight = 720;
 
-// Laid out around the main screen's coin panel, window, mining pads and navigation bar.
-constexpr std::array<RoomSpot, 33> kRoomSpots{{
-    // Wall between the coin panel and the window.
-    {10, 345, 212, 64}, {32, 345, 290, 64}, {12, 345, 365, 64}, {33, 345, 440, 64},
-    // Wall right of the window: shelves of small things.
-    {5, 856, 136, 64}, {7, 928, 136, 64}, {13, 856, 208, 64}, {22, 928, 208, 64},
-    {8, 856, 280, 64}, {24, 928, 280, 64}, {25, 1000, 280, 64}, {29, 1072, 280, 64}, {30, 1144, 280, 64}, {35, 1216, 280, 64},
-    {36, 856, 352, 64}, {37, 928, 352, 64}, {40, 1000, 352, 64}, {43, 1072, 352, 64}, {44, 1144, 352, 64}, {46, 1216, 352, 64},
-    {47, 856, 424, 64}, {48, 928, 424, 64}, {49, 1000, 424, 64}, {50, 1072, 424, 64}, {51, 1144, 424, 64}, {52, 1216, 424, 64},
+// Laid out in the room area between the top bar and the navigation, clear of the coin
+// panel, the boost and reset buttons and the two mining pads: small things on the wall
+// around the window, then the floor from the wall to the front.
+constexpr std::array<RoomSpot, 49> kRoomSpots{{
+    // Wall left of the window, and down beside the left pad.
+    {10, 336, 208, 56}, {32, 400, 208, 56}, {5, 464, 208, 56},
+    {12, 336, 272, 56}, {33, 336, 336, 56}, {7, 336, 400, 56},
+    // Wall right of the window, above the right pad.
+    {13, 816, 144, 56}, {22, 880, 144, 56}, {8, 944, 144, 56},
+    {24, 816, 208, 56}, {25, 880, 208, 56}, {29, 944, 208, 56},
+    {30, 880, 272, 56}, {35, 944, 272, 56},
+    // Wall below the boost and reset buttons.
+    {36, 918, 336, 56}, {37, 980, 336, 56}, {40, 1042, 336, 56}, {43, 1104, 336, 56}, {44, 1166, 336, 56}, {46, 1228, 336, 56},
+    {47, 918, 400, 56}, {48, 980, 400, 56}, {49, 1042, 400, 56}, {50, 1104, 400, 56}, {51, 1166, 400, 56}, {52, 1228, 400, 56},
+    // Against the wall, right of the desk.
+    {20, 836, 480, 88}, {26, 932, 480, 88}, {23, 1028, 480, 88}, {27, 1200, 480, 96},
     // The desk under the window with what stands on it.
-    {1, 640, 530, 200}, {2, 640, 468, 100}, {9, 640, 468, 100}, {16, 640, 468, 100},
-    {21, 640, 468, 100}, {28, 640, 468, 100}, {31, 640, 468, 100},
-}};
-
-constexpr std::array<RoomSpot, 16> kFrontSpots{{
-    {15, 704, 500, 40}, {38, 704, 500, 40}, {45, 704, 500, 40},
-    {17, 355, 560, 100}, {39, 355, 560, 100}, {3, 470, 566, 100},
+    {1, 640, 516, 200}, {2, 640, 454, 100}, {9, 640, 454, 100}, {16, 640, 454, 100},
+    {21, 640, 454, 100}, {28, 640, 454, 100}, {31, 640, 454, 100},
+    {15, 704, 486, 40}, {38, 704, 486, 40}, {45, 704, 486, 40},
+    // The front of the floor.
+    {17, 360, 560, 100}, {39, 360, 560, 100}, {3, 470, 560, 100},
     {6, 790, 560, 100}, {14, 790, 560, 100}, {42, 790, 560, 100},
-    {19, 900, 550, 110}, {18, 1010, 550, 110}, {4, 1120, 545, 120}, {27, 1225, 550, 100},
-    // In the corner below the navigation.
-    {23, 1100, 672, 72}, {20, 1172, 672, 72}, {26, 1244, 672, 72},
+    {19, 895, 560, 110}, {18, 1005, 560, 110}, {4, 1120, 554, 120},
 }};
 
+// Hanging lamps over the left wall, plants between the pads, floor lamps behind the case and chair.
 constexpr std::array<RoomPart, 7> kRoomParts{{
-    {11, 1, 345, 140, 64}, {11, 2, 420, 140, 64}, {11, 3, 420, 212, 64},
-    {34, 1, 70, 670, 80}, {34, 2, 150, 670, 80},
+    {11, 1, 336, 144, 56}, {11, 2, 400, 144, 56}, {11, 3, 464, 144, 56},
     {41, 1, 590, 330, 64}, {41, 2, 690, 330, 64},
+    {34, 1, 336, 484, 64}, {34, 2, 520, 484, 64},
 }};
 
 void Place(Node& node, float x, float y, float size) {
@@ -95,10 +99,8 @@ void AddParts(Node& room, int index) {
 }  // namespace
 
 RoomItemListController& RoomItemListController::Build(Node& room, Game& game) {
-    for (int index : {11, 41}) AddParts(room, index);
+    for (int index : {11, 41, 34}) AddParts(room, index);
     for (const RoomSpot& spot : kRoomSpots) AddSpot(room, spot);
-    for (const RoomSpot& spot : kFrontSpots) AddSpot(room, spot);
-    AddParts(room, 34);
     return room.AddController<RoomItemListController>(game);
 }
 
