@@ -187,7 +187,8 @@ void BareFrame(benchmark::State& state) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, 0x14, 0x1A, 0x2E, 255);
         SDL_RenderFillRect(renderer, &all);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        // Hand-written drawing would not blend an opaque fill.
+        SDL_SetRenderDrawBlendMode(renderer, kPanel.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, kPanel.r, kPanel.g, kPanel.b, kPanel.a);
         for (const Fill& fill : fills) SDL_RenderFillRect(renderer, &fill.rect);
         for (const Copy& copy : copies) SDL_RenderCopy(renderer, copy.texture, &copy.source, &copy.target);
