@@ -90,7 +90,7 @@ void AddParts(Node& room, int index) {
     for (const RoomPart& part : kRoomParts) {
         if (part.index != index) continue;
         Node& image = picture.CreateChild("Part" + std::to_string(part.part));
-        image.SetPicture("Images/Room/item_" + std::to_string(index) + "_part" + std::to_string(part.part));
+        image.SetPicture("Images/Room/item_" + std::to_string(index) + "_piece" + std::to_string(part.part));
         image.GetImage()->raycastTarget = false;
         Place(image, part.x, part.y, part.size);
     }
