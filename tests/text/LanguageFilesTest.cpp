@@ -70,7 +70,7 @@ TEST_F(LanguageFiles, StartScreenAndLanguagePopupTextsExist) {
     }
 }
 
-// Sorted, one key per line: helpers adding keys at the same time merge without conflicts.
+// Sorted, one key per line: keys added on two branches at once merge without conflicts.
 TEST_F(LanguageFiles, AreWrittenSortedWithOneKeyPerLine) {
     for (const Language& language : GameParams::languages) {
         const auto path = JsonLocalization::DefaultFolder() / (std::string(language.code) + ".json");
