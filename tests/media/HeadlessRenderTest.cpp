@@ -97,6 +97,29 @@ TEST_F(HeadlessRender, TranslucentPanelBlendsOnceEverywhere) {
     }
 }
 
+// An opaque picture is copied without blending, yet shown faded it still lets through what
+// is under it; a picture with see-through parts always blends.
+TEST_F(HeadlessRender, OpaquePictureCoversButFadedStillBlends) {
+    HeadlessTarget target(log_.Sink());
+    DrawList list;
+    list.commands.push_back(DrawRect{{0, 0, 640, 200}, kRed});
+    list.commands.push_back(DrawImage{"media/backdrop", {100, 50, 64, 64}, Color{}, 1});
+    list.commands.push_back(DrawImage{"media/backdrop", {300, 50, 64, 64}, Color{255, 255, 255, 128}, 1});
+    list.commands.push_back(DrawImage{"media/badge", {500, 50, 128, 128}, Color{}, 1});
+    target.Render(list);
+    EXPECT_EQ(target.PixelAt(132, 60), kPanel);
+    EXPECT_EQ(target.PixelAt(132, 100), kBorder);
+    const Color faded = target.PixelAt(332, 60);
+    EXPECT_NEAR(faded.r, (kRed.r + kPanel.r) / 2, 2);
+    EXPECT_NEAR(faded.b, (kRed.b + kPanel.b) / 2, 2);
+    EXPECT_EQ(target.PixelAt(501, 51), kRed) << "the badge's see-through corner";
+
+    ImageCache& images = target.Images();
+    EXPECT_TRUE(images.IsOpaque(images.Get("media/backdrop", 64, 64)));
+    EXPECT_FALSE(images.IsOpaque(images.Get("media/badge", 128, 128)));
+    EXPECT_TRUE(log_.lines.empty());
+}
+
 TEST_F(HeadlessRender, TextIsDrawnByTheTextLayerOnceOneIsAttached) {
     HeadlessTarget target(log_.Sink());
     DrawList list = SampleFrame();

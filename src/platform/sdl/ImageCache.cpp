@@ -30,6 +30,21 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Pictures without any see-through pixel, a backdrop say, are copied without blending.
+bool EveryPixelOpaque(SDL_Surface* surface) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (argb == nullptr) {
+        return false;
+    }
+    bool opaque = true;
+    for (int y = 0; y < argb->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+        opaque = std::all_of(row, row + argb->w, [](Uint32 pixel) { return pixel >> 24 == 0xFF; });
+    }
+    SDL_FreeSurface(argb);
+    return opaque;
+}
+
 std::vector<char> ReadFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -46,13 +61,31 @@ ImageCache::~ImageCache() {
 void ImageCache::Clear() {
     for (auto& [name, entry] : entries_) {
         if (entry.png != nullptr) {
-            SDL_DestroyTexture(entry.png);
+            Destroy(entry.png);
         }
         for (const Sized& sized : entry.sizes) {
-            SDL_DestroyTexture(sized.texture);
+            Destroy(sized.texture);
         }
     }
     entries_.clear();
+}
+
+void ImageCache::Destroy(SDL_Texture* texture) {
+    opaque_.erase(texture);
+    SDL_DestroyTexture(texture);
+}
+
+SDL_Texture* ImageCache::Keep(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    if (EveryPixelOpaque(surface)) {
+        opaque_.insert(texture);
+    }
+    return texture;
 }
 
 std::size_t ImageCache::TextureCount() const {
@@ -107,14 +140,13 @@ ImageCache::Entry& ImageCache::Load(const std::string& name) {
         entry.svgData = ReadFile(*file);
         entry.missing = entry.svgData.empty();
     } else {
-        entry.png = IMG_LoadTexture(renderer_, file->c_str());
+        SDL_Surface* surface = IMG_Load(file->c_str());
+        entry.png = surface != nullptr ? Keep(surface) : nullptr;
+        SDL_FreeSurface(surface);
         entry.missing = entry.png == nullptr;
     }
     if (entry.missing) {
         Warn("cannot read picture " + file->string() + ": " + IMG_GetError());
-    } else if (entry.png != nullptr) {
-        SDL_SetTextureBlendMode(entry.png, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(entry.png, SDL_ScaleModeLinear);
     }
     return entry;
 }
@@ -141,7 +173,7 @@ SDL_Texture* ImageCache::SvgAt(const std::string& name, Entry& entry, int width,
     }
     entry.sizes.push_front({width, height, texture});
     if (entry.sizes.size() > kSizesPerPicture) {
-        SDL_DestroyTexture(entry.sizes.back().texture);
+        Destroy(entry.sizes.back().texture);
         entry.sizes.pop_back();
     }
     return texture;
@@ -157,12 +189,8 @@ SDL_Texture* ImageCache::Rasterise(const std::string& name, const Entry& entry, 
         Warn("cannot draw picture \"" + name + "\": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = Keep(surface);
     SDL_FreeSurface(surface);
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    }
     return texture;
 }
 

@@ -4,11 +4,13 @@
 #include <list>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/sdl/MediaLog.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace dv {
@@ -27,6 +29,9 @@ public:
     // The texture to draw name into a pixelWidth x pixelHeight box; null when there is none.
     SDL_Texture* Get(const std::string& name, int pixelWidth, int pixelHeight);
     void Clear();
+    // Whether every pixel of a texture from Get covers what is under it, so that copying
+    // it needs no blending.
+    bool IsOpaque(const SDL_Texture* texture) const { return opaque_.contains(texture); }
     // Textures held now, over every picture and size.
     std::size_t TextureCount() const;
 
@@ -48,10 +53,13 @@ private:
     SDL_Texture* SvgAt(const std::string& name, Entry& entry, int width, int height);
     SDL_Texture* Rasterise(const std::string& name, const Entry& entry, int width, int height);
     void Warn(const std::string& line);
+    SDL_Texture* Keep(SDL_Surface* surface);
+    void Destroy(SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
     LogSink log_;
     std::unordered_map<std::string, Entry> entries_;
+    std::unordered_set<const SDL_Texture*> opaque_;
 };
 
 }  // namespace dv

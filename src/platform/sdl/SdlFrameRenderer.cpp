@@ -231,6 +231,9 @@ void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
     const SDL_Rect target = ToSdl(rect.x, rect.y, static_cast<int>(std::lround(rect.w * fill)), rect.h);
     SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(texture, command.color.a);
+    // An opaque picture shown opaque covers what is under it: a plain copy, no blending.
+    const bool covers = command.color.a == 255 && images_.IsOpaque(texture);
+    SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopy(renderer_, texture, &source, &target);
 }
 
