@@ -180,6 +180,7 @@ struct Copy {
     SDL_Texture* texture;
     SDL_Rect source, target;
     SDL_Color color;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 };
 struct Clip {
     bool on;
@@ -231,6 +232,7 @@ public:
             } else if (const auto* copy = std::get_if<Copy>(&op)) {
                 SDL_SetTextureColorMod(copy->texture, copy->color.r, copy->color.g, copy->color.b);
                 SDL_SetTextureAlphaMod(copy->texture, copy->color.a);
+                SDL_SetTextureBlendMode(copy->texture, copy->blend);
                 SDL_RenderCopy(renderer, copy->texture, &copy->source, &copy->target);
             } else if (const auto* clip = std::get_if<Clip>(&op)) {
                 SDL_RenderSetClipRect(renderer, clip->on ? &clip->rect : nullptr);
@@ -297,8 +299,10 @@ private:
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
         const int shown = static_cast<int>(std::lround(p.w * std::clamp(image.fill, 0.0f, 1.0f)));
+        // Hand-written drawing would not blend an opaque backdrop either.
+        const bool covers = image.color.a == 255 && drawing_.target.Images().IsOpaque(texture);
         ops_.push_back(Copy{texture, {0, 0, static_cast<int>(std::lround(w * image.fill)), h}, {p.x, p.y, shown, p.h},
-                            Sdl(image.color)});
+                            Sdl(image.color), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
     }
 
     void AddText(const dv::DrawText& text) {
