@@ -120,6 +120,36 @@ TEST_F(HeadlessRender, OpaquePictureCoversButFadedStillBlends) {
     EXPECT_TRUE(log_.lines.empty());
 }
 
+// A frame that starts with an opaque background is not cleared first; whatever its first
+// rectangle, nothing of the frame before may show through.
+TEST_F(HeadlessRender, NothingOfTheLastFrameShowsThroughTheNext) {
+    const Color seeThrough{255, 255, 255, 128};
+    const DrawRect firsts[] = {
+        {{0, 0, 1280, 720}, kPanel},                       // covers: no clear needed
+        {{-10, -10, 1300, 740}, kPanel, 0, kBorder, 4},    // covers with an opaque border
+        {{0, 0, 1280, 720}, kPanel, 0, seeThrough, 4},     // its border blends over the clear
+        {{0, 0, 1280, 720}, kPanel, 30},                   // rounded corners show the clear
+        {{0, 0, 1280, 700}, kPanel},                       // leaves a strip
+        {{0, 0, 1280, 720}, Color{0x2C, 0x37, 0x63, 200}}, // see-through
+    };
+    DrawList dirty;
+    dirty.clear = Color{255, 255, 255, 255};
+    dirty.commands.push_back(DrawRect{{0, 0, 1280, 720}, kRed});
+    for (const DrawRect& first : firsts) {
+        DrawList next;
+        next.commands.push_back(first);
+        next.commands.push_back(DrawImage{"media/badge", {400, 100, 128, 128}, Color{}, 1});
+        HeadlessTarget reused(log_.Sink()), fresh(log_.Sink());
+        reused.Render(dirty);
+        reused.Render(next);
+        fresh.Render(next);
+        int differing = 0;
+        for (int y = 0; y < 720; y += 3)
+            for (int x = 0; x < 1280; x += 3) differing += reused.PixelAt(x, y) != fresh.PixelAt(x, y);
+        EXPECT_EQ(differing, 0) << first.rect.w << "x" << first.rect.h << " radius " << first.radius;
+    }
+}
+
 TEST_F(HeadlessRender, TextIsDrawnByTheTextLayerOnceOneIsAttached) {
     HeadlessTarget target(log_.Sink());
     DrawList list = SampleFrame();

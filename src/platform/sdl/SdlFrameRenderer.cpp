@@ -67,7 +67,7 @@ void SdlFrameRenderer::Draw(const DrawList& list, const std::optional<RectF>& ar
         const int y1 = std::min(part.y + part.h, canvas_.y + canvas_.h);
         area_ = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     }
-    Clear(list.clear, width, height);
+    Clear(list.clear, width, height, !CoversArea(list));
     if (text_ != nullptr) {
         text_->BeginFrame();
     }
@@ -76,7 +76,22 @@ void SdlFrameRenderer::Draw(const DrawList& list, const std::optional<RectF>& ar
     }
 }
 
-void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight) {
+// Screens begin with their opaque background: clearing under it would paint every pixel twice.
+bool SdlFrameRenderer::CoversArea(const DrawList& list) const {
+    const auto* first = list.commands.empty() ? nullptr : std::get_if<DrawRect>(&list.commands.front());
+    if (first == nullptr || first->color.a != 255 || std::lround(first->radius * box_.scale) > 0) {
+        return false;
+    }
+    const bool seeThroughBorder = first->borderWidth > 0 && first->border.a > 0 && first->border.a < 255;
+    if (seeThroughBorder) {
+        return false;
+    }
+    const PixelRect rect = ToPixels(first->rect);
+    return rect.x <= area_.x && rect.y <= area_.y && rect.x + rect.w >= area_.x + area_.w &&
+           rect.y + rect.h >= area_.y + area_.h;
+}
+
+void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight, bool canvas) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -87,9 +102,11 @@ void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight) {
         SDL_SetRenderDrawColor(renderer_, Shade(clear.r), Shade(clear.g), Shade(clear.b), 255);
         SDL_RenderClear(renderer_);
     }
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-    const SDL_Rect canvas = ToSdl(area_.x, area_.y, area_.w, area_.h);
-    SDL_RenderFillRect(renderer_, &canvas);
+    if (canvas) {
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+        const SDL_Rect all = ToSdl(area_.x, area_.y, area_.w, area_.h);
+        SDL_RenderFillRect(renderer_, &all);
+    }
     // Nothing drawn on the canvas spills onto the bars.
     ApplyClip();
 }

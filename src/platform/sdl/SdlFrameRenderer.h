@@ -39,7 +39,8 @@ private:
         int x = 0, y = 0, w = 0, h = 0;
     };
 
-    void Clear(Color clear, int outputWidth, int outputHeight);
+    bool CoversArea(const DrawList& list) const;
+    void Clear(Color clear, int outputWidth, int outputHeight, bool canvas);
     void DrawCommand(const DrawRect& rect);
     void DrawCommand(const DrawImage& image);
     void DrawCommand(const DrawText& text);
