@@ -19,6 +19,7 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
 #include "ui/screens/SceneRegistry.h"
 #include "ui/screens/ScreenContext.h"
@@ -50,27 +51,15 @@ protected:
         context = std::make_unique<ScreenContext>(*game, *ui, audio, videos);
         RegisterScenes(ui->Scenes(), *context);
     }
-    Node& LoadHome() {
-        EXPECT_TRUE(ui->Scenes().LoadScene(scenes::kHome));
-        Frame();
-        Frame();
-        return *ui->SceneRoot();
-    }
-    void Frame(double seconds = 0) {
-        tp.clock.Advance(seconds);
-        ui->RunFrame();
-    }
+    Node& LoadHome() { return SceneDriver::Load(*ui, tp.clock, scenes::kHome); }
+    void Frame(double seconds = 0) { SceneDriver::Frame(*ui, tp.clock, seconds); }
     // Frames of at most half a second each, so per-frame countdowns see the time pass.
     void Play(double seconds) {
         for (; seconds > 0.5; seconds -= 0.5) Frame(0.5);
         Frame(seconds);
     }
 
-    Node& Get(const std::string& path) {
-        Node* node = ui->FindPath(path);
-        if (!node) throw std::runtime_error("no node " + path);
-        return *node;
-    }
+    Node& Get(const std::string& path) { return SceneDriver::Get(*ui, path); }
     bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
     void Press(const std::string& path) {
         Node& node = Get(path);

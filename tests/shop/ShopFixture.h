@@ -11,6 +11,7 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
 #include "ui/screens/ScreenContext.h"
 
@@ -22,22 +23,9 @@ class ShopTest : public ::testing::Test {
 protected:
     ShopTest() { ui.Scenes().Register("Home", [](Node&) {}); }
 
-    void Frame(double seconds = 0) {
-        tp.clock.Advance(seconds);
-        ui.RunFrame();
-    }
-    // Built at one frame's scene change, started and drawn at the next.
-    Node& Load(const std::string& scene) {
-        EXPECT_TRUE(ui.Scenes().LoadScene(scene));
-        Frame();
-        Frame();
-        return *ui.SceneRoot();
-    }
-    Node& Get(const std::string& path) {
-        Node* node = ui.FindPath(path);
-        if (!node) throw std::runtime_error("no node " + path);
-        return *node;
-    }
+    void Frame(double seconds = 0) { SceneDriver::Frame(ui, tp.clock, seconds); }
+    Node& Load(const std::string& scene) { return SceneDriver::Load(ui, tp.clock, scene); }
+    Node& Get(const std::string& path) { return SceneDriver::Get(ui, path); }
     bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
     std::string TextOf(const std::string& path) { return ShownText(*Get(path).GetText(), tp.localization); }
     std::string PictureOf(const std::string& path) { return Get(path).GetImage()->resource; }

@@ -10,6 +10,7 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
 #include "ui/screens/SceneRegistry.h"
 #include "ui/screens/ScreenContext.h"
@@ -33,22 +34,9 @@ class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() { RegisterScenes(ui.Scenes(), context); }
 
-    void Frame(double seconds = 0) {
-        tp.clock.Advance(seconds);
-        ui.RunFrame();
-    }
-    // Built at one frame's scene change, started at the next frame's updates.
-    Node& Load(const std::string& scene) {
-        EXPECT_TRUE(ui.Scenes().LoadScene(scene));
-        Frame();
-        Frame();
-        return *ui.SceneRoot();
-    }
-    Node& Get(const std::string& path) {
-        Node* node = ui.FindPath(path);
-        if (!node) throw std::runtime_error("no node " + path);
-        return *node;
-    }
+    void Frame(double seconds = 0) { SceneDriver::Frame(ui, tp.clock, seconds); }
+    Node& Load(const std::string& scene) { return SceneDriver::Load(ui, tp.clock, scene); }
+    Node& Get(const std::string& path) { return SceneDriver::Get(ui, path); }
     bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
     std::string ShownTextOf(const std::string& path) { return ShownText(*Get(path).GetText(), texts); }
 
