@@ -14,7 +14,6 @@
 #include <variant>
 #include <vector>
 
-#include "platform/Device.h"
 #include "platform/sdl/HeadlessTarget.h"
 #include "platform/sdl/ImageCache.h"
 #include "platform/sdl/SdlFrameRenderer.h"
@@ -24,13 +23,6 @@
 #include "platform/ui/DrawList.h"
 
 namespace bench {
-
-class BenchDevice : public dv::Device {
-public:
-    std::string SystemLanguage() const override { return "en"; }
-    std::string DeviceId() const override { return "bench"; }
-    void OpenUrl(const std::string&) override {}
-};
 
 // Everything a frame is drawn with, shared by our side and the bare side.
 struct Drawing {

@@ -36,6 +36,8 @@
 
 #include "BareDrawing.h"
 
+#include "BenchGame.h"
+
 namespace {
 
 using namespace bench;
@@ -59,7 +61,7 @@ public:
 
 // The real start screen with the language popup of a first launch, over test-free
 // platform parts: an in-memory save and the real texts.
-class LanguagePopupScreen : public Screen {
+class LanguagePopupScreen : public Screen, private bench::RealGame {
 public:
     LanguagePopupScreen() {
         ui_.Scenes().LoadScene(dv::scenes::kStart);
@@ -70,20 +72,6 @@ public:
     dv::UiRuntime& Ui() override { return ui_; }
     dv::ManualClock& GetClock() override { return clock_; }
     bool HasPopup() const { return ui_.Find("TranslatePopup") != nullptr; }
-
-private:
-    dv::MemoryPreferenceStore prefs_;
-    dv::ManualClock clock_{dv::DateTime{std::chrono::local_days{std::chrono::year{2024} / 3 / 12}}};
-    dv::Mt19937Random random_{1};
-    dv::Scheduler scheduler_{clock_};
-    BenchDevice device_;
-    dv::JsonLocalization localization_;
-    dv::RecordingAudio audio_;
-    dv::ScriptedAdProvider ads_{scheduler_, dv::AdMode::None};
-    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_}};
-    dv::UiRuntime ui_{clock_, scheduler_, localization_};
-    dv::ScreenContext context_{game_, ui_, audio_, ads_};
-    const bool registered_ = (dv::RegisterScenes(ui_.Scenes(), context_), true);
 };
 
 constexpr int kColumns = 3, kRowsPerColumn = 20;

@@ -44,6 +44,8 @@
 
 #include "BareDrawing.h"
 
+#include "BenchGame.h"
+
 namespace {
 
 using namespace bench;
@@ -63,7 +65,7 @@ int ShownChildren(const dv::Node* node, std::string_view prefix) {
 }
 
 // The real game over an in-memory save and the real texts, on one of its screens.
-class GameScreen {
+class GameScreen : private bench::RealGame {
 public:
     using Setup = std::function<void(dv::Game&)>;
 
@@ -83,18 +85,6 @@ public:
     dv::UiRuntime& Ui() { return ui_; }
 
 private:
-    dv::MemoryPreferenceStore prefs_;
-    dv::ManualClock clock_{dv::DateTime{std::chrono::local_days{std::chrono::year{2024} / 3 / 12}}};
-    dv::Mt19937Random random_{1};
-    dv::Scheduler scheduler_{clock_};
-    BenchDevice device_;
-    dv::JsonLocalization localization_;
-    dv::RecordingAudio audio_;
-    dv::ScriptedAdProvider ads_{scheduler_, dv::AdMode::None};
-    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_}};
-    dv::UiRuntime ui_{clock_, scheduler_, localization_};
-    dv::ScreenContext context_{game_, ui_, audio_, ads_};
-    const bool registered_ = (dv::RegisterScenes(ui_.Scenes(), context_), true);
     bool coinsFalling_;
     int frame_ = 0;
 };

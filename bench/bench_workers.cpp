@@ -25,20 +25,15 @@
 #include "workers/screens/WorkerListController.h"
 #include "workers/screens/WorkersShopController.h"
 
+#include "BenchGame.h"
+
 namespace {
 
 constexpr double kFrame = 1.0 / 60;
 // About a row per two frames: a brisk drag.
 constexpr float kScrollPerFrame = 40;
 
-class BenchDevice : public dv::Device {
-public:
-    std::string SystemLanguage() const override { return "en"; }
-    std::string DeviceId() const override { return "bench"; }
-    void OpenUrl(const std::string&) override {}
-};
-
-class WorkersScreen {
+class WorkersScreen : private bench::RealGame {
 public:
     explicit WorkersScreen(int hired) {
         dv::WorkerHire hire(game_);
@@ -62,18 +57,6 @@ public:
     int Rows() { return static_cast<int>(dv::WorkerListController::Of(*ui_.SceneRoot())->Rows().size()); }
 
 private:
-    dv::MemoryPreferenceStore prefs_;
-    dv::ManualClock clock_{dv::DateTime{std::chrono::local_days{std::chrono::year{2024} / 3 / 12}}};
-    dv::Mt19937Random random_{1};
-    dv::Scheduler scheduler_{clock_};
-    BenchDevice device_;
-    dv::JsonLocalization localization_;
-    dv::RecordingAudio audio_;
-    dv::ScriptedAdProvider ads_{scheduler_, dv::AdMode::None};
-    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_}};
-    dv::UiRuntime ui_{clock_, scheduler_, localization_};
-    dv::ScreenContext context_{game_, ui_, audio_, ads_};
-    const bool registered_ = (dv::RegisterScenes(ui_.Scenes(), context_), true);
     dv::Node* list_ = nullptr;
 };
 
