@@ -22,6 +22,7 @@ class InsertBonusData;
 class WorkerData;
 class MiningData;
 class MiningEngineController;
+class LeaderboardUpload;
 
 // The platform parts a game runs over: real ones in the app, test ones in tests.
 struct Platform {
@@ -69,6 +70,9 @@ public:
     // saves and the reset that may run without it.
     MiningEngineController& Engine();
     MiningEngineController* FindEngine() { return engine_.get(); }
+    // The top-list client, set before the engine starts so its first upload goes out.
+    void SetLeaderboardUpload(LeaderboardUpload* upload) { leaderboardUpload_ = upload; }
+    LeaderboardUpload* FindLeaderboardUpload() const { return leaderboardUpload_; }
 
 private:
     Platform platform_;
@@ -81,6 +85,7 @@ private:
     std::unique_ptr<InsertBonusData> insertBonus_;
     std::unique_ptr<WorkerData> workers_;
     std::unique_ptr<MiningData> mining_;
+    LeaderboardUpload* leaderboardUpload_ = nullptr;
     // Last, so it goes first: its timers stop before the catalogues they read are gone.
     std::unique_ptr<MiningEngineController> engine_;
 };

@@ -236,6 +236,8 @@ void MiningEngineController::DropCoinDelayed(double amount, int coinId, int work
     });
 }
 
-void MiningEngineController::UpdatePlayerLeaderboardData() {}
+void MiningEngineController::UpdatePlayerLeaderboardData() {
+    if (LeaderboardUpload* upload = game_.FindLeaderboardUpload()) upload->UpdatePlayerLeaderboardData();
+}
 
 }  // namespace dv

@@ -24,6 +24,13 @@ public:
     virtual void DropCoin(double amount, int coinId, int workerId) = 0;
 };
 
+// The top-list client: the engine starts one upload of the player's money as it starts.
+class LeaderboardUpload {
+public:
+    virtual ~LeaderboardUpload() = default;
+    virtual void UpdatePlayerLeaderboardData() = 0;
+};
+
 // Where the player last tapped, in canvas units; the drop effect starts there.
 struct TouchPoint {
     float x = 0;
@@ -98,7 +105,7 @@ private:
     Routine WorkersMining();
     void DropCoinDelayed(double amount, int coinId, int workerId);
     void InvokeAutoSale(void (MiningEngineController::*sale)());
-    // Where the top-list upload starts once the leaderboard client exists.
+    // Hands the upload to the top-list client; without one (tests, sims) there is none.
     void UpdatePlayerLeaderboardData();
 
     Game& game_;

@@ -1,0 +1,248 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/DateTimeText.h"
+#include "core/Game.h"
+#include "core/GameDataController.h"
+#include "leaderboard/CountryTable.h"
+#include "leaderboard/LeaderboardController.h"
+#include "leaderboard/LeaderboardRequests.h"
+#include "leaderboard/LeaderRows.h"
+#include "mining/MiningEngineController.h"
+#include "platform/http/ScriptedHttp.h"
+#include "support/TestPlatform.h"
+
+namespace dv::test {
+namespace {
+
+constexpr const char* kBase = "https://top.test";
+constexpr const char* kTopList = "https://top.test/digvault/toplist.php?op=gettoplist";
+
+const char* kTwoPlayers = R"({"count":2,"leaderPlayers":[
+    {"rank":"1","name":"Ann","country":"de","money":"2500"},
+    {"rank":"2","name":"Bob","country":"us","money":"12"}]})";
+
+class RecordingView : public TopListView {
+public:
+    std::vector<std::string> events;
+    void DrawTopList(const LeaderList& list) override { events.push_back("draw " + std::to_string(list.count)); }
+    void ShowNoInternet() override { events.push_back("no internet"); }
+};
+
+class LeaderboardTest : public ::testing::Test {
+protected:
+    TestPlatform tp;
+    Game game{tp.Parts()};
+    ScriptedHttp http;
+    RecordingView view;
+    LeaderboardController client{game.Data(), http, tp.clock, tp.device, LeaderboardSettings{kBase, 60}};
+
+    LeaderboardTest() { client.SetView(&view); }
+
+    int TopListRequests() const {
+        int count = 0;
+        for (const auto& url : http.Urls()) count += url == kTopList;
+        return count;
+    }
+    // Answers every upload still waiting with an empty body, then polls once.
+    void Answer(HttpResponse topList) {
+        while (http.InFlight() > 0) {
+            http.Answer(topList);
+            http.Poll();
+        }
+    }
+};
+
+TEST(LeaderboardRequestsTest, MoneyTextIsFifteenDigitsWithExponentFromTenToTheFifteen) {
+    const struct {
+        double money;
+        const char* text;
+    } cases[] = {
+        {1234.5, "1234.5"},
+        {1.5e20, "1.5E20"},
+        {1e15, "1E15"},
+        {999999999999999, "999999999999999"},
+        {999999999999999.9, "1E15"},
+        {0, "0"},
+        {100, "100"},
+        {0.1, "0.1"},
+        {12345678901234.56, "12345678901234.6"},
+        {1e-5, "0.00001"},
+        {1e-6, "1E-06"},
+        {1.234e300, "1.234E300"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(LeaderboardRequests::MoneyText(c.money), c.text);
+    }
+}
+
+TEST(LeaderboardRequestsTest, RequestsCarryTheirParametersInOrderPercentEncoded) {
+    EXPECT_EQ(LeaderboardRequests::UpdatePlayer("https://top.test/", "dev-1", 1.5e20, "ru"),
+              "https://top.test/digvault/toplist.php?op=updateplayer&android=dev-1&newmoney=1.5E20&newcountry=ru");
+    EXPECT_EQ(LeaderboardRequests::ChangeName(kBase, "dev-1", "Tom & Jerry=1+1 #ü"),
+              "https://top.test/digvault/toplist.php?op=changename&android=dev-1"
+              "&newname=Tom%20%26%20Jerry%3D1%2B1%20%23%C3%BC");
+    EXPECT_EQ(LeaderboardRequests::GetTopList(kBase), kTopList);
+}
+
+TEST(CountryTableTest, LanguagesMapToTheirCountriesAndTheRestToZz) {
+    const struct {
+        const char* iso;
+        const char* country;
+    } cases[] = {{"ru", "ru"}, {"en", "us"}, {"de", "de"}, {"ja", "jp"}, {"he", "il"},
+                 {"ca", "es"}, {"sr", "rs"}, {"uk", "ua"}, {"xx", "zz"}, {"", "zz"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iso);
+        EXPECT_EQ(CountryTable::ToCountryCode(CountryTable::LanguageName(c.iso)), c.country);
+    }
+    EXPECT_EQ(CountryTable::ToCountryCode("Unknown"), "zz");
+    EXPECT_EQ(CountryTable::ToCountryCode("Klingon"), "zz");
+}
+
+TEST(LeaderListTest, MembersAreMatchedByNameAndWrongKindsAreNoList) {
+    auto list = LeaderList::Parse(R"({"extra":1,"count":3,"leaderPlayers":[{"rank":"1","name":"A","x":[]},{}]})");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count, 3);
+    ASSERT_EQ(list->leaderPlayers.size(), 2u);
+    EXPECT_EQ(list->leaderPlayers[0].name, "A");
+    EXPECT_EQ(list->leaderPlayers[0].money, "");
+    EXPECT_EQ(LeaderList::Parse("{}")->count, 0);
+    for (const char* bad : {"", "garbage", "[]", "{\"count\":\"2\"}", "{\"leaderPlayers\":{}}",
+                            "{\"leaderPlayers\":[{\"rank\":1}]}", "{\"leaderPlayers\":[3]}", "{\"count\":1e300}"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_FALSE(LeaderList::Parse(bad));
+    }
+}
+
+TEST(LeaderRowsTest, UnreadableMoneyIsSkippedAndUnknownCountriesShowTheUnknownFlag) {
+    LeaderList list{4,
+                    {{"1", "Ann", "de", "1500000"},
+                     {"2", "Bad", "de", "abc"},
+                     {"3", "Cy", "xx", "12.5"},
+                     {"4", "Dee", "../de", "7"}}};
+    auto rows = LeaderRows::Of(list, [](const std::string& name) {
+        return name == "Images/Flags/flag_de" || name == "Images/Flags/flag_zz";
+    });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].title, "#1. Ann");
+    EXPECT_EQ(rows[0].money, "1.5M$");
+    EXPECT_EQ(rows[0].flag, "Images/Flags/flag_de");
+    EXPECT_EQ(rows[1].title, "#3. Cy");
+    EXPECT_EQ(rows[1].flag, "Images/Flags/flag_zz");
+    EXPECT_EQ(rows[2].flag, "Images/Flags/flag_zz");
+}
+
+TEST_F(LeaderboardTest, FirstOpeningDownloadsWhateverTheStoredTimeAndStoresTheTimeFirst) {
+    game.Data().SetTopListLastRequstTime(tp.clock.Now());
+    EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
+    EXPECT_EQ(TopListRequests(), 1);
+    EXPECT_EQ(game.Data().GetTopListLastRequestTime(), ToDateTimeText(tp.clock.Now()));
+    ASSERT_EQ(http.Urls().size(), 2u);
+    EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
+                              "&newmoney=0&newcountry=us");
+    Answer(HttpResponse{false, 200, kTwoPlayers, ""});
+    EXPECT_EQ(view.events, std::vector<std::string>{"draw 2"});
+    EXPECT_EQ(client.GetLeaderList().leaderPlayers.size(), 2u);
+}
+
+TEST_F(LeaderboardTest, ReopeningWithinThePeriodDrawsTheCacheWithoutARequest) {
+    client.OpenTopList();
+    Answer(HttpResponse{false, 200, kTwoPlayers, ""});
+    tp.clock.Advance(59);
+    EXPECT_EQ(client.OpenTopList(), TopListState::Shown);
+    EXPECT_EQ(TopListRequests(), 1);
+    EXPECT_EQ(view.events, (std::vector<std::string>{"draw 2", "draw 2"}));
+    tp.clock.Advance(1);
+    EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
+    EXPECT_EQ(TopListRequests(), 2);
+}
+
+TEST_F(LeaderboardTest, AFailedDownloadShowsNoInternetAndKeepsTheCache) {
+    client.OpenTopList();
+    Answer(HttpResponse{false, 200, kTwoPlayers, ""});
+    const struct {
+        const char* what;
+        HttpResponse answer;
+    } failures[] = {
+        {"network error", HttpResponse{true, 0, "", "refused"}},
+        {"HTTP 500", HttpResponse{false, 500, kTwoPlayers, ""}},
+        {"garbage", HttpResponse{false, 200, "<html>", ""}},
+        {"wrong shape", HttpResponse{false, 200, R"({"leaderPlayers":"none"})", ""}},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.what);
+        view.events.clear();
+        tp.clock.Advance(60);
+        EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
+        Answer(failure.answer);
+        EXPECT_EQ(view.events, std::vector<std::string>{"no internet"});
+        EXPECT_EQ(client.GetLeaderList().count, 2);
+        // The request time was stored first: the cache is shown until the period is over.
+        EXPECT_EQ(client.OpenTopList(), TopListState::Shown);
+    }
+}
+
+TEST_F(LeaderboardTest, WhileTheCacheIsEmptyEveryOpeningTriesAgain) {
+    client.OpenTopList();
+    Answer(HttpResponse{true, 0, "", "refused"});
+    EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
+    EXPECT_EQ(TopListRequests(), 2);
+}
+
+TEST_F(LeaderboardTest, AClockSetBackDoesNotHoldTheListForever) {
+    client.OpenTopList();
+    Answer(HttpResponse{false, 200, kTwoPlayers, ""});
+    tp.clock.Advance(-3600);
+    EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
+}
+
+TEST_F(LeaderboardTest, AnAnswerAfterTheClientIsGoneIsDropped) {
+    auto other = std::make_unique<LeaderboardController>(game.Data(), http, tp.clock, tp.device,
+                                                         LeaderboardSettings{kBase, 60});
+    other->SetView(&view);
+    other->OpenTopList();
+    other.reset();
+    Answer(HttpResponse{false, 200, kTwoPlayers, ""});
+    EXPECT_TRUE(view.events.empty());
+}
+
+TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
+    client.UpdatePlayerName("Tom & Jerry");
+    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    ASSERT_EQ(http.Urls().size(), 1u);
+    EXPECT_EQ(http.Urls()[0],
+              "https://top.test/digvault/toplist.php?op=changename&android=test-device&newname=Tom%20%26%20Jerry");
+    http.AnswerNetworkError();
+    http.Poll();
+    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    client.UpdatePlayerName("   ");
+    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    EXPECT_EQ(http.Urls().size(), 1u);
+}
+
+TEST_F(LeaderboardTest, WithoutAServerTheListFailsAndNothingIsSent) {
+    LeaderboardController offline{game.Data(), http, tp.clock, tp.device, LeaderboardSettings{}};
+    offline.SetView(&view);
+    EXPECT_EQ(offline.OpenTopList(), TopListState::Failed);
+    offline.UpdatePlayerName("Ann");
+    EXPECT_EQ(view.events, std::vector<std::string>{"no internet"});
+    EXPECT_TRUE(http.Urls().empty());
+    EXPECT_EQ(game.Data().GetPlayerName(), "Ann");
+}
+
+TEST_F(LeaderboardTest, TheEngineUploadsOnceAsItStarts) {
+    game.Data().UpdatePlayerMoneyBy(1e15);
+    tp.device.language = "ru";
+    game.SetLeaderboardUpload(&client);
+    game.Engine();
+    ASSERT_EQ(http.Urls().size(), 1u);
+    EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
+                              "&newmoney=1E15&newcountry=ru");
+}
+
+}  // namespace
+}  // namespace dv::test
