@@ -13,6 +13,8 @@
 
 #include <fmt/format.h>
 #include <fmt/std.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 namespace dv {
 
@@ -36,10 +38,31 @@ std::string MakeDeviceId() {
     return id;
 }
 
-// An id someone edited by hand is still theirs, as long as it is one printable word.
+// The top-list server takes 1 to 64 letters, digits, '-' and '_'; an id someone edited
+// by hand is still theirs as long as it is one of those.
 bool IsUsableId(const std::string& id) {
-    return !id.empty() && id.size() <= 128 &&
-           std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isgraph(c); });
+    return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
+        return std::isalnum(c) || c == '-' || c == '_';
+    });
+}
+
+// The machine's id must not leave the machine: what is sent is a keyed hash of it, the
+// same on every run and useless to anyone else. The key only tells this game apart.
+constexpr unsigned char kApplicationKey[] = {0x5d, 0x1f, 0x8a, 0x27, 0xc4, 0x93, 0x4e, 0x0b,
+                                             0xa6, 0x72, 0x3d, 0xe1, 0x58, 0xbc, 0x09, 0xf4};
+
+std::string MachineBasedId(const fs::path& machineIdFile) {
+    std::string machineId;
+    if (std::ifstream in(machineIdFile); in) in >> machineId;
+    if (machineId.size() != 32 || !std::all_of(machineId.begin(), machineId.end(), ::isxdigit)) return "";
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    const auto* data = reinterpret_cast<const unsigned char*>(machineId.data());
+    if (!HMAC(EVP_sha256(), kApplicationKey, sizeof kApplicationKey, data, machineId.size(), digest, &length))
+        return "";
+    std::string id;
+    for (unsigned int i = 0; i < 16 && i < length; ++i) id += fmt::format("{:02x}", digest[i]);
+    return id;
 }
 
 bool HasScheme(const std::string& url) {
@@ -107,6 +130,8 @@ std::string DesktopDevice::ReadOrMakeDeviceId() const {
     std::string id;
     if (std::ifstream in(file); in) in >> id;
     if (IsUsableId(id)) return id;
+    id = MachineBasedId(machineIdFile_);
+    if (!id.empty()) return id;
     id = MakeDeviceId();
     try {
         location_.EnsureExists();

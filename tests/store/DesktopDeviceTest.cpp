@@ -70,21 +70,41 @@ TEST(DesktopDevice, SystemLanguageFollowsTheLocaleEnvironment) {
     }
 }
 
-TEST(DesktopDevice, DeviceIdIsMadeOnceAndKeptInTheDataFolder) {
+TEST(DesktopDevice, WithoutAMachineIdTheDeviceIdIsMadeOnceAndKeptInTheDataFolder) {
     test::TempDir dir;
+    const fs::path noMachineId = dir.path / "no-machine-id";
     SaveLocation location{dir.path / "data"};
-    std::string id = DesktopDevice{location}.DeviceId();
+    std::string id = DesktopDevice{location, noMachineId}.DeviceId();
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(test::ReadFile(location.DeviceIdFile()), id + "\n");
-    EXPECT_EQ(DesktopDevice{location}.DeviceId(), id);
+    EXPECT_EQ(DesktopDevice(location, noMachineId).DeviceId(), id);
 
     test::TempDir other;
-    EXPECT_NE(DesktopDevice{SaveLocation{other.path}}.DeviceId(), id);
+    EXPECT_NE(DesktopDevice(SaveLocation{other.path}, noMachineId).DeviceId(), id);
 
-    test::WriteFile(location.DeviceIdFile(), "  \n");
-    std::string remade = DesktopDevice{location}.DeviceId();
-    EXPECT_EQ(remade.size(), 32u);
-    EXPECT_EQ(DesktopDevice{location}.DeviceId(), remade);
+    for (const char* unusable : {"  \n", "bad;id\n", "a-very-long-id-that-the-top-list-server-would-never-take-1234567890\n"}) {
+        SCOPED_TRACE(unusable);
+        test::WriteFile(location.DeviceIdFile(), unusable);
+        std::string remade = DesktopDevice{location, noMachineId}.DeviceId();
+        EXPECT_EQ(remade.size(), 32u);
+        EXPECT_EQ(DesktopDevice(location, noMachineId).DeviceId(), remade);
+    }
+}
+
+TEST(DesktopDevice, TheDeviceIdIsAKeyedHashOfTheMachineIdUnlessOneIsKept) {
+    test::TempDir dir;
+    const std::string machineId = "0123456789abcdef0123456789abcdef";
+    test::WriteFile(dir.path / "machine-id", machineId + "\n");
+    SaveLocation first{dir.path / "first"};
+    const std::string id = DesktopDevice(first, dir.path / "machine-id").DeviceId();
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_NE(id, machineId);
+    EXPECT_EQ(DesktopDevice(SaveLocation{dir.path / "second"}, dir.path / "machine-id").DeviceId(), id);
+    EXPECT_FALSE(fs::exists(first.DeviceIdFile()));
+
+    first.EnsureExists();
+    test::WriteFile(first.DeviceIdFile(), "kept-from-before\n");
+    EXPECT_EQ(DesktopDevice(first, dir.path / "machine-id").DeviceId(), "kept-from-before");
 }
 
 TEST(DesktopDevice, OpenUrlHandsTheAddressToXdgOpenAsOneArgument) {
