@@ -1,0 +1,56 @@
+#include "ServerOptions.h"
+
+#include <charconv>
+
+#include <CLI/CLI.hpp>
+
+namespace toplist {
+
+bool ServerOptions::SetListen(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos || colon == 0) return false;
+    std::string host = text.substr(0, colon);
+    if (host.size() > 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    const std::string digits = text.substr(colon + 1);
+    int value = -1;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc{} || end != digits.data() + digits.size() || value < 0 || value > 65535) return false;
+    this->host = host;
+    port = value;
+    return true;
+}
+
+void ServerOptions::AddTo(CLI::App& app) {
+    app.add_option_function<std::string>(
+           "--listen",
+           [this](const std::string& text) {
+               if (!SetListen(text)) throw CLI::ValidationError("--listen", "write it as HOST:PORT, not " + text);
+           },
+           "Address and port to listen on (port 0: any free one, printed at start); default 127.0.0.1:8443")
+        ->option_text("HOST:PORT");
+    app.add_option("--cert", cert, "TLS certificate chain (PEM)")->option_text("FILE");
+    app.add_option("--key", key, "TLS private key (PEM)")->option_text("FILE");
+    app.add_flag("--plain-http", plainHttp, "Speak plain HTTP, for use behind a TLS proxy");
+    app.add_option("--db", db, "SQLite database file (the default storage)")->option_text("FILE");
+    app.add_option("--redis", redis, "Keep the list in Redis instead, shared by many servers; "
+                                     "the password, if any, in DIGVAULT_REDIS_PASSWORD")
+        ->option_text("redis://HOST:PORT[/DB]");
+    app.add_option("--threads", threads, "Connections served at once")->check(CLI::Range(1, 1024));
+    app.add_option("--address-rate", limits.addressPerMinute, "Requests a minute from one address; 0: no limit")
+        ->check(CLI::Range(0, 100000000));
+    app.add_option("--device-rate", limits.devicePerMinute, "Changes a minute for one device; 0: no limit")
+        ->check(CLI::Range(0, 100000000));
+    app.add_option_function<int>(
+           "--list-cache-ms", [this](int ms) { limits.listCacheTime = std::chrono::milliseconds(ms); },
+           "How long one top list is served again, in milliseconds")
+        ->check(CLI::Range(0, 600000));
+}
+
+std::string ServerOptions::Problem() const {
+    if (plainHttp && (!cert.empty() || !key.empty())) return "--plain-http takes no --cert or --key";
+    if (!plainHttp && (cert.empty() || key.empty()))
+        return "give --cert and --key for HTTPS, or --plain-http behind a TLS proxy";
+    return "";
+}
+
+}  // namespace toplist

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <mutex>
+#include <string>
+
+#include "RateLimiter.h"
+#include "ToplistStore.h"
+
+namespace toplist {
+
+struct ServiceLimits {
+    // Requests a minute from one address, and changes a minute for one device; 0: no limit.
+    int addressPerMinute = 600;
+    int devicePerMinute = 30;
+    // How long one rendered top list is served again before the storage is asked anew.
+    std::chrono::milliseconds listCacheTime{1000};
+};
+
+struct Answer {
+    int status = 200;
+    std::string body;
+};
+
+// The three operations of the top list over a storage, without any networking:
+// validated parameters in, a status and a JSON body out.
+class ToplistService {
+public:
+    static constexpr int kListLength = 100;
+    using Params = std::multimap<std::string, std::string>;
+
+    ToplistService(ToplistStore& store, ServiceLimits limits);
+
+    Answer Handle(const Params& params, const std::string& address);
+    // 200 while the storage answers, else 503.
+    Answer Health();
+
+private:
+    Answer UpdatePlayer(const Params& params);
+    Answer ChangeName(const Params& params);
+    Answer GetTopList();
+    std::string RenderTopList();
+    bool AllowDevice(const std::string& device) { return devices_.Allow(device); }
+
+    ToplistStore& store_;
+    ServiceLimits limits_;
+    RateLimiter addresses_;
+    RateLimiter devices_;
+    std::mutex listMutex_;
+    std::string list_;
+    std::chrono::steady_clock::time_point listUntil_{};
+};
+
+}  // namespace toplist

@@ -1,0 +1,74 @@
+// digvault-toplist: the game's online top list, over SQLite or a shared Redis.
+#include <signal.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+
+#include "RedisToplistStore.h"
+#include "ServerOptions.h"
+#include "SqliteToplistStore.h"
+#include "ToplistServer.h"
+#include "ToplistService.h"
+
+namespace {
+
+using namespace toplist;
+
+std::unique_ptr<ToplistStore> OpenStore(const ServerOptions& options) {
+    if (options.redis.empty()) return std::make_unique<SqliteToplistStore>(options.db);
+    const char* password = std::getenv("DIGVAULT_REDIS_PASSWORD");
+    return std::make_unique<RedisToplistStore>(RedisAddress::Parse(options.redis), password ? password : "");
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "digvault-toplist: " << message << "\n";
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ServerOptions options;
+    CLI::App app{"The DigVault top-list server"};
+    options.AddTo(app);
+    CLI11_PARSE(app, argc, argv);
+    if (const std::string problem = options.Problem(); !problem.empty()) return Fail(problem);
+
+    // Blocked before any thread starts, so only the waiter below ever sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    std::unique_ptr<ToplistStore> store;
+    std::unique_ptr<ToplistService> service;
+    std::unique_ptr<ToplistServer> server;
+    try {
+        store = OpenStore(options);
+        service = std::make_unique<ToplistService>(*store, options.limits);
+        server = std::make_unique<ToplistServer>(*service, options);
+    } catch (const std::exception& e) {
+        return Fail(e.what());
+    }
+    if (!server->Bind())
+        return Fail("cannot listen on " + options.host + ":" + std::to_string(options.port) +
+                    " (in use, or not an address of this machine)");
+    std::cout << "digvault-toplist: listening on " << server->BaseUrl() << std::endl;
+
+    std::thread waiter([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        server->Stop();
+    });
+    server->Run();
+    // Run also ends on its own when the listening socket fails; the waiter must then end too.
+    pthread_kill(waiter.native_handle(), SIGTERM);
+    waiter.join();
+    return 0;
+}
