@@ -124,9 +124,9 @@ RedisToplistStore::RedisToplistStore(RedisAddress address, std::string password)
     redisContext* context = Connect(why);
     if (!context)
         throw std::runtime_error(fmt::format("cannot reach Redis at {}:{}: {}", address_.host, address_.port, why));
+    idle_.push_back(context);
     updateSha_ = LoadScript(context, kUpdateScript);
     renameSha_ = LoadScript(context, kRenameScript);
-    idle_.push_back(context);
 }
 
 RedisToplistStore::~RedisToplistStore() {

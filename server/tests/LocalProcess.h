@@ -47,8 +47,8 @@ inline bool OnPath(const std::string& program) {
 // A child process the test started, stopped (SIGTERM, then SIGKILL) when it goes.
 class LocalProcess {
 public:
-    explicit LocalProcess(const std::vector<std::string>& argv, const std::string& output = "/dev/null") {
-        pid_ = fork();
+    explicit LocalProcess(const std::vector<std::string>& argv, const std::string& output = "/dev/null")
+        : pid_(fork()) {
         if (pid_ != 0) return;
         if (FILE* out = std::freopen(output.c_str(), "w", stdout)) (void)out;
         std::vector<char*> args;

@@ -40,7 +40,7 @@ struct TempFolder {
 class ServerFixture : public ::testing::TestWithParam<Engine> {
 protected:
     TempFolder folder;
-    std::optional<RedisProcess> redis;
+    std::unique_ptr<RedisProcess> redis;
     std::unique_ptr<ToplistStore> store;
     std::unique_ptr<ToplistService> service;
     ServerOptions options;
@@ -51,7 +51,7 @@ protected:
         if (GetParam() == Engine::Redis) {
             if (!RedisProcess::Available())
                 GTEST_SKIP() << "redis-server is not installed: scripts/install-deps installs it";
-            redis.emplace();
+            redis = std::make_unique<RedisProcess>();
             store = std::make_unique<RedisToplistStore>(RedisAddress::Parse(redis->Url()), "");
         } else {
             store = std::make_unique<SqliteToplistStore>((folder.path / "toplist.db").string());
