@@ -26,16 +26,6 @@ inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Sqlite ? "Sqlite" : "Redis";
 }
 
-// A folder of its own, removed with everything in it.
-struct TempFolder {
-    std::filesystem::path path;
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "toplist-XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { std::filesystem::remove_all(path); }
-};
-
 // One engine behind a plain-HTTP server on a free loopback port, run in this process.
 class ServerFixture : public ::testing::TestWithParam<Engine> {
 protected:

@@ -25,6 +25,12 @@ void AppOptions::AddTo(CLI::App& app) {
         ->option_text("TIME");
     app.add_option("--script", script, "Headless: read the commands from FILE instead of stdin")
         ->option_text("FILE");
+    app.add_option("--toplist", toplist, "The top-list server, such as https://127.0.0.1:8443; none: no top list")
+        ->option_text("URL")
+        ->envname("DIGVAULT_TOPLIST");
+    app.add_option("--toplist-ca", toplistCa, "Also trust this CA certificate (PEM) for the top-list server")
+        ->option_text("FILE")
+        ->envname("DIGVAULT_TOPLIST_CA");
 }
 
 }  // namespace dv

@@ -29,6 +29,9 @@ struct AppOptions {
     std::string clock;
     // Headless only: the command file; stdin when empty.
     std::string script;
+    // The top-list server's base address, and a private CA to trust beside the system's.
+    std::string toplist;
+    std::string toplistCa;
 
     // Adds the options to the app's top level.
     void AddTo(CLI::App& app);

@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/Game.h"
+#include "leaderboard/LeaderboardController.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
@@ -42,13 +43,17 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
       scheduler_(clock),
       device_(location_),
       localization_(JsonLocalization::DefaultFolder(), LogLine),
-      audio_(MakeAudio(options.headless)) {
+      audio_(MakeAudio(options.headless)),
+      http_(scheduler_, CurlHttpOptions{options.toplistCa}) {
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
     game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
     // A language asked for on the command line holds for this run without being stored;
     // set before the engine, so the coin names come out in it.
     if (!options.language.empty()) localization_.SetLanguage(options.language);
+    leaderboard_ = std::make_unique<LeaderboardController>(game_->Data(), http_, clock_, device_,
+                                                           LeaderboardSettings{options.toplist});
+    game_->SetLeaderboardUpload(leaderboard_.get());
     lifecycle_.emplace(*game_);
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);

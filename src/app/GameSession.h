@@ -10,6 +10,7 @@
 #include "platform/Random.h"
 #include "platform/SaveLocation.h"
 #include "platform/Scheduler.h"
+#include "platform/http/CurlHttp.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/sdl/InputEvent.h"
 
@@ -19,6 +20,7 @@ class AdProvider;
 class Audio;
 class Clock;
 class Game;
+class LeaderboardController;
 class SponsorAdProvider;
 class UiRuntime;
 struct ScreenContext;
@@ -53,6 +55,7 @@ public:
     Scheduler& GetScheduler() { return scheduler_; }
     PreferenceStore& Prefs() { return *prefs_; }
     Localization& GetLocalization() { return localization_; }
+    Http& GetHttp() { return http_; }
 
 private:
     static std::unique_ptr<Audio> MakeAudio(bool headless);
@@ -67,7 +70,9 @@ private:
     JsonLocalization localization_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<AdProvider> ads_;
+    CurlHttp http_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<LeaderboardController> leaderboard_;
     std::optional<GameLifecycle> lifecycle_;
     // Screens go before the game they show; the destructor frees the runtime before the context.
     std::unique_ptr<UiRuntime> ui_;

@@ -6,6 +6,7 @@
 #include <istream>
 #include <ostream>
 #include <string_view>
+#include <thread>
 
 #include <SDL2/SDL_keyboard.h>
 #include <nlohmann/json.hpp>
@@ -16,6 +17,7 @@
 #include "core/DateTimeText.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
+#include "platform/http/Http.h"
 #include "platform/sdl/HeadlessTarget.h"
 #include "platform/text/TextRenderer.h"
 #include "platform/ui/KeyBindings.h"
@@ -62,6 +64,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
     static const std::vector<Command> commands{
         {"wait", 1, 1, &HeadlessDriver::Wait, "wait SECONDS"},
+        {"network", 0, 0, &HeadlessDriver::Network, "network"},
         {"clock", 1, 1, &HeadlessDriver::SetClock, "clock \"MM/dd/yyyy HH:mm:ss\""},
         {"click", 1, 1, &HeadlessDriver::Click, "click PATH"},
         {"tap", 2, 2, &HeadlessDriver::Tap, "tap X Y"},
@@ -172,6 +175,20 @@ void HeadlessDriver::Wait(const Args& args) {
         // microseconds frame by frame would drift behind over a long wait.
         Frame(step, AddSeconds(start, done));
     }
+}
+
+// Game time stands while the network answers in real time, so a script sees the same
+// game whatever the network's speed; what answered is handled in one frame after.
+void HeadlessDriver::Network(const Args&) {
+    Http& http = session_.GetHttp();
+    const auto giveUp = std::chrono::steady_clock::now() + kNetworkWait;
+    http.Poll();
+    while (http.InFlight() > 0 && !StopRequested()) {
+        if (std::chrono::steady_clock::now() >= giveUp) throw CommandError("the network did not answer in 15 seconds");
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        http.Poll();
+    }
+    Frame(0);
 }
 
 void HeadlessDriver::SetClock(const Args& args) {

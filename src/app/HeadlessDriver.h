@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <iosfwd>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,8 @@ class HeadlessDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
     static constexpr int kErrorStatus = 2;
+    // Longer than any request may take, so `network` ends by itself.
+    static constexpr std::chrono::seconds kNetworkWait{15};
 
     HeadlessDriver(GameSession& session, ManualClock& clock, HeadlessTarget& target, TextRenderer& text,
                    std::ostream& out);
@@ -55,6 +58,8 @@ private:
     static const std::vector<Command>& Commands();
 
     void Wait(const Args& args);
+    // Waits in real time until no request is in flight.
+    void Network(const Args& args);
     void SetClock(const Args& args);
     void Click(const Args& args);
     void Tap(const Args& args);
