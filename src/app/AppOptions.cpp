@@ -18,7 +18,7 @@ void AppOptions::AddTo(CLI::App& app) {
            },
            "Every video: complete, skip or none instead of the sponsor screen; sponsor shows it headless too")
         ->check(CLI::IsMember({"complete", "skip", "none", "sponsor"}));
-    app.add_option("--lang", language, "Play in this language for this run (a code such as ru, ar, ja)")
+    app.add_option("--lang", language, "Choose this language, as the language popup would (a code such as ru, ar, ja)")
         ->option_text("CODE");
     app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")->option_text("N");
     app.add_option("--clock", clock, "Headless: the wall clock at the start, \"MM/dd/yyyy HH:mm:ss\"")

@@ -22,7 +22,7 @@ struct AppOptions {
     std::optional<AdMode> ads;
     // "--ads sponsor": the sponsor screen even headless, to see and click it in a script.
     bool sponsorAds = false;
-    // Overrides the stored language for this run only.
+    // Chosen and stored as the language popup would; a code not in the table is ignored.
     std::string language;
     std::optional<std::uint64_t> seed;
     // Headless only: the wall clock at the start, "MM/dd/yyyy HH:mm:ss".

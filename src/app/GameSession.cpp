@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/Game.h"
+#include "core/GameDataController.h"
 #include "leaderboard/LeaderboardController.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
@@ -11,6 +12,7 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/GameParams.h"
 #include "ui/screens/SceneRegistry.h"
 #include "ui/screens/ScreenContext.h"
 
@@ -48,9 +50,10 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
     game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
-    // A language asked for on the command line holds for this run without being stored;
-    // set before the engine, so the coin names come out in it.
-    if (!options.language.empty()) localization_.SetLanguage(options.language);
+    // A language asked for on the command line is chosen as the language popup chooses one,
+    // so the popup and the settings show it too; set before the engine, so the coin names
+    // come out in it.
+    if (!options.language.empty()) ChooseLanguage(options.language);
     leaderboard_ = std::make_unique<LeaderboardController>(game_->Data(), http_, clock_, device_,
                                                            LeaderboardSettings{options.toplist});
     game_->SetLeaderboardUpload(leaderboard_.get());
@@ -58,6 +61,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
+    screens_->leaderboard = leaderboard_.get();
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 
@@ -81,6 +85,15 @@ void GameSession::MakeAds(const AppOptions& options) {
     } else {
         ads_ = std::make_unique<SponsorAdProvider>();
     }
+}
+
+void GameSession::ChooseLanguage(const std::string& code) {
+    if (!GameParams::IsKnownLanguage(code)) {
+        LogLine("no language has the code \"" + code + "\"; the stored one stays");
+        return;
+    }
+    game_->Data().SetUserLanguage(code);
+    game_->Data().SwitchLanguage();
 }
 
 void GameSession::Start() { ui_->Scenes().LoadScene(scenes::kPreload); }

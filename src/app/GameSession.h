@@ -60,6 +60,7 @@ public:
 private:
     static std::unique_ptr<Audio> MakeAudio(bool headless);
     void MakeAds(const AppOptions& options);
+    void ChooseLanguage(const std::string& code);
 
     SaveLocation location_;
     std::unique_ptr<SqlitePreferenceStore> prefs_;

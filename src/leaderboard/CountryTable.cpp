@@ -1,6 +1,7 @@
 #include "leaderboard/CountryTable.h"
 
 #include <map>
+#include <set>
 
 namespace dv {
 
@@ -54,6 +55,16 @@ std::string CountryTable::LanguageName(const std::string& isoCode) {
     const auto& table = LanguageByIsoCode();
     const auto it = table.find(isoCode);
     return it == table.end() ? "Unknown" : it->second;
+}
+
+}  // namespace dv
+
+namespace dv {
+
+std::vector<std::string> CountryTable::CountryCodes() {
+    std::set<std::string> codes;
+    for (const auto& [language, code] : CountryByLanguage()) codes.insert(code);
+    return {codes.begin(), codes.end()};
 }
 
 }  // namespace dv

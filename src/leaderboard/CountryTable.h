@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace dv {
 
@@ -11,6 +12,8 @@ public:
     static std::string ToCountryCode(const std::string& languageName);
     // By the device's ISO language code ("ru" -> "Russian"); an unknown code is "Unknown".
     static std::string LanguageName(const std::string& isoCode);
+    // Every code the table gives, each once: each has its flag picture.
+    static std::vector<std::string> CountryCodes();
 };
 
 }  // namespace dv

@@ -34,7 +34,7 @@ std::vector<LeaderRow> LeaderRows::Of(const LeaderList& list,
     for (const LeaderPlayer& player : list.leaderPlayers) {
         const auto money = ParseMoney(player.money);
         if (!money) continue;
-        std::string flag = kFlagFolder + ("flag_" + player.country);
+        std::string flag = "Images/Flags/flag_" + player.country;
         if (!IsPlainCode(player.country) || !hasPicture(flag)) flag = kUnknownFlag;
         rows.push_back(LeaderRow{"#" + player.rank + ". " + player.name, Util::FormatNumber(*money) + "$", flag});
     }

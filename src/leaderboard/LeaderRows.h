@@ -17,7 +17,6 @@ struct LeaderRow {
 
 class LeaderRows {
 public:
-    static constexpr const char* kFlagFolder = "Images/Flags/";
     static constexpr const char* kUnknownFlag = "Images/Flags/flag_zz";
 
     // The rows in the list's order: "#rank. name", the money as a short amount with "$",

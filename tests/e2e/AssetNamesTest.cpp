@@ -13,6 +13,7 @@
 #include "core/Game.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
+#include "leaderboard/CountryTable.h"
 #include "market/Crypta.h"
 #include "market/CryptaData.h"
 #include "platform/sdl/AssetPaths.h"
@@ -112,6 +113,11 @@ std::vector<std::string> LanguageCodes() {
     return codes;
 }
 
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 // What the code puts after each prefix it builds picture names from.
 std::map<std::string, std::vector<std::string>> NameFamilies(Game& game) {
     std::vector<std::string> coins, coinFiles;
@@ -125,7 +131,7 @@ std::map<std::string, std::vector<std::string>> NameFamilies(Game& game) {
         {"Images/Crypta/", coinFiles},
         {"Images/CryptaAdv/logo_", coins},
         {"Images/Room/item_", items},
-        {"Images/Flags/flag_", LanguageCodes()},
+        {"Images/Flags/flag_", Joined(LanguageCodes(), CountryTable::CountryCodes())},
         {"Images/Workers/worker", Numbered(WorkerData::kAvatarCount)},
         {"Images/upgrade_", Numbered(GameUpgradeData::gameUpgradeCount, "_new")},
         {"Images/batteries_", Numbered(9)},

@@ -7,6 +7,7 @@ namespace dv {
 class AdProvider;
 class Audio;
 class Game;
+class LeaderboardController;
 class UiRuntime;
 
 // What every screen is built over: the game, the screen runtime, sound and ads. The app
@@ -21,6 +22,8 @@ struct ScreenContext {
     Audio& audio;
     AdProvider& ads;
     GameSoundsController sounds;
+    // The top-list client when the run has one; without it the top list shows no internet.
+    LeaderboardController* leaderboard = nullptr;
 };
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "ui/screens/ScreenFrame.h"
 
+#include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/InterfaceController.h"
@@ -30,6 +31,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     popups.Fill();
     SettingsPopupController::Build(popups, context);
     TranslatePopupController::Build(popups, context);
+    LeaderPopupController::Build(popups, context);
     OverlayController::Build(sceneRoot, context.sounds);
     MessagePopups::Build(sceneRoot, context.sounds);
     context.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });

@@ -5,6 +5,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameParams.h"
+#include "ui/ReminderSwitches.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
@@ -16,7 +17,7 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 640;
-constexpr float kHeight = 336;
+constexpr float kHeight = 336 + 2 * look::kRowHeight;
 constexpr float kHeaderHeight = 96;
 constexpr float kIconSize = 40;
 constexpr float kControlX = 232;
@@ -70,6 +71,30 @@ void AddLanguage(Node& popup, SettingsPopupController& controller) {
     name.SetRect(80, 0, SliderController::kWidth - 96, look::kButtonHeight);
 }
 
+constexpr const char* kReminderKeys[] = {"SETTINGS_REMINDER_OFFLINE", "SETTINGS_REMINDER_MORNING",
+                                         "SETTINGS_REMINDER_AFTERNOON", "SETTINGS_REMINDER_EVENING"};
+constexpr float kCheckSize = 32;
+
+std::string ToggleName(int id) { return SettingsPopupController::kReminderToggle + std::to_string(id); }
+
+void AddReminders(Node& popup, SettingsPopupController& controller) {
+    AddRow(popup, "RemindersRow", nullptr, "SETTINGS_REMINDERS", 3);
+    const float width = (kWidth - 2 * look::kMargin) / ReminderSwitches::kLast;
+    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) {
+        Node& toggle = popup.CreateChild(ToggleName(id));
+        toggle.SetRect(look::kMargin + static_cast<float>(id - 1) * width, kHeaderHeight + 4 * look::kRowHeight, width,
+                       look::kRowHeight);
+        toggle.SetButton([&controller, id] { controller.SwitchNotificationToggle(id); });
+        Node& check = toggle.CreateChild("Check");
+        check.SetRect(8, (look::kRowHeight - kCheckSize) / 2, kCheckSize, kCheckSize);
+        check.SetPicture("Images/Icons/checkbox");
+        check.GetImage()->raycastTarget = false;
+        Node& label = look::AddKeyLabel(toggle, "Label", kReminderKeys[id - 1],
+                                        look::Style(look::kCaptionSize, look::kText, HAlign::Left));
+        label.SetRect(16 + kCheckSize, 0, width - kCheckSize - 24, look::kRowHeight);
+    }
+}
+
 }  // namespace
 
 Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
@@ -83,12 +108,16 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     AddSlider(popup, context, "MusicRow", "Images/Icons/music", "SETTINGS_MUSIC", 1, kMusicSlider,
               SliderController::kMusic);
     AddLanguage(popup, controller);
+    AddReminders(popup, controller);
     popup.SetActive(false);
     return popup;
 }
 
 std::vector<std::string> SettingsPopupController::LookedUpNames() const {
-    return {kLanguageFlag, kLanguageName, TranslatePopupController::kNodeName, OverlayController::kNodeName};
+    std::vector<std::string> names{kLanguageFlag, kLanguageName, TranslatePopupController::kNodeName,
+                                   OverlayController::kNodeName};
+    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) names.push_back(ToggleName(id) + "/Check");
+    return names;
 }
 
 void SettingsPopupController::ShowPopup() {
@@ -115,6 +144,21 @@ void SettingsPopupController::ShowLanguage() {
         name->SetLabel(GameParams::GetLanguageByCode(code));
         name->GetText()->language = code;
     }
+}
+
+void SettingsPopupController::ShowNotificationsToggles() {
+    const GameDataController& data = context_.game.Data();
+    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) {
+        Node* check = GetNode().FindPath(ToggleName(id) + "/Check");
+        if (check) check->SetPicture(ReminderSwitches::IsOn(data, id) ? "Images/Icons/checkbox_ticked" : "Images/Icons/checkbox");
+    }
+}
+
+void SettingsPopupController::SwitchNotificationToggle(int id) {
+    context_.sounds.PlayBtnClickSuccess();
+    GameDataController& data = context_.game.Data();
+    ReminderSwitches::SwitchNotificationToggle(data, id, !ReminderSwitches::IsOn(data, id));
+    ShowNotificationsToggles();
 }
 
 OverlayController* SettingsPopupController::Overlay() const { return OverlayController::Of(GetNode()); }

@@ -8,8 +8,8 @@ namespace dv {
 class OverlayController;
 struct ScreenContext;
 
-// The settings popup of the top bar: the sound and music volumes and the current
-// language, whose button opens the language popup.
+// The settings popup of the top bar: the sound and music volumes, the current
+// language, whose button opens the language popup, and the four reminder switches.
 class SettingsPopupController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "SettingsPopup";
@@ -17,17 +17,25 @@ public:
     static constexpr const char* kMusicSlider = "MusicSlider";
     static constexpr const char* kLanguageFlag = "ChangeLanguageButton/Flag";
     static constexpr const char* kLanguageName = "ChangeLanguageButton/Name";
+    // Followed by the switch's id, 1 to 4.
+    static constexpr const char* kReminderToggle = "ReminderToggle";
 
     explicit SettingsPopupController(ScreenContext& context) : context_(context) {}
 
     // Builds the popup, hidden, under parent (where it returns when closed).
     static Node& Build(Node& parent, ScreenContext& context);
 
-    void OnShown() override { ShowLanguage(); }
+    void OnShown() override {
+        ShowLanguage();
+        ShowNotificationsToggles();
+    }
 
     void ShowPopup();
     void ClosePopup();
     void ChangeLanguage();
+    void ShowNotificationsToggles();
+    // Flips reminder switch `id` and stores it at once.
+    void SwitchNotificationToggle(int id);
 
     std::vector<std::string> LookedUpNames() const override;
 

@@ -6,6 +6,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/Look.h"
+#include "leaderboard/screens/LeaderPopupController.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TranslatePopupController.h"
 
@@ -18,7 +19,7 @@ constexpr float kWalletWidth = 456;
 constexpr float kMoneyWidth = 216;
 constexpr float kSquare = look::kButtonHeight;
 constexpr float kLevelWidth = 264;
-constexpr int kSquareButtons = 3;
+constexpr int kSquareButtons = 4;
 constexpr float kPlayerWidth = look::kGrid + kLevelWidth + kSquareButtons * (look::kGrid + kSquare) + look::kGrid;
 
 void AddCounter(Node& panel, const char* name, const char* icon, float x, float width, Color color) {
@@ -88,6 +89,9 @@ void AddPlayer(Node& bar, InterfaceController& controller) {
     // The flag's picture is the controller's: it follows the language.
     Node& language = AddSquareButton(player, TopBar::kLanguageButton, "", x, "Flag", {42, 28});
     language.SetButton([&language] { ShowPopupOf<TranslatePopupController>(language, TranslatePopupController::kNodeName); });
+    x += kSquare + look::kGrid;
+    Node& leaders = AddSquareButton(player, LeaderPopupController::kOpenButton, "Images/Icons/trophy", x);
+    leaders.SetButton([&leaders] { ShowPopupOf<LeaderPopupController>(leaders, LeaderPopupController::kNodeName); });
     x += kSquare + look::kGrid;
     Node& settings = AddSquareButton(player, TopBar::kSettingsButton, "Images/Icons/settings", x);
     settings.SetButton([&settings] { ShowPopupOf<SettingsPopupController>(settings, SettingsPopupController::kNodeName); });

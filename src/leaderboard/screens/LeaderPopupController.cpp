@@ -1,0 +1,156 @@
+#include "leaderboard/screens/LeaderPopupController.h"
+
+#include "platform/sdl/AssetPaths.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "ui/screens/Look.h"
+#include "ui/screens/OverlayController.h"
+#include "ui/screens/ScreenContext.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kWidth = 720;
+constexpr float kHeight = 576;
+constexpr float kHeaderHeight = 96;
+constexpr float kInner = kWidth - 2 * look::kMargin;
+constexpr float kFlagWidth = 48;
+constexpr float kFlagHeight = 32;
+constexpr float kMoneyWidth = 200;
+
+void AddHeader(Node& popup, LeaderPopupController& controller) {
+    Node& title = look::AddKeyLabel(popup, "Title", "TOPLIST_TITLE",
+                                    look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
+    title.SetRect(look::kMargin + 56, look::kMargin, kWidth - 2 * (look::kMargin + 56), 48);
+    Node& close = popup.CreateChild(OverlayController::kCloseButton);
+    close.SetRect(kWidth - look::kMargin - 48, look::kMargin, 48, 48);
+    close.SetPicture("Images/Icons/close");
+    close.SetButton([&controller] { controller.ClosePopup(); });
+}
+
+Node& BuildRowTemplate(Node& popup) {
+    Node& row = popup.CreateChild(LeaderPopupController::kTemplateName);
+    row.SetRect(0, 0, kInner, look::kRowHeight);
+    row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
+    Node& flag = row.CreateChild(LeaderPopupController::kRowFlag);
+    flag.SetRect(look::kGrid * 2, (look::kRowHeight - kFlagHeight) / 2, kFlagWidth, kFlagHeight);
+    flag.SetPicture(LeaderRows::kUnknownFlag);
+    flag.GetImage()->raycastTarget = false;
+    const float titleX = look::kGrid * 4 + kFlagWidth;
+    look::AddLabel(row, LeaderPopupController::kRowTitle, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
+        .SetRect(titleX, 0, kInner - titleX - kMoneyWidth - look::kGrid * 4, look::kRowHeight);
+    look::AddLabel(row, LeaderPopupController::kRowMoney, "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true))
+        .SetRect(kInner - kMoneyWidth - look::kGrid * 2, 0, kMoneyWidth, look::kRowHeight);
+    row.SetActive(false);
+    return row;
+}
+
+}  // namespace
+
+Node& LeaderPopupController::Build(Node& parent, ScreenContext& context) {
+    Node& popup = parent.CreateChild(kNodeName);
+    popup.SetCentered(kWidth, kHeight);
+    look::MakePanel(popup);
+    Node& rowTemplate = BuildRowTemplate(popup);
+    auto& controller = popup.AddController<LeaderPopupController>(context, rowTemplate);
+    AddHeader(popup, controller);
+    Node& list = popup.CreateChild(kList);
+    list.SetRect(look::kMargin, kHeaderHeight, kInner, kHeight - kHeaderHeight - look::kMargin);
+    list.SetScrollList({look::kGrid, 0});
+    list.SetActive(false);
+    TextStyle message = look::Style(look::kBodySize, look::kTextMuted);
+    message.wrap = true;
+    look::AddKeyLabel(popup, kNoInternet, "TOPLIST_NO_INTERNET", message)
+        .SetRect(look::kMargin, kHeight / 2 - 48, kInner, 96);
+    popup.Find(kNoInternet)->SetActive(false);
+    popup.SetActive(false);
+    return popup;
+}
+
+LeaderPopupController::~LeaderPopupController() {
+    if (LeaderboardController* leaderboard = Leaderboard()) leaderboard->SetView(nullptr);
+}
+
+std::vector<std::string> LeaderPopupController::LookedUpNames() const {
+    return {kList, kNoInternet, kTemplateName, OverlayController::kNodeName};
+}
+
+LeaderboardController* LeaderPopupController::Leaderboard() const { return context_.leaderboard; }
+
+void LeaderPopupController::ShowPopup() {
+    context_.sounds.PlayBtnClickSuccess();
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
+}
+
+void LeaderPopupController::ClosePopup() {
+    context_.sounds.PlayBtnClickSuccess();
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
+}
+
+// Nodes are not added while the tree is walked: then the frame's deferred step does it.
+void LeaderPopupController::WhenFree(std::function<void(LeaderPopupController&)> action) {
+    UiRuntime* runtime = Runtime();
+    if (!runtime || !runtime->IsBusy()) {
+        action(*this);
+        return;
+    }
+    runtime->Defer([ref = NodeRef(GetNode()), action = std::move(action)] {
+        Node* node = ref.Get();
+        if (auto* popup = node ? node->GetController<LeaderPopupController>() : nullptr) action(*popup);
+    });
+}
+
+void LeaderPopupController::OnShown() {
+    SetShown(kNoInternet, false);
+    SetShown(kList, false);
+    WhenFree([](LeaderPopupController& popup) { popup.Open(); });
+}
+
+void LeaderPopupController::Open() {
+    LeaderboardController* leaderboard = Leaderboard();
+    if (!leaderboard) {
+        ShowNoInternet();
+        return;
+    }
+    leaderboard->SetView(this);
+    leaderboard->OpenTopList();
+}
+
+// A list that arrives after closing is cached, not drawn.
+void LeaderPopupController::OnHidden() {
+    if (LeaderboardController* leaderboard = Leaderboard()) leaderboard->SetView(nullptr);
+}
+
+void LeaderPopupController::DrawTopList(const LeaderList& list) {
+    auto rows = LeaderRows::Of(list, [](const std::string& name) { return AssetExists(name); });
+    WhenFree([rows = std::move(rows)](LeaderPopupController& popup) { popup.DrawRows(rows); });
+}
+
+void LeaderPopupController::DrawRows(const std::vector<LeaderRow>& rows) {
+    Node* list = GetNode().Find(kList);
+    Node* rowTemplate = rowTemplate_.Get();
+    if (!list || !rowTemplate) return;
+    SetShown(kNoInternet, false);
+    list->SetActive(true);
+    for (Node* row : list->Children()) row->Destroy();
+    int index = 0;
+    for (const LeaderRow& drawn : rows) {
+        Node& row = rowTemplate->CloneUnder(*list);
+        row.SetName(kRowPrefix + std::to_string(++index));
+        row.FindPath(kRowTitle)->SetLabel(drawn.title);
+        row.FindPath(kRowMoney)->SetLabel(drawn.money);
+        row.FindPath(kRowFlag)->SetPicture(drawn.flag);
+        row.SetActive(true);
+    }
+}
+
+void LeaderPopupController::ShowNoInternet() {
+    WhenFree([](LeaderPopupController& popup) { popup.SetShown(kNoInternet, true); });
+}
+
+void LeaderPopupController::SetShown(const char* name, bool shown) {
+    if (Node* node = GetNode().Find(name)) node->SetActive(shown);
+}
+
+}  // namespace dv

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "leaderboard/LeaderRows.h"
+#include "leaderboard/LeaderboardController.h"
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/screens/NodeLookups.h"
+
+namespace dv {
+
+class OverlayController;
+struct ScreenContext;
+
+// The top-list popup: waiting (nothing shown), the list, or the no-internet message.
+class LeaderPopupController : public Controller, public TopListView, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "LeaderPopup";
+    static constexpr const char* kOpenButton = "LeaderboardButton";
+    static constexpr const char* kList = "LeaderList";
+    static constexpr const char* kNoInternet = "NoInternet";
+    static constexpr const char* kTemplateName = "LeaderRowTemplate";
+    static constexpr const char* kRowPrefix = "LeaderRow_";
+    static constexpr const char* kRowTitle = "Title";
+    static constexpr const char* kRowMoney = "Money";
+    static constexpr const char* kRowFlag = "Flag";
+
+    LeaderPopupController(ScreenContext& context, Node& rowTemplate) : context_(context), rowTemplate_(rowTemplate) {}
+    ~LeaderPopupController() override;
+
+    // Builds the popup, hidden, under parent (where it returns when closed).
+    static Node& Build(Node& parent, ScreenContext& context);
+
+    void OnShown() override;
+    void OnHidden() override;
+    void ShowPopup();
+    void ClosePopup();
+
+    void DrawTopList(const LeaderList& list) override;
+    void ShowNoInternet() override;
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    void Open();
+    void DrawRows(const std::vector<LeaderRow>& rows);
+    void SetShown(const char* name, bool shown);
+    void WhenFree(std::function<void(LeaderPopupController&)> action);
+    LeaderboardController* Leaderboard() const;
+
+    ScreenContext& context_;
+    NodeRef rowTemplate_;
+};
+
+}  // namespace dv

@@ -1,0 +1,89 @@
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "ToplistBinary.h"
+
+namespace dv::test {
+namespace {
+
+namespace fs = std::filesystem;
+using toplist::test::MakeCertificate;
+using toplist::test::TempFolder;
+using toplist::test::ToplistBinary;
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// The game's output lines; the status of a failed run makes the test fail.
+std::vector<std::string> RunGame(const std::vector<std::string>& args) {
+    std::string command = Quoted(DV_BINARY);
+    for (const auto& arg : args) command += " " + Quoted(arg);
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0) << out;
+    std::vector<std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+void Write(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+class WholePathTest : public ::testing::Test {
+protected:
+    TempFolder folder;
+
+    std::vector<std::string> Play(const std::string& player, const std::string& baseUrl, const std::string& script) {
+        const fs::path dataDir = folder.path / player;
+        Write(dataDir / "device-id", player + "\n");
+        Write(folder.path / (player + ".script"), script);
+        return RunGame({"--headless", "--data-dir", dataDir.string(), "--toplist", baseUrl, "--toplist-ca",
+                        (folder.path / "toplist-cert.pem").string(), "--script",
+                        (folder.path / (player + ".script")).string()});
+    }
+
+    void Upload(const std::string& player, const std::string& money, const std::string& baseUrl) {
+        Write(folder.path / (player + ".json"), R"({"money": {"kind": "string", "value": ")" + money + "\"}}");
+        RunGame({"--data-dir", (folder.path / player).string(), "save", "import",
+                 (folder.path / (player + ".json")).string()});
+        Play(player, baseUrl, "network\nquit\n");
+    }
+};
+
+TEST_F(WholePathTest, ThreeGamesUploadAndTheFourthsPopupShowsThemInOrder) {
+    ASSERT_TRUE(MakeCertificate(folder.path));
+    ToplistBinary server(folder.path, {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
+                                       (folder.path / "toplist-key.pem").string(), "--db",
+                                       (folder.path / "toplist.db").string(), "--list-cache-ms", "0"});
+    ASSERT_FALSE(server.BaseUrl().empty());
+    Upload("ann", "3000000", server.BaseUrl());
+    Upload("bob", "2000", server.BaseUrl());
+    Upload("cy", "7500000000", server.BaseUrl());
+
+    const auto shown = Play("dee", server.BaseUrl(),
+                            "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+                            "shown LeaderList\nshown NoInternet\n"
+                            "text LeaderRow_1/Money\ntext LeaderRow_2/Money\ntext LeaderRow_3/Money\n"
+                            "text LeaderRow_4/Title\ntext LeaderRow_4/Money\nquit\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "7.5B$", "3M$", "2K$", "#4. Player", "0$"}));
+}
+
+TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {
+    const auto shown = Play("eve", "https://127.0.0.1:1",
+                            "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+                            "shown NoInternet\nshown LeaderList\nscene\nquit\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "home"}));
+}
+
+}  // namespace
+}  // namespace dv::test

@@ -1,0 +1,99 @@
+#include "ScreenFixture.h"
+#include "core/GameDataController.h"
+#include "leaderboard/LeaderboardController.h"
+#include "leaderboard/screens/LeaderPopupController.h"
+#include "platform/http/ScriptedHttp.h"
+#include "ui/screens/SettingsPopupController.h"
+
+namespace dv::test {
+namespace {
+
+class TopBarPopups : public ScreenTest {
+protected:
+    ScriptedHttp http;
+    LeaderboardController leaderboard{game.Data(), http, tp.clock, tp.device, LeaderboardSettings{"https://top.test", 60}};
+
+    TopBarPopups() {
+        context.leaderboard = &leaderboard;
+        game.Data().GameAlreadyLaunched();
+        Load("home");
+    }
+
+    void Open() {
+        ui.Click(Get("LeaderboardButton"));
+        Frame();
+    }
+    // Answers the upload and then the download.
+    void Answer(const std::string& body) {
+        http.AnswerBody("");
+        http.AnswerBody(body);
+        http.Poll();
+        Frame();
+    }
+};
+
+TEST_F(TopBarPopups, WaitsThenDrawsEveryReadableEntryWithItsFlag) {
+    Open();
+    EXPECT_TRUE(Shown("Overlay/LeaderPopup"));
+    EXPECT_FALSE(Shown("LeaderPopup/LeaderList"));
+    EXPECT_FALSE(Shown("LeaderPopup/NoInternet"));
+    Answer(R"({"count":3,"leaderPlayers":[
+        {"rank":"1","name":"Ann","country":"de","money":"1500000"},
+        {"rank":"2","name":"Bad","country":"de","money":"abc"},
+        {"rank":"3","name":"Cy","country":"xx","money":"12"}]})");
+    EXPECT_TRUE(Shown("LeaderPopup/LeaderList"));
+    EXPECT_FALSE(Shown("LeaderPopup/NoInternet"));
+    EXPECT_EQ(Get("LeaderRow_1/Title").GetText()->text, "#1. Ann");
+    EXPECT_EQ(Get("LeaderRow_1/Money").GetText()->text, "1.5M$");
+    EXPECT_EQ(Get("LeaderRow_1/Flag").GetImage()->resource, "Images/Flags/flag_de");
+    EXPECT_EQ(Get("LeaderRow_2/Title").GetText()->text, "#3. Cy");
+    EXPECT_EQ(Get("LeaderRow_2/Flag").GetImage()->resource, "Images/Flags/flag_zz");
+    EXPECT_EQ(Get("LeaderList").Children().size(), 2u);
+}
+
+TEST_F(TopBarPopups, AFailedDownloadShowsTheNoInternetMessage) {
+    Open();
+    http.AnswerBody("");
+    http.AnswerStatus(500);
+    http.Poll();
+    Frame();
+    EXPECT_TRUE(Shown("LeaderPopup/NoInternet"));
+    EXPECT_FALSE(Shown("LeaderPopup/LeaderList"));
+    EXPECT_EQ(ShownTextOf("LeaderPopup/NoInternet"), "en:TOPLIST_NO_INTERNET");
+}
+
+TEST_F(TopBarPopups, ReopenedWithinAMinuteItDrawsTheCacheWithoutADownload) {
+    Open();
+    Answer(R"({"count":1,"leaderPlayers":[{"rank":"1","name":"Ann","country":"de","money":"5"}]})");
+    ui.Click(Get("LeaderPopup/CloseButton"));
+    Frame();
+    EXPECT_FALSE(Shown("LeaderPopup"));
+    tp.clock.Advance(30);
+    const size_t before = http.Urls().size();
+    Open();
+    EXPECT_TRUE(Shown("LeaderPopup/LeaderList"));
+    EXPECT_EQ(Get("LeaderRow_1/Title").GetText()->text, "#1. Ann");
+    ASSERT_EQ(http.Urls().size(), before + 1) << "only the upload";
+    EXPECT_NE(http.Urls().back().find("op=updateplayer"), std::string::npos);
+}
+
+TEST_F(TopBarPopups, TheReminderSwitchesShowAndStoreTheirStateAtOnce) {
+    game.Data().SetMorningReminder(0);
+    ui.Click(Get("SettingsButton"));
+    Frame();
+    const char* pictures[] = {"Images/Icons/checkbox_ticked", "Images/Icons/checkbox", "Images/Icons/checkbox_ticked",
+                              "Images/Icons/checkbox_ticked"};
+    for (int id = 1; id <= 4; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(Get("ReminderToggle" + std::to_string(id) + "/Check").GetImage()->resource, pictures[id - 1]);
+    }
+    ui.Click(Get("ReminderToggle4"));
+    EXPECT_EQ(tp.prefs.GetInt("eveningreminder", 1), 0);
+    EXPECT_EQ(Get("ReminderToggle4/Check").GetImage()->resource, "Images/Icons/checkbox");
+    ui.Click(Get("ReminderToggle2"));
+    EXPECT_EQ(tp.prefs.GetInt("morningreminder", 0), 1);
+    EXPECT_EQ(tp.prefs.GetInt("offlineminingreminder", 1), 1);
+}
+
+}  // namespace
+}  // namespace dv::test
