@@ -57,6 +57,28 @@ inline bool OnPath(const std::string& program) {
     return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
 }
 
+// A socket that listens and never accepts: the kernel takes the connection, nobody answers.
+class SilentSocket {
+public:
+    SilentSocket() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(fd_, 16);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~SilentSocket() { close(fd_); }
+    std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }
+    int Port() const { return port_; }
+
+private:
+    int fd_;
+    int port_ = 0;
+};
+
 // A child process the test started, stopped (SIGTERM, then SIGKILL) when it goes.
 class LocalProcess {
 public:

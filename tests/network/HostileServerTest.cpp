@@ -25,6 +25,7 @@ namespace dv::test {
 namespace {
 
 using toplist::test::MakeCertificate;
+using toplist::test::SilentSocket;
 using toplist::test::TempFolder;
 
 const char* kGoodList = R"({"count":1,"leaderPlayers":[{"rank":"1","name":"Ann","country":"de","money":"5"}]})";
@@ -84,27 +85,6 @@ private:
     std::mutex mutex_;
     std::condition_variable released_;
     bool release_ = false;
-};
-
-// A socket that listens and never accepts: the kernel takes the connection, nobody answers.
-class SilentSocket {
-public:
-    SilentSocket() : fd_(socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 16);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-    }
-    ~SilentSocket() { close(fd_); }
-    std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }
-
-private:
-    int fd_;
-    int port_ = 0;
 };
 
 class HostileServerTest : public ::testing::Test {

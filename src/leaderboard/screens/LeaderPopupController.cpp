@@ -5,6 +5,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
+#include "ui/screens/PopupLook.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {
@@ -18,16 +19,6 @@ constexpr float kInner = kWidth - 2 * look::kMargin;
 constexpr float kFlagWidth = 48;
 constexpr float kFlagHeight = 32;
 constexpr float kMoneyWidth = 200;
-
-void AddHeader(Node& popup, LeaderPopupController& controller) {
-    Node& title = look::AddKeyLabel(popup, "Title", "TOPLIST_TITLE",
-                                    look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
-    title.SetRect(look::kMargin + 56, look::kMargin, kWidth - 2 * (look::kMargin + 56), 48);
-    Node& close = popup.CreateChild(OverlayController::kCloseButton);
-    close.SetRect(kWidth - look::kMargin - 48, look::kMargin, 48, 48);
-    close.SetPicture("Images/Icons/close");
-    close.SetButton([&controller] { controller.ClosePopup(); });
-}
 
 Node& BuildRowTemplate(Node& popup) {
     Node& row = popup.CreateChild(LeaderPopupController::kTemplateName);
@@ -54,7 +45,7 @@ Node& LeaderPopupController::Build(Node& parent, ScreenContext& context) {
     look::MakePanel(popup);
     Node& rowTemplate = BuildRowTemplate(popup);
     auto& controller = popup.AddController<LeaderPopupController>(context, rowTemplate);
-    AddHeader(popup, controller);
+    popup_look::AddTitleAndCross(popup, kWidth, "TOPLIST_TITLE", [&controller] { controller.ClosePopup(); });
     Node& list = popup.CreateChild(kList);
     list.SetRect(look::kMargin, kHeaderHeight, kInner, kHeight - kHeaderHeight - look::kMargin);
     list.SetScrollList({look::kGrid, 0});

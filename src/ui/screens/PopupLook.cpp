@@ -54,3 +54,18 @@ Node& BuildModal(Node& parent, std::string name, std::string titleKey, std::stri
 }
 
 }  // namespace dv::popup_look
+
+namespace dv::popup_look {
+
+void AddTitleAndCross(Node& popup, float width, std::string titleKey, std::function<void()> close) {
+    constexpr float kCross = 48;
+    Node& title = look::AddKeyLabel(popup, "Title", std::move(titleKey),
+                                    look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
+    title.SetRect(look::kMargin + kCross + 8, look::kMargin, width - 2 * (look::kMargin + kCross + 8), kCross);
+    Node& cross = popup.CreateChild(OverlayController::kCloseButton);
+    cross.SetRect(width - look::kMargin - kCross, look::kMargin, kCross, kCross);
+    cross.SetPicture("Images/Icons/close");
+    cross.SetButton(std::move(close));
+}
+
+}  // namespace dv::popup_look

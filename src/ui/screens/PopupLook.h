@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace dv {
@@ -19,6 +20,9 @@ Node& BuildPanel(Node& parent, std::string name, std::string titleKey, std::stri
 // A panel over a dimmed, press-catching screen: for popups that come to the front on
 // their own, without the membrane. The panel is the child "Window".
 Node& BuildModal(Node& parent, std::string name, std::string titleKey, std::string textKey);
+
+// The title along the top of a popup `width` wide and the cross at its right that closes it.
+void AddTitleAndCross(Node& popup, float width, std::string titleKey, std::function<void()> close);
 
 }  // namespace popup_look
 }  // namespace dv

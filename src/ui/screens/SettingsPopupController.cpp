@@ -8,6 +8,7 @@
 #include "ui/ReminderSwitches.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
+#include "ui/screens/PopupLook.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/SliderController.h"
 #include "ui/screens/TranslatePopupController.h"
@@ -21,16 +22,6 @@ constexpr float kHeight = 336 + 2 * look::kRowHeight;
 constexpr float kHeaderHeight = 96;
 constexpr float kIconSize = 40;
 constexpr float kControlX = 232;
-
-void AddHeader(Node& popup, SettingsPopupController& controller) {
-    Node& title = look::AddKeyLabel(popup, "Title", "SETTINGS_TITLE",
-                                    look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
-    title.SetRect(look::kMargin + 56, look::kMargin, kWidth - 2 * (look::kMargin + 56), 48);
-    Node& close = popup.CreateChild(OverlayController::kCloseButton);
-    close.SetRect(kWidth - look::kMargin - 48, look::kMargin, 48, 48);
-    close.SetPicture("Images/Icons/close");
-    close.SetButton([&controller] { controller.ClosePopup(); });
-}
 
 // One row: its icon (if any) and name on the left, its control from kControlX on.
 Node& AddRow(Node& popup, const char* name, const char* icon, const char* key, int index) {
@@ -102,7 +93,7 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     auto& controller = popup.AddController<SettingsPopupController>(context);
-    AddHeader(popup, controller);
+    popup_look::AddTitleAndCross(popup, kWidth, "SETTINGS_TITLE", [&controller] { controller.ClosePopup(); });
     AddSlider(popup, context, "SoundRow", "Images/Icons/sound", "SETTINGS_SOUND", 0, kSoundSlider,
               SliderController::kSound);
     AddSlider(popup, context, "MusicRow", "Images/Icons/music", "SETTINGS_MUSIC", 1, kMusicSlider,
