@@ -69,6 +69,7 @@ const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
         {"click", 1, 1, &HeadlessDriver::Click, "click PATH"},
         {"tap", 2, 2, &HeadlessDriver::Tap, "tap X Y"},
         {"key", 1, 1, &HeadlessDriver::Key, "key NAME"},
+        {"type", 1, 1, &HeadlessDriver::Type, "type \"TEXT\""},
         {"text", 1, 1, &HeadlessDriver::Text, "text PATH"},
         {"shown", 1, 1, &HeadlessDriver::Shown, "shown PATH"},
         {"scene", 0, 0, &HeadlessDriver::Scene, "scene"},
@@ -188,6 +189,15 @@ void HeadlessDriver::Network(const Args&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         http.Poll();
     }
+    Frame(0);
+}
+
+// As the keyboard types it: to the text field last pressed.
+void HeadlessDriver::Type(const Args& args) {
+    InputEvent typed;
+    typed.kind = InputEvent::Kind::Text;
+    typed.text = args[0];
+    session_.HandleInput(typed);
     Frame(0);
 }
 

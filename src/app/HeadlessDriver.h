@@ -64,6 +64,7 @@ private:
     void Click(const Args& args);
     void Tap(const Args& args);
     void Key(const Args& args);
+    void Type(const Args& args);
     void Text(const Args& args);
     void Shown(const Args& args);
     void Scene(const Args& args);

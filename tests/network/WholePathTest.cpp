@@ -52,11 +52,15 @@ protected:
                         (folder.path / (player + ".script")).string()});
     }
 
-    void Upload(const std::string& player, const std::string& money, const std::string& baseUrl) {
+    // Sets the money, then renames the player in the settings popup.
+    void Upload(const std::string& player, const std::string& money, const std::string& name,
+                const std::string& baseUrl) {
         Write(folder.path / (player + ".json"), R"({"money": {"kind": "string", "value": ")" + money + "\"}}");
         RunGame({"--data-dir", (folder.path / player).string(), "save", "import",
                  (folder.path / (player + ".json")).string()});
-        Play(player, baseUrl, "network\nquit\n");
+        Play(player, baseUrl,
+             "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick SettingsButton\nclick NameField\n"
+             "type \"" + name + "\"\nclick RenameButton\nnetwork\nquit\n");
     }
 };
 
@@ -66,16 +70,18 @@ TEST_F(WholePathTest, ThreeGamesUploadAndTheFourthsPopupShowsThemInOrder) {
                                        (folder.path / "toplist-key.pem").string(), "--db",
                                        (folder.path / "toplist.db").string(), "--list-cache-ms", "0"});
     ASSERT_FALSE(server.BaseUrl().empty());
-    Upload("ann", "3000000", server.BaseUrl());
-    Upload("bob", "2000", server.BaseUrl());
-    Upload("cy", "7500000000", server.BaseUrl());
+    Upload("ann", "3000000", "Ann & Co", server.BaseUrl());
+    Upload("bob", "2000", "Bob Smith", server.BaseUrl());
+    Upload("cy", "7500000000", "Cy", server.BaseUrl());
 
     const auto shown = Play("dee", server.BaseUrl(),
                             "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
                             "shown LeaderList\nshown NoInternet\n"
+                            "text LeaderRow_1/Title\ntext LeaderRow_2/Title\ntext LeaderRow_3/Title\n"
                             "text LeaderRow_1/Money\ntext LeaderRow_2/Money\ntext LeaderRow_3/Money\n"
                             "text LeaderRow_4/Title\ntext LeaderRow_4/Money\nquit\n");
-    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "7.5B$", "3M$", "2K$", "#4. Player", "0$"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "#1. Cy", "#2. Ann & Co", "#3. Bob Smith", "7.5B$", "3M$",
+                                               "2K$", "#4. Player", "0$"}));
 }
 
 TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {

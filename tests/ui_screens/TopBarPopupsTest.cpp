@@ -95,5 +95,27 @@ TEST_F(TopBarPopups, TheReminderSwitchesShowAndStoreTheirStateAtOnce) {
     EXPECT_EQ(tp.prefs.GetInt("offlineminingreminder", 1), 1);
 }
 
+TEST_F(TopBarPopups, RenamingSendsTheTypedNameAndShowsItAsThePlaceholder) {
+    ui.Click(Get("SettingsButton"));
+    Frame();
+    EXPECT_EQ(Get("NameField/Text").GetText()->text, "Player");
+    ui.Click(Get("NameField"));
+    ui.HandleInput(InputEvent{InputEvent::Kind::Text, 0, 0, 0, "", "Tom & Jerrx"});
+    ui.HandleInput(InputEvent{InputEvent::Kind::Key, 0, 0, 0, "Backspace", ""});
+    ui.HandleInput(InputEvent{InputEvent::Kind::Text, 0, 0, 0, "", "y\n"});
+    Frame();
+    EXPECT_EQ(Get("NameField/Text").GetText()->text, "Tom & Jerry");
+    ui.Click(Get("RenameButton"));
+    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    ASSERT_FALSE(http.Urls().empty());
+    EXPECT_EQ(http.Urls().back(),
+              "https://top.test/digvault/toplist.php?op=changename&android=test-device&newname=Tom%20%26%20Jerry");
+    EXPECT_EQ(Get("NameField/Text").GetText()->text, "Tom & Jerry");
+    ui.Click(Get("NameField"));
+    ui.HandleInput(InputEvent{InputEvent::Kind::Text, 0, 0, 0, "", std::string(30, 'x')});
+    Frame();
+    EXPECT_EQ(Get("NameField/Text").GetText()->text, std::string(24, 'x'));
+}
+
 }  // namespace
 }  // namespace dv::test

@@ -234,6 +234,12 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
             Deliver(hooks, key);
         }
         break;
+    case SDL_TEXTINPUT: {
+        InputEvent typed = Signal(Kind::Text);
+        typed.text = event.text.text;
+        Deliver(hooks, typed);
+        break;
+    }
     // Touches arrive as finger events; SDL's mouse copies of them would press twice.
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

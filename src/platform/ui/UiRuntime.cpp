@@ -69,9 +69,23 @@ void UiRuntime::HandleInput(const InputEvent& event) {
         case InputEvent::Kind::Release:
         case InputEvent::Kind::Move:
         case InputEvent::Kind::Wheel:
-        case InputEvent::Kind::Key: inputs_.push_back(event); break;
+        case InputEvent::Kind::Key:
+        case InputEvent::Kind::Text: inputs_.push_back(event); break;
         default: break;
     }
+}
+
+void UiRuntime::FocusText(const Node& owner, std::function<void(const std::string&)> sink) {
+    textOwner_ = NodeRef(owner);
+    textSink_ = std::move(sink);
+}
+
+bool UiRuntime::HasTextFocus(const Node& owner) const { return textOwner_.Get() == &owner; }
+
+void UiRuntime::DispatchText(const std::string& text) {
+    const Node* owner = textOwner_.Get();
+    if (!owner || !owner->IsActiveInHierarchy() || !textSink_) return;
+    textSink_(text);
 }
 
 bool UiRuntime::Press(float x, float y) {
@@ -144,6 +158,7 @@ void UiRuntime::RunInput() {
             case InputEvent::Kind::Release: pointer_.Up(at); break;
             case InputEvent::Kind::Wheel: pointer_.Wheel(at, event.wheel); break;
             case InputEvent::Kind::Key: keys_.Dispatch(event.key); break;
+            case InputEvent::Kind::Text: DispatchText(event.text); break;
             default: break;
         }
     }

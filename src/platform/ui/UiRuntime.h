@@ -48,6 +48,9 @@ public:
     Localization& GetLocalization() const { return localization_; }
     // Key presses reach these at the input step, in the window and headless alike.
     KeyBindings& Keys() { return keys_; }
+    // Typed text goes to one field at a time, the last focused, while it is shown.
+    void FocusText(const Node& owner, std::function<void(const std::string&)> sink);
+    bool HasTextFocus(const Node& owner) const;
     Scheduler& GetScheduler() const { return scheduler_; }
 
     // Anywhere in the tree (scene first, then the top layer).
@@ -88,6 +91,7 @@ private:
     class BusyScope;
 
     void RunInput();
+    void DispatchText(const std::string& text);
     void RunUpdates();
     void RunDeferred();
     void RunDeletions();
@@ -108,6 +112,8 @@ private:
     Tweens tweens_;
     PointerInput pointer_;
     KeyBindings keys_;
+    NodeRef textOwner_;
+    std::function<void(const std::string&)> textSink_;
     std::vector<InputEvent> inputs_;
     std::vector<std::function<void()>> deferred_;
     std::vector<std::unique_ptr<Node>> graveyard_;

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/GameDataController.h"
+#include "leaderboard/LeaderboardController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameParams.h"
@@ -11,6 +12,7 @@
 #include "ui/screens/PopupLook.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/SliderController.h"
+#include "ui/screens/TextFieldController.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
@@ -18,7 +20,7 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 640;
-constexpr float kHeight = 336 + 2 * look::kRowHeight;
+constexpr float kHeight = 336 + 3 * look::kRowHeight;
 constexpr float kHeaderHeight = 96;
 constexpr float kIconSize = 40;
 constexpr float kControlX = 232;
@@ -86,6 +88,16 @@ void AddReminders(Node& popup, SettingsPopupController& controller) {
     }
 }
 
+void AddName(Node& popup, SettingsPopupController& controller) {
+    constexpr float kRenameWidth = 136;
+    Node& row = AddRow(popup, "NameRow", nullptr, "SETTINGS_NAME", 5);
+    Node& field = TextFieldController::Build(row, SettingsPopupController::kNameField, SettingsPopupController::kNameLength);
+    field.SetRect(kControlX, 8, SliderController::kWidth - kRenameWidth - look::kGrid, look::kButtonHeight);
+    Node& rename = look::AddButton(row, SettingsPopupController::kRenameButton, "Images/btn_plain_green", "SETTINGS_RENAME");
+    rename.SetRect(kControlX + SliderController::kWidth - kRenameWidth, 8, kRenameWidth, look::kButtonHeight);
+    rename.SetButton([&controller] { controller.UpdatePlayerName(); });
+}
+
 }  // namespace
 
 Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
@@ -100,6 +112,7 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
               SliderController::kMusic);
     AddLanguage(popup, controller);
     AddReminders(popup, controller);
+    AddName(popup, controller);
     popup.SetActive(false);
     return popup;
 }
@@ -108,6 +121,7 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
     std::vector<std::string> names{kLanguageFlag, kLanguageName, TranslatePopupController::kNodeName,
                                    OverlayController::kNodeName};
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) names.push_back(ToggleName(id) + "/Check");
+    names.push_back(kNameField);
     return names;
 }
 
@@ -135,6 +149,24 @@ void SettingsPopupController::ShowLanguage() {
         name->SetLabel(GameParams::GetLanguageByCode(code));
         name->GetText()->language = code;
     }
+}
+
+TextFieldController* SettingsPopupController::NameField() const {
+    Node* field = GetNode().Find(kNameField);
+    return field ? field->GetController<TextFieldController>() : nullptr;
+}
+
+void SettingsPopupController::ShowPlayerName() {
+    if (TextFieldController* field = NameField()) field->SetPlaceholder(context_.game.Data().GetPlayerName());
+}
+
+void SettingsPopupController::UpdatePlayerName() {
+    context_.sounds.PlayBtnClickSuccess();
+    TextFieldController* field = NameField();
+    if (!field || !context_.leaderboard) return;
+    context_.leaderboard->UpdatePlayerName(field->GetText());
+    field->Clear();
+    ShowPlayerName();
 }
 
 void SettingsPopupController::ShowNotificationsToggles() {

@@ -6,10 +6,12 @@
 namespace dv {
 
 class OverlayController;
+class TextFieldController;
 struct ScreenContext;
 
 // The settings popup of the top bar: the sound and music volumes, the current
-// language, whose button opens the language popup, and the four reminder switches.
+// language, whose button opens the language popup, the four reminder switches and the
+// player's name on the top list.
 class SettingsPopupController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "SettingsPopup";
@@ -17,6 +19,10 @@ public:
     static constexpr const char* kMusicSlider = "MusicSlider";
     static constexpr const char* kLanguageFlag = "ChangeLanguageButton/Flag";
     static constexpr const char* kLanguageName = "ChangeLanguageButton/Name";
+    static constexpr const char* kNameField = "NameField";
+    static constexpr const char* kRenameButton = "RenameButton";
+    // Names as long as the top list keeps them.
+    static constexpr size_t kNameLength = 24;
     // Followed by the switch's id, 1 to 4.
     static constexpr const char* kReminderToggle = "ReminderToggle";
 
@@ -27,12 +33,16 @@ public:
 
     void OnShown() override {
         ShowLanguage();
+        ShowPlayerName();
         ShowNotificationsToggles();
     }
 
     void ShowPopup();
     void ClosePopup();
     void ChangeLanguage();
+    void ShowPlayerName();
+    // Sends the typed name to the top list and stores it, whatever comes of the sending.
+    void UpdatePlayerName();
     void ShowNotificationsToggles();
     // Flips reminder switch `id` and stores it at once.
     void SwitchNotificationToggle(int id);
@@ -41,6 +51,7 @@ public:
 
 private:
     void ShowLanguage();
+    TextFieldController* NameField() const;
     OverlayController* Overlay() const;
 
     ScreenContext& context_;
