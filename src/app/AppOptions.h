@@ -32,6 +32,8 @@ struct AppOptions {
     // The top-list server's base address, and a private CA to trust beside the system's.
     std::string toplist;
     std::string toplistCa;
+    // Where the settings' rating button takes the player; empty: no rating button.
+    std::string storePage;
 
     // Adds the options to the app's top level.
     void AddTo(CLI::App& app);

@@ -62,6 +62,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
     screens_->leaderboard = leaderboard_.get();
+    screens_->storePage = options.storePage;
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 

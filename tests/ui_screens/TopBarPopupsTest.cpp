@@ -117,5 +117,17 @@ TEST_F(TopBarPopups, RenamingSendsTheTypedNameAndShowsItAsThePlaceholder) {
     EXPECT_EQ(Get("NameField/Text").GetText()->text, std::string(24, 'x'));
 }
 
+TEST_F(TopBarPopups, TheRatingButtonOpensTheStorePageAndIsHiddenWithoutOne) {
+    ui.Click(Get("SettingsButton"));
+    Frame();
+    EXPECT_FALSE(Shown("SettingsPopup/RateButton"));
+    ui.Click(Get("SettingsPopup/CloseButton"));
+    context.storePage = "https://store.test/digvault";
+    ui.Click(Get("SettingsButton"));
+    Frame();
+    ui.Click(Get("SettingsPopup/RateButton"));
+    EXPECT_EQ(tp.device.lastOpenedUrl, "https://store.test/digvault");
+}
+
 }  // namespace
 }  // namespace dv::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ui/GameSoundsController.h"
 
 namespace dv {
@@ -24,6 +26,8 @@ struct ScreenContext {
     GameSoundsController sounds;
     // The top-list client when the run has one; without it the top list shows no internet.
     LeaderboardController* leaderboard = nullptr;
+    // The game's store page for a rating; empty when the run has none.
+    std::string storePage;
 };
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include "core/Game.h"
 #include "core/GameDataController.h"
 #include "leaderboard/LeaderboardController.h"
+#include "platform/Device.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameParams.h"
@@ -20,7 +21,7 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 640;
-constexpr float kHeight = 336 + 3 * look::kRowHeight;
+constexpr float kHeight = 336 + 4 * look::kRowHeight;
 constexpr float kHeaderHeight = 96;
 constexpr float kIconSize = 40;
 constexpr float kControlX = 232;
@@ -98,6 +99,13 @@ void AddName(Node& popup, SettingsPopupController& controller) {
     rename.SetButton([&controller] { controller.UpdatePlayerName(); });
 }
 
+void AddRate(Node& popup, SettingsPopupController& controller) {
+    Node& rate = look::AddButton(popup, SettingsPopupController::kRateButton, "Images/btn_plain_gold", "SETTINGS_RATE");
+    rate.SetRect(look::kMargin + kControlX, kHeaderHeight + 6 * look::kRowHeight + 8, SliderController::kWidth,
+                 look::kButtonHeight);
+    rate.SetButton([&controller] { controller.GiveUsRate(); });
+}
+
 }  // namespace
 
 Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
@@ -113,6 +121,7 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     AddLanguage(popup, controller);
     AddReminders(popup, controller);
     AddName(popup, controller);
+    AddRate(popup, controller);
     popup.SetActive(false);
     return popup;
 }
@@ -122,6 +131,7 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
                                    OverlayController::kNodeName};
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) names.push_back(ToggleName(id) + "/Check");
     names.push_back(kNameField);
+    names.push_back(kRateButton);
     return names;
 }
 
@@ -167,6 +177,15 @@ void SettingsPopupController::UpdatePlayerName() {
     context_.leaderboard->UpdatePlayerName(field->GetText());
     field->Clear();
     ShowPlayerName();
+}
+
+void SettingsPopupController::ShowRateButton() {
+    if (Node* rate = GetNode().Find(kRateButton)) rate->SetActive(!context_.storePage.empty());
+}
+
+void SettingsPopupController::GiveUsRate() {
+    context_.sounds.PlayBtnClickSuccess();
+    if (!context_.storePage.empty()) context_.game.GetDevice().OpenUrl(context_.storePage);
 }
 
 void SettingsPopupController::ShowNotificationsToggles() {

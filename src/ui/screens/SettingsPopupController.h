@@ -11,7 +11,7 @@ struct ScreenContext;
 
 // The settings popup of the top bar: the sound and music volumes, the current
 // language, whose button opens the language popup, the four reminder switches and the
-// player's name on the top list.
+// player's name on the top list, and the rating button when there is a store page.
 class SettingsPopupController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "SettingsPopup";
@@ -21,6 +21,7 @@ public:
     static constexpr const char* kLanguageName = "ChangeLanguageButton/Name";
     static constexpr const char* kNameField = "NameField";
     static constexpr const char* kRenameButton = "RenameButton";
+    static constexpr const char* kRateButton = "RateButton";
     // Names as long as the top list keeps them.
     static constexpr size_t kNameLength = 24;
     // Followed by the switch's id, 1 to 4.
@@ -35,6 +36,7 @@ public:
         ShowLanguage();
         ShowPlayerName();
         ShowNotificationsToggles();
+        ShowRateButton();
     }
 
     void ShowPopup();
@@ -46,12 +48,15 @@ public:
     void ShowNotificationsToggles();
     // Flips reminder switch `id` and stores it at once.
     void SwitchNotificationToggle(int id);
+    // Opens the game's store page for a rating.
+    void GiveUsRate();
 
     std::vector<std::string> LookedUpNames() const override;
 
 private:
     void ShowLanguage();
     TextFieldController* NameField() const;
+    void ShowRateButton();
     OverlayController* Overlay() const;
 
     ScreenContext& context_;
