@@ -124,9 +124,14 @@ RedisToplistStore::RedisToplistStore(RedisAddress address, std::string password)
     redisContext* context = Connect(why);
     if (!context)
         throw std::runtime_error(fmt::format("cannot reach Redis at {}:{}: {}", address_.host, address_.port, why));
+    try {
+        updateSha_ = LoadScript(context, kUpdateScript);
+        renameSha_ = LoadScript(context, kRenameScript);
+    } catch (...) {
+        redisFree(context);
+        throw;
+    }
     idle_.push_back(context);
-    updateSha_ = LoadScript(context, kUpdateScript);
-    renameSha_ = LoadScript(context, kRenameScript);
 }
 
 RedisToplistStore::~RedisToplistStore() {
