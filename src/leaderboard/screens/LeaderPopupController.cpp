@@ -13,7 +13,8 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 720;
-constexpr float kHeight = 576;
+// Clear of the top bar above and the navigation below.
+constexpr float kHeight = 512;
 constexpr float kHeaderHeight = 96;
 constexpr float kInner = kWidth - 2 * look::kMargin;
 constexpr float kFlagWidth = 48;
