@@ -19,9 +19,7 @@
 
 #include <fmt/format.h>
 
-#include "LocalProcess.h"
-#include "RedisToplistStore.h"
-#include "SqliteToplistStore.h"
+#include "Engines.h"
 #include "ToplistBinary.h"
 #include "ToplistServer.h"
 #include "ToplistService.h"
@@ -115,8 +113,6 @@ void BM_Bare_ConstantTopList(benchmark::State& state) {
     for (auto _ : state) Load(state, running.Port(), [](int, int) { return std::string("/digvault/toplist.php?op=gettoplist"); });
 }
 
-enum Engine { kSqlite, kRedis };
-
 // The real server over one engine, with the request limits off: all clients share one address.
 struct Toplist {
     TempFolder folder;
@@ -128,12 +124,7 @@ struct Toplist {
     std::thread thread;
 
     explicit Toplist(Engine engine) {
-        if (engine == kRedis) {
-            redis = std::make_unique<RedisProcess>();
-            store = std::make_unique<RedisToplistStore>(RedisAddress::Parse(redis->Url()), "");
-        } else {
-            store = std::make_unique<SqliteToplistStore>((folder.path / "toplist.db").string());
-        }
+        store = OpenEngine(engine, folder, redis);
         for (int i = 0; i < kListedPlayers; ++i) {
             store->ChangeName("p" + std::to_string(i), fmt::format("Player number {}", i), i);
             store->UpdatePlayer("p" + std::to_string(i), 1e6 * i + 0.5, "de", i);
@@ -156,13 +147,13 @@ struct Toplist {
 };
 
 void BM_Toplist_GetTopList(benchmark::State& state) {
-    Toplist toplist(static_cast<Engine>(state.range(0)));
+    Toplist toplist(state.range(0) == 0 ? Engine::Sqlite : Engine::Redis);
     for (auto _ : state)
         Load(state, toplist.server->Port(), [](int, int) { return std::string("/digvault/toplist.php?op=gettoplist"); });
 }
 
 void BM_Toplist_UpdatePlayer(benchmark::State& state) {
-    Toplist toplist(static_cast<Engine>(state.range(0)));
+    Toplist toplist(state.range(0) == 0 ? Engine::Sqlite : Engine::Redis);
     for (auto _ : state)
         Load(state, toplist.server->Port(), [](int client, int i) {
             return fmt::format("/digvault/toplist.php?op=updateplayer&android=bench-{}-{}&newmoney={}&newcountry=de",
@@ -171,8 +162,8 @@ void BM_Toplist_UpdatePlayer(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Bare_ConstantTopList)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Toplist_GetTopList)->Arg(kSqlite)->Arg(kRedis)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Toplist_UpdatePlayer)->Arg(kSqlite)->Arg(kRedis)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Toplist_GetTopList)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Toplist_UpdatePlayer)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // ---- memory of one million players, in the engines' own layouts ----
 

@@ -12,15 +12,11 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include "LocalProcess.h"
-#include "RedisToplistStore.h"
-#include "SqliteToplistStore.h"
+#include "Engines.h"
 #include "ToplistServer.h"
 #include "ToplistService.h"
 
 namespace toplist::test {
-
-enum class Engine { Sqlite, Redis };
 
 inline std::string EngineName(const ::testing::TestParamInfo<Engine>& info) {
     return info.param == Engine::Sqlite ? "Sqlite" : "Redis";
@@ -38,14 +34,9 @@ protected:
     std::thread serving;
 
     void SetUp() override {
-        if (GetParam() == Engine::Redis) {
-            if (!RedisProcess::Available())
-                GTEST_SKIP() << "redis-server is not installed: scripts/install-deps installs it";
-            redis = std::make_unique<RedisProcess>();
-            store = std::make_unique<RedisToplistStore>(RedisAddress::Parse(redis->Url()), "");
-        } else {
-            store = std::make_unique<SqliteToplistStore>((folder.path / "toplist.db").string());
-        }
+        if (GetParam() == Engine::Redis && !RedisProcess::Available())
+            GTEST_SKIP() << "redis-server is not installed: scripts/install-deps installs it";
+        store = OpenEngine(GetParam(), folder, redis);
         options.plainHttp = true;
         options.port = 0;
         options.threads = 8;
