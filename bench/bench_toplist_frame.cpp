@@ -1,6 +1,8 @@
 // The game's frame (update and layout of the main screen) with nothing in flight, beside
 // the same frame while a top-list request hangs on a server that never answers: the
-// request is polled each frame and must cost next to nothing.
+// request is polled each frame and must cost next to nothing. Compare them with
+// --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true: the order of the
+// two otherwise decides more than the request does.
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -92,6 +92,9 @@ void CurlHttp::Get(const std::string& url, HttpCallback done) {
 }
 
 void CurlHttp::Poll() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextPoll_) return;
+    nextPoll_ = now + options_.pollInterval;
     int running = 0;
     curl_multi_perform(multi_, &running);
     std::vector<Finished> finished;

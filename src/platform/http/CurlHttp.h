@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -14,6 +15,9 @@ struct CurlHttpOptions {
     std::string caFile;
     long connectTimeoutMs = 5000;
     long requestTimeoutMs = 10000;
+    // Frames closer together than this share one look at the network: at 60 frames a
+    // second every frame looks, and a faster loop does not pay for it many times over.
+    std::chrono::milliseconds pollInterval{4};
 };
 
 // libcurl's multi interface, polled once a frame while a request is in flight: no thread
@@ -42,6 +46,7 @@ private:
     void* multi_;
     std::map<void*, std::unique_ptr<Request>> requests_;
     TaskId pump_ = 0;
+    std::chrono::steady_clock::time_point nextPoll_{};
 };
 
 }  // namespace dv
