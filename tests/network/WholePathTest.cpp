@@ -91,5 +91,26 @@ TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "home"}));
 }
 
+TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
+    const fs::path dataDir = folder.path / "data";
+    Write(folder.path / "play.script",
+          "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+          "shown LeaderList\ntext LeaderRow_1/Title\nquit\n");
+    const std::string command = "DV_BUILD_DIR=" + Quoted(DV_BUILD_DIR) + " bash " + Quoted(DV_SOURCE_DIR "/scripts/play") +
+                                " --headless --data-dir " + Quoted(dataDir.string()) + " --script " +
+                                Quoted((folder.path / "play.script").string()) + " 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_NE(out.find("1\n#1. Player\n"), std::string::npos) << out;
+    // The server said where it listened, and is gone with the game.
+    const std::string log = toplist::test::ReadAll(dataDir / "toplist" / "server.log");
+    EXPECT_NE(log.find("listening on https://127.0.0.1:"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dataDir / "toplist" / "server.pid"));
+    EXPECT_TRUE(fs::exists(dataDir / "toplist" / "toplist-cert.pem"));
+}
+
 }  // namespace
 }  // namespace dv::test
