@@ -5,7 +5,7 @@
 #include <chrono>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"

@@ -15,7 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"

@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankShopController.h"
 #include "mining/MiningData.h"
@@ -96,7 +96,7 @@ void HoldEveryCoin(dv::Game& game) {
 }
 
 void HireEveryWorker(dv::Game& game) {
-    dv::WorkerHire hire(game);
+    dv::WorkerHire& hire = game.Hire();
     while (hire.HireNewWorker(0) != 0) {
     }
 }

@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "platform/Clock.h"

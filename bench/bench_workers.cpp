@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"
@@ -36,7 +36,7 @@ constexpr float kScrollPerFrame = 40;
 class WorkersScreen : private bench::RealGame {
 public:
     explicit WorkersScreen(int hired) {
-        dv::WorkerHire hire(game_);
+        dv::WorkerHire& hire = game_.Hire();
         for (int i = 0; i < hired; ++i) hire.HireNewWorker(0);
         ui_.Scenes().LoadScene(dv::WorkersShopController::kSceneName);
         for (int i = 0; i < 30; ++i) Frame();

@@ -3,7 +3,8 @@
 #include <iostream>
 #include <random>
 
-#include "core/Game.h"
+#include "game/Game.h"
+#include "ui/LanguageSwitch.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
@@ -46,10 +47,12 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
     game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
-    // A language asked for on the command line holds for this run without being stored;
-    // set before the engine, so the coin names come out in it.
-    if (!options.language.empty()) localization_.SetLanguage(options.language);
-    lifecycle_.emplace(*game_);
+    // A language asked for on the command line holds for this run without being stored.
+    if (!options.language.empty()) {
+        localization_.SetLanguage(options.language);
+        game_->Language().TranslateCatalogues();
+    }
+    lifecycle_ = &game_->Lifecycle();
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);

@@ -8,7 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Localization.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <map>
-#include <string_view>
+
+#include "core/Levelled.h"
 
 #include "coolers/CoolerUpgradeData.h"
 
@@ -10,11 +11,7 @@ namespace dv {
 // The fixed data of the nine coolers: keys, text keys and level records.
 class CoolerTable {
 public:
-    struct Names {
-        std::string_view key;
-        std::string_view titleKey;
-        std::string_view effectKey;
-    };
+    using Names = LevelledNames;
 
     // Cooler id 1..9.
     static const Names& GetNames(int id);

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/Crypta.h"

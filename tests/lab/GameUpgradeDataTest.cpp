@@ -4,7 +4,7 @@
 
 #include "core/GameDataController.h"
 #include "lab/GameUpgradeData.h"
-#include "lab/SignificantDigits.h"
+#include "core/SignificantDigits.h"
 #include "platform/Localization.h"
 #include "support/TestPlatform.h"
 
@@ -130,7 +130,7 @@ TEST(GameUpgradeTexts, TitlesFollowTheLanguage) {
     Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, localization}};
     EXPECT_EQ(game.Lab().GetGameUpgrade(1).GetTitle(), localization.Language() + ":STARTING_MONEY");
     localization.SetLanguage("ja");
-    game.Lab().TranslateCoolerUpgradeList();
+    game.Lab().TranslateGameUpgradeList();
     const GameUpgrade& bitcoin = game.Lab().GetGameUpgrade(9);
     EXPECT_EQ(bitcoin.GetTitle(), "ja:BITCOIN_MINING");
     EXPECT_EQ(bitcoin.GetShortTitle(), "ja:BITCOIN_MINING_TITLE");

@@ -1,4 +1,4 @@
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "core/Util.h"
 #include "mining/screens/OfflineMiningController.h"
 #include "panels/PanelsFixture.h"
@@ -21,7 +21,7 @@ protected:
         LoadHome();
     }
     Node& List() { return Get("OfflineMiningPanel/MinedList"); }
-    void Regain() { GameLifecycle{*game}.OnFocusGained(); }
+    void Regain() { game->Lifecycle().OnFocusGained(); }
 };
 
 struct Return {

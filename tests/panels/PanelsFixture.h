@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
 #include "market/CryptaData.h"
@@ -43,7 +43,7 @@ protected:
 
     void StartGame() {
         game = std::make_unique<Game>(tp.Parts());
-        game->Engine();
+        game->Engine().Start();
         ads.Initialize();
         sponsor.Initialize();
         ui = std::make_unique<UiRuntime>(tp.clock, tp.scheduler, tp.localization);

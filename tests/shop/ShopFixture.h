@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "platform/ads/ScriptedAdProvider.h"

@@ -8,7 +8,7 @@
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
-#include "core/Game.h"
+#include "game/Game.h"
 
 namespace dv::test {
 

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
+#include "mining/GameLifecycle.h"
+#include "mining/MiningEngineController.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
@@ -35,11 +37,17 @@ protected:
     ScreenTest() { RegisterScenes(ui.Scenes(), context); }
 
     void Frame(double seconds = 0) { SceneDriver::Frame(ui, tp.clock, seconds); }
-    Node& Load(const std::string& scene) { return SceneDriver::Load(ui, tp.clock, scene); }
+    // The game has started up before any screen shows, as in the app, unless a test turns
+    // the engine's own work off.
+    Node& Load(const std::string& scene) {
+        if (startsUp && !game.Engine().IsStarted()) game.Lifecycle().StartUp();
+        return SceneDriver::Load(ui, tp.clock, scene);
+    }
     Node& Get(const std::string& path) { return SceneDriver::Get(ui, path); }
     bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
     std::string ShownTextOf(const std::string& path) { return ShownText(*Get(path).GetText(), texts); }
 
+    bool startsUp = true;
     TestPlatform tp;
     TaggedLocalization texts;
     Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts}};

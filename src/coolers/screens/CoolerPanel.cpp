@@ -2,7 +2,7 @@
 
 #include "coolers/CoolerData.h"
 #include "coolers/CoolerTable.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/NumberText.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
@@ -72,7 +72,7 @@ void AddCard(Node& grid, const Cooler& cooler, int slot) {
     TextStyle effect = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
     effect.wrap = true;
     effect.vAlign = VAlign::Top;
-    Span(look::AddKeyLabel(card, "Effect", std::string(names.effectKey), effect), kTextX, kInset, 38, 46);
+    Span(look::AddKeyLabel(card, "Effect", std::string(names.textKey), effect), kTextX, kInset, 38, 46);
 
     Node& level = look::AddKeyLabel(card, "Level", CoolerPanel::kLevelKey,
                                     look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Left, true));

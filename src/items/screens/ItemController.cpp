@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "items/ItemData.h"
@@ -175,7 +175,7 @@ void ItemController::BuyItem() {
     context.sounds.PlayBtnClickSuccess();
     if (Node* detail = list_.Detail())
         if (Node* button = detail->Find("BuyButton")) button->SetActive(false);
-    ItemPurchase purchase(context.game);
+    ItemPurchase& purchase = context.game.Purchase();
     purchase.BuyItem(workerId_, item_);
     FinishPurchase();
     purchase.RecalculateAfterPurchase();

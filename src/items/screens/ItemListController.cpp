@@ -1,6 +1,6 @@
 #include "items/screens/ItemListController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemKinds.h"
 #include "items/screens/RoomItemController.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "core/Game.h"
-#include "core/screens/PopupResetGameController.h"
+#include "game/Game.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTable.h"
 #include "platform/ui/Node.h"
@@ -58,7 +58,7 @@ void AddCard(Node& grid, const GameUpgrade& upgrade, int slot) {
     const GameUpgradeTable::Names& names = GameUpgradeTable::GetNames(upgrade.GetIndex());
     TextStyle title = look::Style(look::kBodySize, look::kText, HAlign::Left, true);
     title.wrap = true;
-    look::AddKeyLabel(card, "Title", std::string(names.shortTitleKey), title).SetRect(textX, 12, textWidth, 52);
+    look::AddKeyLabel(card, "Title", std::string(names.textKey), title).SetRect(textX, 12, textWidth, 52);
     Node& level = look::AddKeyLabel(card, "Level", "LAB_LEVEL",
                                     look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Left));
     level.SetRect(textX, 66, textWidth, 26);

@@ -1,6 +1,6 @@
 #include "market/screens/BankShopController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/SellCryptaCheckboxController.h"
@@ -104,7 +104,7 @@ void BankShopController::Start() {
 void BankShopController::OnShown() { UpdatePriceMarks(); }
 
 void BankShopController::UpdatePriceMarks() {
-    const bool boosted = BoostMode(game_).GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
+    const bool boosted = game_.Boost().GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
     if (Node* mark = GetNode().Find(kRegularPriceMark)) mark->SetActive(!boosted);
     if (Node* mark = GetNode().Find(kBoostedPriceMark)) mark->SetActive(boosted);
 }

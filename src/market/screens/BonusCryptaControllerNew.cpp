@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"

@@ -1,6 +1,6 @@
 #include "market/screens/CryptaInfoPopupController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"

@@ -1,6 +1,6 @@
 #include "market/screens/CryptaListController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/CryptaController.h"
 #include "market/screens/CryptaInfoPopupController.h"
@@ -24,7 +24,7 @@ CryptaListController::CryptaListController(ScreenContext& context, Node& cryptaT
     : context_(context), game_(context.game), cryptaTemplate_(cryptaTemplate) {}
 
 CryptaListController::~CryptaListController() {
-    if (MiningEngineController* engine = game_.FindEngine()) engine->SetCryptaList(nullptr);
+    game_.Engine().SetCryptaList(nullptr);
 }
 
 CryptaListController* CryptaListController::Build(Node& sceneRoot, ScreenContext& context) {

@@ -1,7 +1,7 @@
 #include "market/screens/SellCryptaCheckboxController.h"
 
 #include "core/AutoSale.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"

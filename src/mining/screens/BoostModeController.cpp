@@ -1,6 +1,6 @@
 #include "mining/screens/BoostModeController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostTimerController.h"
 #include "platform/ui/Node.h"
@@ -86,7 +86,7 @@ void BoostModeController::Start() {
     AdvController::Of(GetNode(), context_).SetBoostModeController(*this);
     if (Node* timer = Part(kBoostTimer))
         if (auto* countdown = timer->GetController<BoostTimerController>()) countdown->SetBoostMode(*this);
-    const bool running = BoostMode{context_.game}.IsBoostRunning();
+    const bool running = context_.game.Boost().IsBoostRunning();
     ShowBoostState(running);
     if (running)
         GetNode().SetButton({});
@@ -96,7 +96,7 @@ void BoostModeController::Start() {
 
 void BoostModeController::StartBoostMode() {
     GetNode().SetButton({});
-    BoostMode{context_.game}.StartBoostMode();
+    context_.game.Boost().StartBoostMode();
     Node* timer = Part(kBoostTimer);
     const bool wasShown = timer && timer->IsActiveSelf();
     ShowBoostState(true);
@@ -108,7 +108,7 @@ void BoostModeController::StartBoostMode() {
 void BoostModeController::StopBoostMode() {
     ShowBoostState(false);
     OfferBoostVideo(false);
-    BoostMode{context_.game}.StopBoostMode();
+    context_.game.Boost().StopBoostMode();
 }
 
 void BoostModeController::ShineButton() {

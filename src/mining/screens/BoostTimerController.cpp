@@ -1,5 +1,6 @@
 #include "mining/screens/BoostTimerController.h"
 
+#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostModeController.h"
 #include "platform/ui/Node.h"
@@ -8,7 +9,7 @@
 namespace dv {
 
 void BoostTimerController::StartBoostTimer() {
-    countdown_.Show(static_cast<float>(BoostMode{context_.game}.GetRemainingBoostTime()));
+    countdown_.Show(static_cast<float>(context_.game.Boost().GetRemainingBoostTime()));
     DrawCountdown();
 }
 

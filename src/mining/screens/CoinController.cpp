@@ -1,6 +1,6 @@
 #include "mining/screens/CoinController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"

@@ -1,6 +1,6 @@
 #include "mining/screens/EmitterController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mining/screens/CoinController.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
@@ -17,7 +17,7 @@ constexpr int kPlayer = 0;
 EmitterController::EmitterController(Game& game) : game_(game), coinTemplate_(CoinController::BuildTemplate()) {}
 
 EmitterController::~EmitterController() {
-    if (MiningEngineController* engine = game_.FindEngine()) engine->SetEmitterController(nullptr);
+    game_.Engine().SetEmitterController(nullptr);
 }
 
 EmitterController& EmitterController::Build(Node& emitter, Game& game) {

@@ -1,6 +1,6 @@
 #include "mining/screens/OfflineMiningController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
@@ -74,7 +74,7 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
 
 // The old screen goes before the next one is built, so no newer panel is registered yet.
 OfflineMiningController::~OfflineMiningController() {
-    if (MiningEngineController* engine = context_.game.FindEngine()) engine->GetOfflineMining().SetPanel(nullptr);
+    context_.game.Engine().GetOfflineMining().SetPanel(nullptr);
 }
 
 std::vector<std::string> OfflineMiningController::LookedUpNames() const {

@@ -1,6 +1,6 @@
 #include "rewards/screens/AdvController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "mining/screens/BoostModeController.h"
@@ -59,7 +59,7 @@ void AdvController::EnableBoostMode(bool completed) {
         boost->StartBoostMode();
         return;
     }
-    BoostMode{context_.game}.StartBoostMode();
+    context_.game.Boost().StartBoostMode();
 }
 
 }  // namespace dv

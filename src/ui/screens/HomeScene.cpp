@@ -1,6 +1,6 @@
 #include "ui/screens/HomeScene.h"
 
-#include "core/screens/PopupResetGameController.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "items/screens/RoomItemListController.h"
 #include "mining/screens/BoostModeController.h"
 #include "mining/screens/OfflineMiningController.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "mining/MiningEngineController.h"

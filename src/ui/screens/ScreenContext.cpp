@@ -1,6 +1,6 @@
 #include "ui/screens/ScreenContext.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 
 namespace dv {
 

@@ -1,10 +1,10 @@
 #include "ui/screens/SettingsPopupController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameParams.h"
+#include "core/GameParams.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
 #include "ui/screens/ScreenContext.h"

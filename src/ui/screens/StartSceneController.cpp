@@ -1,7 +1,8 @@
 #include "ui/screens/StartSceneController.h"
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
+#include "game/Game.h"
+#include "ui/GameStart.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "platform/Clock.h"
@@ -74,25 +75,10 @@ void StartSceneController::StartPulse() {
 }
 
 void StartSceneController::StartGame() {
-    GameDataController& data = context_.game.Data();
-    const int tutorialDialogId = data.GetTutorialDialogId();
     context_.sounds.PlayBtnClickSuccess();
-    if (tutorialDialogId >= 1 && tutorialDialogId <= kLastTutorialStep) {
-        data.ResetGame();
-        CryptaData& crypta = context_.game.Crypta();
-        crypta.RecalculateBonusMiningAmounts();
-        crypta.RecalculateMiningAmounts();
-        data.SetTutorialDialogId(1);
-    }
-    if (SecondsSinceLastPlayed() > kTutorialReturnSeconds) data.SetTutorialDialogId(kTutorialSkipped);
+    context_.game.Start().StartGame();
     context_.ui.GetTweens().KillAll();
     context_.ui.Scenes().LoadScene(scenes::kHome);
-}
-
-double StartSceneController::SecondsSinceLastPlayed() const {
-    // The store answers an absent or unreadable time with now.
-    const auto lastPlayed = ParseDateTimeText(context_.game.Data().GetLastPlayedTime());
-    return lastPlayed ? SecondsBetween(*lastPlayed, context_.game.GetClock().Now()) : 0;
 }
 
 }  // namespace dv

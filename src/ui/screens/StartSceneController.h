@@ -15,11 +15,6 @@ public:
     static constexpr const char* kStartButtonText = "StartButton/Text";
     static constexpr float kPulseScale = 1.1f;
     static constexpr double kPulseSeconds = 0.25;
-    // At or below: the tutorial has not been finished.
-    static constexpr int kLastTutorialStep = 9999998;
-    static constexpr int kTutorialSkipped = 9999999;
-    // Away for longer than this and an unfinished tutorial is not started again.
-    static constexpr double kTutorialReturnSeconds = 60;
 
     explicit StartSceneController(ScreenContext& context) : context_(context) {}
 
@@ -32,7 +27,6 @@ public:
 
 private:
     void StartPulse();
-    double SecondsSinceLastPlayed() const;
 
     ScreenContext& context_;
 };

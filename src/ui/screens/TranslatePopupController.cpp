@@ -1,14 +1,15 @@
 #include "ui/screens/TranslatePopupController.h"
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
+#include "ui/LanguageSwitch.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameParams.h"
+#include "core/GameParams.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
@@ -122,11 +123,8 @@ void TranslatePopupController::SwitchLanguage(const std::string& languageName) {
     context_.sounds.PlayBtnClickSuccess();
     ShowOnlyMarker(languageName);
     // Only a code with a marker is a language of the game; anything else changes nothing more.
-    if (!GetNode().Find(languageName) || !GameParams::IsKnownLanguage(languageName)) return;
-    GameDataController& data = context_.game.Data();
-    data.SetUserLanguage(languageName);
-    data.SwitchLanguage();
-    TranslateCatalogues();
+    if (!GetNode().Find(languageName)) return;
+    context_.game.Language().SwitchLanguage(languageName);
 }
 
 void TranslatePopupController::LanguageSelectionFinished() {
@@ -143,14 +141,6 @@ void TranslatePopupController::ClosePopup() {
 void TranslatePopupController::ShowOnlyMarker(const std::string& code) {
     for (const Language& language : GameParams::languages)
         if (Node* marker = GetNode().Find(language.code)) marker->SetActive(language.code == code);
-}
-
-void TranslatePopupController::TranslateCatalogues() {
-    Game& game = context_.game;
-    game.Crypta().TranslateCrypta();
-    game.Items().TranslateItemsList();
-    game.Coolers().TranslateCoolerUpgradeList();
-    game.Lab().TranslateCoolerUpgradeList();
 }
 
 OverlayController* TranslatePopupController::Overlay() const { return OverlayController::Of(GetNode()); }

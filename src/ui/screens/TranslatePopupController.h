@@ -34,7 +34,6 @@ public:
 
 private:
     void ShowOnlyMarker(const std::string& code);
-    void TranslateCatalogues();
     OverlayController* Overlay() const;
 
     ScreenContext& context_;

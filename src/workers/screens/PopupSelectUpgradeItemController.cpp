@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "items/screens/ItemListController.h"
 #include "platform/ui/Node.h"
 #include "ui/screens/Look.h"

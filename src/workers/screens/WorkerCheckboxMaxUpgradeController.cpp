@@ -1,6 +1,6 @@
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
 #include "ui/screens/Look.h"

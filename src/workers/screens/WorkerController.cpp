@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "items/ItemData.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
@@ -141,7 +141,7 @@ void WorkerListController::Start() {
 }
 
 double WorkerListController::GetNewWorkerPrice() {
-    const WorkerHire hire(context_.game);
+    const WorkerHire& hire = context_.game.Hire();
     if (!hire.IsNewWorkerAvailable()) {
         if (Node* button = Find(kHireButton)) button->SetActive(false);
         return 0;
@@ -174,7 +174,7 @@ void WorkerListController::AddRow(int workerId) {
 void WorkerListController::UpdateHireButton() {
     Node* button = Find(kHireButton);
     if (!button) return;
-    if (!WorkerHire(context_.game).IsNewWorkerAvailable()) {
+    if (!context_.game.Hire().IsNewWorkerAvailable()) {
         button->SetActive(false);
         return;
     }
@@ -191,7 +191,7 @@ void WorkerListController::UpdateHireButton() {
 
 void WorkerListController::HireNewWorker() {
     context_.sounds.PlayBtnClickSuccess();
-    const int workerId = WorkerHire(context_.game).HireNewWorker(newWorkerPrice_);
+    const int workerId = context_.game.Hire().HireNewWorker(newWorkerPrice_);
     if (workerId == 0) return;
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = Find(kNoWorkers)) notice->SetActive(false);

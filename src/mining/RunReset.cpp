@@ -1,7 +1,6 @@
-#include "core/RunReset.h"
+#include "mining/RunReset.h"
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
@@ -13,43 +12,43 @@
 namespace dv {
 
 void RunReset::ResetGame() {
-    GameDataController& data = game_.Data();
+    GameDataController& data = parts_.data;
     data.ResetGame();
     // The store's reset deleted the saved coins; Bitcoin, which the new run keeps, would
     // otherwise live in memory only until the next save.
-    game_.Crypta().SaveCryptaMiningData();
+    parts_.crypta.SaveCryptaMiningData();
     data.SetNewGiftZoneUpdateTime(true);
-    game_.Items().UpdateItemsListData();
-    game_.Mining().UpdateMiningCoinsList();
-    game_.Engine().StartCryptaAutoSale();
+    parts_.items.UpdateItemsListData();
+    parts_.mining.UpdateMiningCoinsList();
+    parts_.engine.StartCryptaAutoSale();
     UpdateResetCrystals();
     SetGameStartingData();
-    game_.Crypta().RecalculateBonusMiningAmounts();
-    game_.Crypta().RecalculateMiningAmounts();
+    parts_.crypta.RecalculateBonusMiningAmounts();
+    parts_.crypta.RecalculateMiningAmounts();
 }
 
 void RunReset::UpdateResetCrystals() {
-    GameDataController& data = game_.Data();
+    GameDataController& data = parts_.data;
     const double passive = data.GetPlayerPassiveCrystals();
-    const double moreCrystals = game_.Coolers().GetCooler(kCoolerMoreCrystals).GetCurrentUpgradeData();
+    const double moreCrystals = parts_.coolers.GetCooler(kCoolerMoreCrystals).GetCurrentUpgradeData();
     data.UpdatePlayerActiveCrystalsBy(passive + passive / 100 * moreCrystals);
     data.UpdatePlayerPassiveCrystalsBy(-passive);
 }
 
 // A fractional worker amount hires one more worker; the table has no more than 105.
 void RunReset::SetGameStartingData() {
-    GameDataController& data = game_.Data();
-    const GameUpgradeData& lab = game_.Lab();
-    data.UpdatePlayerMoneyBy(lab.GetGameUpgrade(kLabStartingMoney).GetCurrentUpgradeData().amount);
-    const double workers = lab.GetGameUpgrade(kLabStartingWorkersAmount).GetCurrentUpgradeData().amount;
-    const int item = static_cast<int>(lab.GetGameUpgrade(kLabStartingItem).GetCurrentUpgradeData().amount);
-    WorkerData& workerData = game_.Workers();
+    GameDataController& data = parts_.data;
+    const GameUpgradeData& lab = parts_.lab;
+    data.UpdatePlayerMoneyBy(lab.GetGameUpgrade(GameUpgradeData::kStartingMoney).GetCurrentUpgradeData().amount);
+    const double workers = lab.GetGameUpgrade(GameUpgradeData::kStartingWorkersAmount).GetCurrentUpgradeData().amount;
+    const int item = static_cast<int>(lab.GetGameUpgrade(GameUpgradeData::kStartingItem).GetCurrentUpgradeData().amount);
+    WorkerData& workerData = parts_.workers;
     for (int workerId = 1; workerId - 1 < workers && workerId <= WorkerData::kWorkerCount; ++workerId) {
         workerData.HireNewWorker();
         data.UpdateItemSelectedByWorker(workerId, item);
         data.UpdatePurchasedItemList(workerId, item, true);
     }
-    game_.Engine().UpdateMiningFormula();
+    parts_.engine.UpdateMiningFormula();
 }
 
 }  // namespace dv

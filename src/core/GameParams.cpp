@@ -1,4 +1,4 @@
-#include "ui/GameParams.h"
+#include "core/GameParams.h"
 
 #include <algorithm>
 

@@ -2,7 +2,26 @@
 
 namespace dv {
 
-class Game;
+class CoolerData;
+class CryptaData;
+class GameDataController;
+class GameUpgradeData;
+class ItemData;
+class MiningData;
+class MiningEngineController;
+class WorkerData;
+
+// What a reset touches: the store, every catalogue the next run starts from, and the engine.
+struct RunResetParts {
+    GameDataController& data;
+    CryptaData& crypta;
+    ItemData& items;
+    MiningData& mining;
+    MiningEngineController& engine;
+    const CoolerData& coolers;
+    const GameUpgradeData& lab;
+    WorkerData& workers;
+};
 
 // The game reset the player confirms in the reset popup: ends the run, turns its passive
 // crystals into active ones and starts the next run with what the lab grants. The store,
@@ -11,11 +30,8 @@ class Game;
 class RunReset {
 public:
     static constexpr int kCoolerMoreCrystals = 6;
-    static constexpr int kLabStartingMoney = 1;
-    static constexpr int kLabStartingItem = 2;
-    static constexpr int kLabStartingWorkersAmount = 3;
 
-    explicit RunReset(Game& game) : game_(game) {}
+    explicit RunReset(const RunResetParts& parts) : parts_(parts) {}
 
     void ResetGame();
     // Passive crystals become active ones, with cooler 6's extra percent.
@@ -24,7 +40,7 @@ public:
     void SetGameStartingData();
 
 private:
-    Game& game_;
+    RunResetParts parts_;
 };
 
 }  // namespace dv

@@ -1,11 +1,11 @@
-#include "core/screens/PopupResetGameController.h"
+#include "mining/screens/PopupResetGameController.h"
 
 #include <fmt/format.h>
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
-#include "core/RunReset.h"
+#include "mining/RunReset.h"
 #include "core/Util.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
@@ -144,7 +144,7 @@ void PopupResetGameController::ClosePopup() {
 
 void PopupResetGameController::ResetGame() {
     context_.sounds.PlayBtnClickSuccess();
-    RunReset{context_.game}.ResetGame();
+    context_.game.Reset().ResetGame();
     context_.ui.GetTweens().KillAll();
     context_.ui.Scenes().LoadScene(scenes::kHome);
 }

@@ -1,10 +1,10 @@
-#include "mining/Simulation.h"
+#include "game/Simulation.h"
 
 #include <nlohmann/json.hpp>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ManualTime.h"
@@ -21,7 +21,7 @@ constexpr double kSecondsPerHour = 3600;
 }  // namespace
 
 double Simulation::Play(Game& game, ManualClock& clock, const SimulationPlan& plan) {
-    GameLifecycle lifecycle{game};
+    GameLifecycle& lifecycle = game.Lifecycle();
     lifecycle.StartUp();
     HireWorkers(game, plan.workers);
     Scheduler& scheduler = game.GetScheduler();
@@ -36,7 +36,7 @@ double Simulation::Play(Game& game, ManualClock& clock, const SimulationPlan& pl
 
 // The panel's own hire at a price of nothing: the same worker, item and draw list.
 void Simulation::HireWorkers(Game& game, int count) {
-    WorkerHire hire{game};
+    WorkerHire& hire = game.Hire();
     for (int hired = 0; hired < count; ++hired)
         if (hire.HireNewWorker(0) == 0) return;
 }

@@ -1,4 +1,4 @@
-#include "lab/SignificantDigits.h"
+#include "core/SignificantDigits.h"
 
 #include <cmath>
 #include <cstdio>
