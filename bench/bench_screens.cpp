@@ -37,7 +37,7 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/SceneRegistry.h"
+#include "core/Scenes.h"
 #include "ui/screens/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkersShopController.h"

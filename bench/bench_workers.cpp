@@ -19,7 +19,7 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRenderer.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/SceneRegistry.h"
+#include "core/Scenes.h"
 #include "ui/screens/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkerListController.h"

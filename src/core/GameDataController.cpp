@@ -6,7 +6,6 @@
 
 #include "core/DateTimeText.h"
 #include "core/GameParams.h"
-#include "game/Game.h"
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
 #include "core/NumberText.h"

@@ -1,5 +1,5 @@
 #include "ScreenFixture.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/OverlayController.h"
 
 namespace dv::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "core/NumberText.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 

@@ -8,7 +8,7 @@
 #include "market/screens/PriceTrend.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

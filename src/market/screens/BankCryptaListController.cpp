@@ -7,7 +7,7 @@
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
 class Game;
-class InterfaceController;
+class RoomNavigation;
 class Node;
 struct ScreenContext;
 
@@ -27,9 +27,8 @@ public:
 
     explicit BankShopController(Game& game) : game_(game) {}
 
-    static void BuildScene(Node& sceneRoot, ScreenContext& context);
     // The panel under parent, where it returns when closed; closing it leads home.
-    static Node& Build(Node& parent, ScreenContext& context, InterfaceController& frame);
+    static Node& Build(Node& parent, ScreenContext& context, RoomNavigation& navigation);
 
     void Start() override;
     void OnShown() override;

@@ -13,7 +13,7 @@
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

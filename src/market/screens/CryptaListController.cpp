@@ -7,7 +7,7 @@
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "ui/screens/HomeScene.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

@@ -7,7 +7,7 @@
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 #include "workers/screens/CryptaListRedraw.h"
 
 namespace dv {

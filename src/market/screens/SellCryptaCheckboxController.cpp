@@ -5,7 +5,7 @@
 #include "core/GameDataController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

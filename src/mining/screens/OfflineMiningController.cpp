@@ -9,8 +9,8 @@
 #include "platform/ui/Node.h"
 #include "rewards/screens/AdvController.h"
 #include "rewards/screens/PopupAdvRewardController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

@@ -4,8 +4,8 @@
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

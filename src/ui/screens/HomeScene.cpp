@@ -9,7 +9,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 

@@ -9,8 +9,8 @@
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

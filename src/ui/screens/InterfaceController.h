@@ -4,7 +4,8 @@
 
 #include "core/MoneyView.h"
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
+#include "ui/kit/RoomNavigation.h"
 
 namespace dv {
 
@@ -15,7 +16,7 @@ struct ScreenContext;
 // The controller of the main frame: the top bar's money, crystals and level, the way to
 // the other screens, the gift button and the mining taps. Every screen built on the
 // frame has one on its root; while it lives it is the store's money view.
-class InterfaceController : public Controller, public MoneyView, public NodeLookups {
+class InterfaceController : public Controller, public MoneyView, public RoomNavigation, public NodeLookups {
 public:
     static constexpr const char* kMoneyText = "MoneyText";
     static constexpr const char* kCrystalsText = "CrystalsText";
@@ -45,7 +46,7 @@ public:
     void UpdateCrystalsAmount();
     void UpdatePlayerLevel();
     void UpgradePlayer();
-    void MoveToRoom(const std::string& roomName);
+    void MoveToRoom(const std::string& roomName) override;
     bool IsLabAccessable() const;
     void ShowPopup(Node& popup);
     void ClosePopup(Node& popup);

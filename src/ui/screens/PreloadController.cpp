@@ -3,8 +3,8 @@
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/SceneRegistry.h"
+#include "ui/kit/Look.h"
+#include "core/Scenes.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

@@ -8,9 +8,9 @@
 #include "platform/Clock.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "core/Scenes.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/TranslatePopupController.h"
 

@@ -10,8 +10,8 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "core/GameParams.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {

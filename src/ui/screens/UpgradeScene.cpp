@@ -6,7 +6,7 @@
 #include "items/screens/ItemListController.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/OverlayController.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/UpgradeShopController.h"

@@ -5,9 +5,9 @@
 #include "ui/GameSoundsController.h"
 #include "ui/screens/HelpPopupController.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ShopTabs.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ShopTabs.h"
 
 namespace dv {
 

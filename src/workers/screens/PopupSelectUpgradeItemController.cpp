@@ -5,7 +5,7 @@
 #include "game/Game.h"
 #include "items/screens/ItemListController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/WorkerListController.h"

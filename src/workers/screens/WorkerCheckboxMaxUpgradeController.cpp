@@ -3,7 +3,7 @@
 #include "game/Game.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/ScreenContext.h"
 
 namespace dv {
