@@ -1,11 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "game/Game.h"
+#include "game/GameScreens.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/ScriptedAdProvider.h"
@@ -14,8 +15,8 @@
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv::test {
 
@@ -50,11 +51,11 @@ protected:
     bool startsUp = true;
     TestPlatform tp;
     TaggedLocalization texts;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts}};
     RecordingAudio audio;
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, &audio}};
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
     UiRuntime ui{tp.clock, tp.scheduler, texts};
-    ScreenContext context{game, ui, audio, ads};
+    ScreenContext context = MakeScreenContext(game, ui, ads);
 };
 
 }  // namespace dv::test

@@ -2,17 +2,17 @@
 
 #include <string>
 
+#include "core/Scenes.h"
 #include "game/Game.h"
-#include "mining/screens/PopupResetGameController.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTable.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/RoomNavigation.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
-#include "core/Scenes.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/RoomNavigation.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -78,7 +78,7 @@ void LabScene::Build(Node& parent, ScreenContext& context, RoomNavigation& navig
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
     AddHeader(panel, navigation);
-    AddUpgrades(panel, context.game.Lab());
+    AddUpgrades(panel, context.lab);
     PopupResetGameController::Build(panel, context)
         .SetRect(kWidth - look::kMargin - kResetWidth, kHeight - look::kMargin - look::kButtonHeight, kResetWidth,
                  look::kButtonHeight);

@@ -1,17 +1,16 @@
 #include "market/screens/BankShopController.h"
 
-#include "game/Game.h"
+#include "core/Scenes.h"
 #include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/SellCryptaCheckboxController.h"
 #include "mining/BoostMode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/RoomNavigation.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
-#include "core/Scenes.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/RoomNavigation.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -79,7 +78,7 @@ Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNaviga
     AddHeader(panel, navigation, list);
     SellCryptaCheckboxController::Build(panel, context, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
     AddColumns(panel);
-    panel.AddController<BankShopController>(context.game);
+    panel.AddController<BankShopController>(context);
     return panel;
 }
 
@@ -95,7 +94,7 @@ void BankShopController::Start() {
 void BankShopController::OnShown() { UpdatePriceMarks(); }
 
 void BankShopController::UpdatePriceMarks() {
-    const bool boosted = game_.Boost().GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
+    const bool boosted = game_.boost.GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
     if (Node* mark = GetNode().Find(kRegularPriceMark)) mark->SetActive(!boosted);
     if (Node* mark = GetNode().Find(kBoostedPriceMark)) mark->SetActive(boosted);
 }

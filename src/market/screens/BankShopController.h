@@ -8,7 +8,6 @@
 
 namespace dv {
 
-class Game;
 class RoomNavigation;
 class Node;
 struct ScreenContext;
@@ -25,7 +24,7 @@ public:
     static constexpr const char* kRegularPriceMark = "RegularPrices";
     static constexpr const char* kBoostedPriceMark = "BoostedPrices";
 
-    explicit BankShopController(Game& game) : game_(game) {}
+    explicit BankShopController(ScreenContext& game) : game_(game) {}
 
     // The panel under parent, where it returns when closed; closing it leads home.
     static Node& Build(Node& parent, ScreenContext& context, RoomNavigation& navigation);
@@ -37,7 +36,7 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    Game& game_;
+    ScreenContext& game_;
 };
 
 }  // namespace dv

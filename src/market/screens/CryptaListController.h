@@ -12,7 +12,6 @@
 
 namespace dv {
 
-class Game;
 class Node;
 struct ScreenContext;
 
@@ -43,7 +42,7 @@ public:
 private:
     ScreenContext& context_;
     // The engine outlives every screen; the context may go before the last scene does.
-    Game& game_;
+    ScreenContext& game_;
     NodeRef cryptaTemplate_;
     std::map<int, NodeRef> rows_;
 };

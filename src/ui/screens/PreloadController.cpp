@@ -1,11 +1,11 @@
 #include "ui/screens/PreloadController.h"
 
+#include "core/Scenes.h"
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/kit/Look.h"
-#include "core/Scenes.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -29,13 +29,13 @@ void PreloadController::Build(Node& sceneRoot, ScreenContext& context) {
 
 void PreloadController::Start() {
     context_.ads.Initialize();
-    Scheduler& scheduler = context_.ui.GetScheduler();
+    Scheduler& scheduler = context_.kit.ui.GetScheduler();
     Track(scheduler, scheduler.After(kPreloadSeconds, [this] { PreloadFinished(); }));
 }
 
 void PreloadController::PreloadFinished() {
-    context_.ui.GetTweens().KillAll();
-    context_.ui.Scenes().LoadScene(scenes::kStart);
+    context_.kit.ui.GetTweens().KillAll();
+    context_.kit.ui.Scenes().LoadScene(scenes::kStart);
 }
 
 }  // namespace dv

@@ -1,16 +1,16 @@
 #include "ui/screens/SceneRegistry.h"
 
-#include "lab/screens/LabScene.h"
-#include "market/screens/BankShopController.h"
 #include <functional>
 
+#include "lab/screens/LabScene.h"
+#include "market/screens/BankShopController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/SceneManager.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/HomeScene.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/PreloadController.h"
-#include "ui/screens/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/SponsorScreenController.h"
 #include "ui/screens/StartSceneController.h"
@@ -55,7 +55,7 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     RegisterRoom(sceneManager, LabScene::kSceneName, context,
                  [&context](Node& root, RoomNavigation& frame) { LabScene::Build(root, context, frame); });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
-    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.ui);
+    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.kit.ui);
 }
 
 }  // namespace dv

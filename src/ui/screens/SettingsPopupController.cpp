@@ -1,13 +1,14 @@
 #include "ui/screens/SettingsPopupController.h"
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
+#include "core/GameParams.h"
+#include "game/Game.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "core/GameParams.h"
+#include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/kit/SliderController.h"
 #include "ui/screens/TranslatePopupController.h"
 
@@ -51,7 +52,7 @@ Node& AddRow(Node& popup, const char* name, const char* icon, const char* key, i
 void AddSlider(Node& popup, ScreenContext& context, const char* row, const char* icon, const char* key, int index,
                const char* name, const char* sliderName) {
     Node& line = AddRow(popup, row, icon, key, index);
-    Node& slider = SliderController::Build(line, name, sliderName, context.sounds, context.game.Data());
+    Node& slider = SliderController::Build(line, name, sliderName, context.kit.sounds, context.data);
     slider.SetRect(kControlX, (look::kRowHeight - SliderController::kHeight) / 2, SliderController::kWidth,
                    SliderController::kHeight);
 }
@@ -92,12 +93,12 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
 }
 
 void SettingsPopupController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
 void SettingsPopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
@@ -109,7 +110,7 @@ void SettingsPopupController::ChangeLanguage() {
 }
 
 void SettingsPopupController::ShowLanguage() {
-    const std::string code = context_.game.Data().GetUserLanguage();
+    const std::string code = context_.data.GetUserLanguage();
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + code);
     if (Node* name = GetNode().FindPath(kLanguageName)) {
         name->SetLabel(GameParams::GetLanguageByCode(code));

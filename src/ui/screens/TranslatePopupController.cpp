@@ -1,18 +1,19 @@
 #include "ui/screens/TranslatePopupController.h"
 
 #include "coolers/CoolerData.h"
-#include "game/Game.h"
-#include "ui/LanguageSwitch.h"
 #include "core/GameDataController.h"
+#include "core/GameParams.h"
+#include "game/Game.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "core/GameParams.h"
+#include "ui/GameSoundsController.h"
+#include "ui/LanguageSwitch.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -100,8 +101,8 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
     AddGrid(popup, controller);
     AddDoneButton(popup, controller);
     // Bound after the screen's own keys, so while the popup is up these answer first.
-    context.ui.Keys().Bind(popup, "Escape", [&controller] { controller.ClosePopup(); });
-    context.ui.Keys().Bind(popup, "Return", [&controller] { controller.LanguageSelectionFinished(); });
+    context.kit.ui.Keys().Bind(popup, "Escape", [&controller] { controller.ClosePopup(); });
+    context.kit.ui.Keys().Bind(popup, "Return", [&controller] { controller.LanguageSelectionFinished(); });
     popup.SetActive(false);
     return popup;
 }
@@ -113,28 +114,28 @@ std::vector<std::string> TranslatePopupController::LookedUpNames() const {
 }
 
 void TranslatePopupController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
-void TranslatePopupController::UpdateSelectedLanguage() { ShowOnlyMarker(context_.game.Data().GetUserLanguage()); }
+void TranslatePopupController::UpdateSelectedLanguage() { ShowOnlyMarker(context_.data.GetUserLanguage()); }
 
 void TranslatePopupController::SwitchLanguage(const std::string& languageName) {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     ShowOnlyMarker(languageName);
     // Only a code with a marker is a language of the game; anything else changes nothing more.
     if (!GetNode().Find(languageName)) return;
-    context_.game.Language().SwitchLanguage(languageName);
+    context_.language.SwitchLanguage(languageName);
 }
 
 void TranslatePopupController::LanguageSelectionFinished() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Data().GameAlreadyLaunched();
+    context_.kit.sounds.PlayBtnClickSuccess();
+    context_.data.GameAlreadyLaunched();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
 void TranslatePopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 

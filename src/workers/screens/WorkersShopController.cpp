@@ -4,7 +4,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
 #include "workers/screens/WorkerListController.h"
 
@@ -26,7 +26,7 @@ void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context)
     // Bound after the frame's own Escape, so it answers first while the shop is open; a
     // message popup the shop showed goes before the shop itself.
     auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
-    context.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
+    context.kit.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
         Node* message = MessagePopups::TopShown(itemPopup);
         auto* messageController = message ? message->GetController<MessagePopupController>() : nullptr;
         if (messageController)
