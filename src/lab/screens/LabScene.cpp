@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Scenes.h"
-#include "game/Game.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTable.h"
 #include "mining/screens/PopupResetGameController.h"

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/Util.h"
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "mining/MiningEngineController.h"

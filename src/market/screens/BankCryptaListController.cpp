@@ -1,6 +1,5 @@
 #include "market/screens/BankCryptaListController.h"
 
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankCryptaController.h"
 #include "mining/MiningData.h"

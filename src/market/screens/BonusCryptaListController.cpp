@@ -1,6 +1,5 @@
 #include "market/screens/BonusCryptaListController.h"
 
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaControllerNew.h"
 #include "market/screens/MiningCheckboxController.h"

@@ -1,7 +1,6 @@
 #include "market/screens/CryptaInfoPopupController.h"
 
 #include "core/Util.h"
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "platform/ui/Node.h"

@@ -2,7 +2,6 @@
 
 #include "core/AutoSale.h"
 #include "core/GameDataController.h"
-#include "game/Game.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"

@@ -1,6 +1,5 @@
 #include "mining/screens/BoostTimerController.h"
 
-#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostModeController.h"
 #include "platform/ui/Node.h"

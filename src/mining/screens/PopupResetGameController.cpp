@@ -6,7 +6,6 @@
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
 #include "core/Util.h"
-#include "game/Game.h"
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
 #include "platform/ui/Node.h"

@@ -1,6 +1,5 @@
 #include "rewards/screens/AdvController.h"
 
-#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "mining/screens/BoostModeController.h"

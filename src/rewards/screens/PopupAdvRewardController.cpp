@@ -1,7 +1,6 @@
 #include "rewards/screens/PopupAdvRewardController.h"
 
 #include "core/Util.h"
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"

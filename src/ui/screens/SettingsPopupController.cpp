@@ -2,7 +2,6 @@
 
 #include "core/GameDataController.h"
 #include "core/GameParams.h"
-#include "game/Game.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"

@@ -3,7 +3,6 @@
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "platform/Clock.h"
 #include "platform/ui/Node.h"

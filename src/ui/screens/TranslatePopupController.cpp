@@ -3,7 +3,6 @@
 #include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
 #include "core/GameParams.h"
-#include "game/Game.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/Game.h"
 #include "items/screens/ItemListController.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/Look.h"

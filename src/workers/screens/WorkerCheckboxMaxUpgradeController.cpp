@@ -1,7 +1,6 @@
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 
 #include "core/GameDataController.h"
-#include "game/Game.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"

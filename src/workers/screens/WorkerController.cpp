@@ -4,7 +4,6 @@
 
 #include "core/GameDataController.h"
 #include "core/Util.h"
-#include "game/Game.h"
 #include "items/ItemData.h"
 #include "mining/MiningData.h"
 #include "platform/Clock.h"

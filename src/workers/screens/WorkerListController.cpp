@@ -5,7 +5,6 @@
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
 #include "core/Util.h"
-#include "game/Game.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
