@@ -3,6 +3,7 @@
 #include "items/InsertBonusData.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
+#include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
 #include "mining/GameLifecycle.h"
@@ -44,6 +45,7 @@ Game::Game(Platform platform)
     reset_ = std::make_unique<RunReset>(
         RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_});
     purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
+    bonusPurchase_ = std::make_unique<BonusMiningPurchase>(data_, *crypta_);
     hire_ = std::make_unique<WorkerHire>(data_, workers_, lab_, *mining_);
     boost_ = std::make_unique<BoostMode>(data_, platform.clock, *crypta_);
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);

@@ -21,6 +21,7 @@ class Device;
 class Localization;
 
 class BoostMode;
+class BonusMiningPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
@@ -82,6 +83,7 @@ public:
     GameLifecycle& Lifecycle() { return *lifecycle_; }
     RunReset& Reset() { return *reset_; }
     ItemPurchase& Purchase() { return *purchase_; }
+    BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
     WorkerHire& Hire() { return *hire_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
@@ -104,6 +106,7 @@ private:
     std::unique_ptr<GameLifecycle> lifecycle_;
     std::unique_ptr<RunReset> reset_;
     std::unique_ptr<ItemPurchase> purchase_;
+    std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
     std::unique_ptr<WorkerHire> hire_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;

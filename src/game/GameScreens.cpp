@@ -23,6 +23,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads) {
         .mining = game.Mining(),
         .engine = game.Engine(),
         .purchase = game.Purchase(),
+        .bonusPurchase = game.BonusPurchase(),
         .hire = game.Hire(),
         .boost = game.Boost(),
         .reset = game.Reset(),

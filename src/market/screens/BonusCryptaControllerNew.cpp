@@ -5,8 +5,8 @@
 #include <cmath>
 #include <fmt/format.h>
 
-#include "core/GameDataController.h"
 #include "core/Util.h"
+#include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/Localization.h"
@@ -100,8 +100,7 @@ std::string BonusCryptaControllerNew::CurrentProgressText(double multiplicator) 
 Crypta& BonusCryptaControllerNew::GetCrypta() const { return list_.Context().crypta.GetCoinData(cryptaId_); }
 
 double BonusCryptaControllerNew::StepPrice() const {
-    const BonusMining& bonus = GetCrypta().GetBonusMining();
-    return step_ == 1 ? bonus.step1price : bonus.step10price;
+    return list_.Context().bonusPurchase.GetStepPrice(cryptaId_, step_);
 }
 
 void BonusCryptaControllerNew::UpdateBonusCryptaData() {
@@ -132,7 +131,8 @@ void BonusCryptaControllerNew::UpdateBonusCryptaData() {
 void BonusCryptaControllerNew::Update(double) { UpdateBuyBtnRealTime(); }
 
 void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
-    const bool affordable = StepPrice() <= list_.Context().data.GetPlayerMoney();
+    const bool affordable = list_.Context().bonusPurchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Test) ==
+                            BonusMiningPurchase::Result::Bought;
     Node& row = GetNode();
     row.Find("UpgradeAvailBtn")->SetActive(affordable);
     row.Find("UpgradeNotAvailBtn")->SetActive(!affordable);
@@ -141,14 +141,14 @@ void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
 
 void BonusCryptaControllerNew::BuyUpgradeAvail() {
     ScreenContext& context = list_.Context();
+    // Shown as affordable at the last frame; a press that comes too late buys nothing.
+    if (context.bonusPurchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Execute) !=
+        BonusMiningPurchase::Result::Bought) {
+        BuyUpgradeNotAvail();
+        UpdateBuyBtnRealTime();
+        return;
+    }
     context.kit.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context.data;
-    const double level = GetCrypta().GetBonusMining().level;
-    data.UpdatePlayerMoneyBy(-StepPrice());
-    data.UpdateBonusMiningLevelList(cryptaId_, level + step_);
-    CryptaData& crypta = context.crypta;
-    crypta.RecalculateBonusMiningAmounts();
-    crypta.RecalculateMiningAmounts();
     list_.DrawList(step_);
 }
 

@@ -5,6 +5,7 @@
 namespace dv {
 
 class AdProvider;
+class BonusMiningPurchase;
 class BoostMode;
 class Clock;
 class CoolerData;
@@ -46,6 +47,7 @@ struct ScreenContext {
     MiningData& mining;
     MiningEngineController& engine;
     ItemPurchase& purchase;
+    BonusMiningPurchase& bonusPurchase;
     WorkerHire& hire;
     BoostMode& boost;
     RunReset& reset;
