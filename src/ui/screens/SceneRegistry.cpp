@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "items/screens/ItemListController.h"
 #include "lab/screens/LabScene.h"
 #include "market/screens/BankShopController.h"
 #include "platform/ads/SponsorAdProvider.h"
@@ -51,7 +52,13 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     RegisterRoom(
         sceneManager, WorkersShopController::kSceneName, context,
         [&context](Node& root, RoomNavigation&) { WorkersShopController::Build(root, context); },
-        [&context](Node& root, RoomNavigation&) { WorkersShopController::BuildPopups(root, context); });
+        [&context](Node& root, RoomNavigation&) {
+            WorkersShopController::BuildPopups(root, context, [&context](Node& parent, std::function<void()> onBought) -> Node& {
+                auto& shop = ItemListController::Build(parent, context);
+                shop.SetOnWorkerItemBought(std::move(onBought));
+                return shop.GetNode();
+            });
+        });
     RegisterRoom(sceneManager, LabScene::kSceneName, context,
                  [&context](Node& root, RoomNavigation& frame) { LabScene::Build(root, context, frame); });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
