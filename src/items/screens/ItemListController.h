@@ -23,9 +23,7 @@ public:
     static constexpr const char* kNodeName = "ItemShop";
     static constexpr const char* kItems = "Items";
     static constexpr const char* kDetail = "ItemDetail";
-    static constexpr const char* kBuyButton = "ItemDetail/BuyButton";
     static constexpr const char* kBuyPrevious = "BuyPreviousItems";
-    static constexpr const char* kBuyPreviousTick = "BuyPreviousItems/Tick";
     // One of the screen's message popups, made visible when the money is short.
     static constexpr const char* kNotEnoughMoneyPopup = "PopupNotEnoughMoney";
     static constexpr int kCardsPerRow = 4;
