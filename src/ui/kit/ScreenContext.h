@@ -5,6 +5,7 @@
 namespace dv {
 
 class AdProvider;
+class AdvController;
 class BoostMode;
 class Clock;
 class CoolerData;
@@ -51,6 +52,7 @@ struct ScreenContext {
     RunReset& reset;
     LanguageSwitch& language;
     GameStart& start;
+    AdvController& adv;
 };
 
 }  // namespace dv
