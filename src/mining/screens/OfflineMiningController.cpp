@@ -53,7 +53,7 @@ void AddButtons(Node& panel, OfflineMiningController& controller) {
     ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
-    doubled.Find("Text")->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+    if (Node* label = doubled.Find("Text")) label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
 }
 
 }  // namespace
