@@ -30,15 +30,14 @@ void AdvController::ShowRewarded(Handler handler, const AdvRequester& requester)
 AdvReward AdvController::ShowRewardPopupDoubleMining(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     if (!offlineMinedCryptaList_ || offlineMinedCryptaList_->empty()) return {AdvOutcome::NothingOwed, {}};
-    AdvReward reward{AdvOutcome::Paid, *offlineMinedCryptaList_};
-    engine_.GetOfflineMining().CollectOfflineCoinsDoubled(reward.coins);
-    if (rewardPopup_) rewardPopup_->ClearRewards();
-    for (auto& [coinId, amount] : reward.coins) {
-        amount *= doubledMining;
+    const OfflineAmounts amounts = *offlineMinedCryptaList_;
+    engine_.GetOfflineMining().CollectOfflineCoinsDoubled(amounts);
+    AdvReward reward{AdvOutcome::Paid, {}};
+    for (const auto& [coinId, amount] : amounts) {
         engine_.UpdateCryptaOnScreen(coinId);
-        if (rewardPopup_) rewardPopup_->AddCoinRow(coinId, amount);
+        reward.coins.emplace_back(coinId, amount * doubledMining);
     }
-    if (rewardPopup_) rewardPopup_->ShowPopup();
+    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
     return reward;
 }
 

@@ -10,13 +10,26 @@ class AdProvider;
 class BoostMode;
 class MiningEngineController;
 
-// The reward popup of the screen shown: emptied, given one row per reward, then shown.
+// What a video's report paid.
+enum class AdvOutcome {
+    Paid,
+    NotWatched,   // skipped or closed before its end
+    NothingOwed,  // nothing of this kind is waiting to be paid
+};
+
+struct AdvReward {
+    AdvOutcome outcome = AdvOutcome::NothingOwed;
+    // The coins a doubling video credited, at the doubled amounts.
+    OfflineAmounts coins;
+
+    bool IsPaid() const { return outcome == AdvOutcome::Paid; }
+};
+
+// The reward popup of the screen shown: lists what a video has just paid.
 class RewardPopupView {
 public:
     virtual ~RewardPopupView() = default;
-    virtual void ClearRewards() = 0;
-    virtual void AddCoinRow(int coinId, double amount) = 0;
-    virtual void ShowPopup() = 0;
+    virtual void ShowRewards(const AdvReward& reward) = 0;
 };
 
 // The boost button of the screen shown, told that a boost has just started.
@@ -39,21 +52,6 @@ public:
 
 private:
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
-};
-
-// What a video's report paid.
-enum class AdvOutcome {
-    Paid,
-    NotWatched,   // skipped or closed before its end
-    NothingOwed,  // nothing of this kind is waiting to be paid
-};
-
-struct AdvReward {
-    AdvOutcome outcome = AdvOutcome::NothingOwed;
-    // The coins a doubling video credited, at the doubled amounts.
-    OfflineAmounts coins;
-
-    bool IsPaid() const { return outcome == AdvOutcome::Paid; }
 };
 
 // The one place that requests rewarded videos: screens call its request operations, and

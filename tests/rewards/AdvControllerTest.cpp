@@ -26,15 +26,8 @@ constexpr double kHourCoin2 = 12 * 50 * 1.3;
 constexpr double kHourCoin3 = 12 * 3 * 1.3;
 
 struct RecordingPopup : RewardPopupView {
-    int clears = 0;
-    int shows = 0;
-    OfflineAmounts rows;
-    void ClearRewards() override {
-        ++clears;
-        rows.clear();
-    }
-    void AddCoinRow(int coinId, double amount) override { rows.emplace_back(coinId, amount); }
-    void ShowPopup() override { ++shows; }
+    std::vector<OfflineAmounts> shown;
+    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.coins); }
 };
 
 struct RecordingBoostButton : BoostButtonView {
@@ -77,15 +70,14 @@ TEST_F(Adv, AWatchedDoublingVideoPaysTwiceTheEarningsOnceAndListsThem) {
     EXPECT_DOUBLE_EQ(Held(2), 2 * kHourCoin2);
     EXPECT_DOUBLE_EQ(Held(3), 2 * kHourCoin3);
     EXPECT_TRUE(game->Data().IsOfflineMiningCollected());
-    EXPECT_EQ(popup.clears, 1);
-    EXPECT_EQ(popup.shows, 1);
-    EXPECT_EQ(popup.rows, (OfflineAmounts{{2, 2 * kHourCoin2}, {3, 2 * kHourCoin3}}));
+    ASSERT_EQ(popup.shown.size(), 1u);
+    EXPECT_EQ(popup.shown[0], (OfflineAmounts{{2, 2 * kHourCoin2}, {3, 2 * kHourCoin3}}));
 
     // A second report for the same earnings: they are gone from the list.
     const AdvReward again = Rules().ShowRewardPopupDoubleMining(true);
     EXPECT_EQ(again.outcome, AdvOutcome::NothingOwed);
     EXPECT_DOUBLE_EQ(Held(2), 2 * kHourCoin2);
-    EXPECT_EQ(popup.shows, 1);
+    EXPECT_EQ(popup.shown.size(), 1u);
 }
 
 TEST_F(Adv, AWatchedBoostVideoStartsTheBoostAndTellsTheButton) {
@@ -118,7 +110,7 @@ TEST_P(AdvUnpaid, PaysNothing) {
     Watch();
     EXPECT_DOUBLE_EQ(Held(2), 0);
     EXPECT_FALSE(game->Data().IsOfflineMiningCollected());
-    EXPECT_EQ(popup.shows, 0);
+    EXPECT_TRUE(popup.shown.empty());
     EXPECT_FALSE(Boosted());
     EXPECT_EQ(button.starts, 0);
 }

@@ -68,6 +68,12 @@ std::vector<std::string> PopupAdvRewardController::LookedUpNames() const { retur
 
 void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
+void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {
+    ClearRewards();
+    for (const auto& [coinId, amount] : reward.coins) AddCoinRow(coinId, amount);
+    ShowPopup();
+}
+
 void PopupAdvRewardController::ClearRewards() {
     Node* list = rewardList_.Get();
     if (!list) return;

@@ -36,9 +36,11 @@ public:
 
     void OnShown() override;
 
-    void ClearRewards() override;
-    void AddCoinRow(int coinId, double amount) override;
-    void ShowPopup() override;
+    // Emptied, one row per reward, then shown.
+    void ShowRewards(const AdvReward& reward) override;
+    void ClearRewards();
+    void AddCoinRow(int coinId, double amount);
+    void ShowPopup();
     void ClosePopup();
 
     std::vector<std::string> LookedUpNames() const override;
