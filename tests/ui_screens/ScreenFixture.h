@@ -14,23 +14,12 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
+#include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
 
 namespace dv::test {
-
-// Every text reads "<language>:<key>", so a switch of language shows in every label
-// and in every catalogue name.
-class TaggedLocalization : public Localization {
-public:
-    void SetLanguage(const std::string& code) override { language_ = code; }
-    std::string Language() const override { return language_; }
-    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
-
-private:
-    std::string language_ = "en";
-};
 
 // The game's screens over test platform parts, with every scene registered.
 class ScreenTest : public ::testing::Test {

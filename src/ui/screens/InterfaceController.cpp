@@ -11,11 +11,12 @@
 #include "ui/GameSoundsController.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/OverlayController.h"
-#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
-InterfaceController::InterfaceController(ScreenContext& context) : context_(context), data_(context.data) {}
+InterfaceController::InterfaceController(ScreenKit kit, GameDataController& data, MiningEngineController& engine,
+                                         const Localization& localization)
+    : kit_(kit), data_(data), engine_(engine), localization_(localization) {}
 
 InterfaceController::~InterfaceController() {
     if (data_.GetInterfaceController() == this) data_.SetInterfaceController(nullptr);
@@ -35,7 +36,7 @@ void InterfaceController::Start() {
 }
 
 void InterfaceController::Update(double) {
-    const std::string language = context_.localization.Language();
+    const std::string language = localization_.Language();
     if (language == shownLanguage_) return;
     shownLanguage_ = language;
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + language);
@@ -70,20 +71,20 @@ bool InterfaceController::IsLabAccessable() const {
 }
 
 void InterfaceController::ShowPopup(Node& popup) {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    kit_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(popup);
 }
 
 void InterfaceController::ClosePopup(Node& popup) {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    kit_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(popup);
 }
 
 void InterfaceController::PlayerMines(bool isFingerTouch) {
-    context_.kit.sounds.PlayBtnMining();
-    MiningEngineController& engine = context_.engine;
+    kit_.sounds.PlayBtnMining();
+    MiningEngineController& engine = engine_;
     if (isFingerTouch) {
-        const auto touch = context_.kit.ui.ActiveTouch();
+        const auto touch = kit_.ui.ActiveTouch();
         if (!touch) return;
         engine.SetTouch({touch->x, touch->y}, true);
     } else {
@@ -109,7 +110,7 @@ void InterfaceController::StartGiftAnimation() {
     Node* icon = GetNode().FindPath(kGiftIcon);
     if (!icon) return;
     Tween pulse = Tween::ScaleTo(*icon, {kGiftPulseScale, kGiftPulseScale}, kGiftPulseSeconds);
-    context_.kit.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo)));
+    kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo)));
 }
 
 void InterfaceController::ShowLabLock() {
@@ -118,13 +119,13 @@ void InterfaceController::ShowLabLock() {
 
 void InterfaceController::LoadScene(const std::string& name) {
     // A screen not built yet keeps the player here, with the frame still moving.
-    if (!context_.kit.ui.Scenes().Has(name)) {
-        context_.kit.sounds.PlayBtnClickFailure();
+    if (!kit_.ui.Scenes().Has(name)) {
+        kit_.sounds.PlayBtnClickFailure();
         return;
     }
-    context_.kit.sounds.PlayBtnClickSuccess();
-    context_.kit.ui.GetTweens().KillAll();
-    context_.kit.ui.Scenes().LoadScene(name);
+    kit_.sounds.PlayBtnClickSuccess();
+    kit_.ui.GetTweens().KillAll();
+    kit_.ui.Scenes().LoadScene(name);
 }
 
 void InterfaceController::SetLabel(const char* name, std::string text) {

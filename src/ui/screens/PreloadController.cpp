@@ -24,18 +24,18 @@ void PreloadController::Build(Node& sceneRoot, ScreenContext& context) {
     Node& loading = look::AddKeyLabel(sceneRoot, "Loading", "LOADING", look::Style(look::kBodySize, look::kTextMuted));
     loading.SetRect(0, 440, UiRuntime::kCanvasWidth, 40);
 
-    sceneRoot.AddController<PreloadController>(context);
+    sceneRoot.AddController<PreloadController>(context.kit.ui, context.ads);
 }
 
 void PreloadController::Start() {
-    context_.ads.Initialize();
-    Scheduler& scheduler = context_.kit.ui.GetScheduler();
+    ads_.Initialize();
+    Scheduler& scheduler = ui_.GetScheduler();
     Track(scheduler, scheduler.After(kPreloadSeconds, [this] { PreloadFinished(); }));
 }
 
 void PreloadController::PreloadFinished() {
-    context_.kit.ui.GetTweens().KillAll();
-    context_.kit.ui.Scenes().LoadScene(scenes::kStart);
+    ui_.GetTweens().KillAll();
+    ui_.Scenes().LoadScene(scenes::kStart);
 }
 
 }  // namespace dv

@@ -22,7 +22,7 @@ InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context)
     wall.Fill();
     wall.SetPicture("Images/Room/room_bg");
     wall.GetImage()->raycastTarget = false;
-    return sceneRoot.AddController<InterfaceController>(context);
+    return sceneRoot.AddController<InterfaceController>(context.kit, context.data, context.engine, context.localization);
 }
 
 void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {

@@ -76,7 +76,7 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<SettingsPopupController>(context);
+    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.data);
     AddHeader(popup, controller);
     AddSlider(popup, context, "SoundRow", "Images/Icons/sound", "SETTINGS_SOUND", 0, kSoundSlider,
               SliderController::kSound);
@@ -92,12 +92,12 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
 }
 
 void SettingsPopupController::ShowPopup() {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
 void SettingsPopupController::ClosePopup() {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
@@ -109,7 +109,7 @@ void SettingsPopupController::ChangeLanguage() {
 }
 
 void SettingsPopupController::ShowLanguage() {
-    const std::string code = context_.data.GetUserLanguage();
+    const std::string code = data_.GetUserLanguage();
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + code);
     if (Node* name = GetNode().FindPath(kLanguageName)) {
         name->SetLabel(GameParams::GetLanguageByCode(code));

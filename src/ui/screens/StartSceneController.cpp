@@ -45,7 +45,7 @@ void AddBackdrop(Node& root) {
 
 void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     AddBackdrop(sceneRoot);
-    auto& controller = sceneRoot.AddController<StartSceneController>(context);
+    auto& controller = sceneRoot.AddController<StartSceneController>(context.kit, context.data, context.start);
     Node& button = look::AddButton(sceneRoot, kStartButton, "Images/btn_plain_green", "START_GAME");
     button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, 420, kButtonWidth, kButtonHeight);
     button.Find("Text")->GetText()->style.size = look::kTitleSize;
@@ -61,7 +61,7 @@ std::vector<std::string> StartSceneController::LookedUpNames() const {
 
 void StartSceneController::Start() {
     StartPulse();
-    if (context_.data.IsFirstLaunch() != 1) return;
+    if (data_.IsFirstLaunch() != 1) return;
     Node* popup = GetNode().Find(TranslatePopupController::kNodeName);
     OverlayController* overlay = OverlayController::Of(GetNode());
     if (popup && overlay) overlay->ShowPopup(*popup);
@@ -71,14 +71,14 @@ void StartSceneController::StartPulse() {
     Node* text = GetNode().FindPath(kStartButtonText);
     if (!text) return;
     Tween pulse = Tween::ScaleTo(*text, {kPulseScale, kPulseScale}, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
-    context_.kit.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
+    kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
 }
 
 void StartSceneController::StartGame() {
-    context_.kit.sounds.PlayBtnClickSuccess();
-    context_.start.StartGame();
-    context_.kit.ui.GetTweens().KillAll();
-    context_.kit.ui.Scenes().LoadScene(scenes::kHome);
+    kit_.sounds.PlayBtnClickSuccess();
+    start_.StartGame();
+    kit_.ui.GetTweens().KillAll();
+    kit_.ui.Scenes().LoadScene(scenes::kHome);
 }
 
 }  // namespace dv

@@ -95,7 +95,7 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<TranslatePopupController>(context);
+    auto& controller = popup.AddController<TranslatePopupController>(context.kit.sounds, context.data, context.language);
     AddHeader(popup, controller);
     AddGrid(popup, controller);
     AddDoneButton(popup, controller);
@@ -113,28 +113,28 @@ std::vector<std::string> TranslatePopupController::LookedUpNames() const {
 }
 
 void TranslatePopupController::ShowPopup() {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
-void TranslatePopupController::UpdateSelectedLanguage() { ShowOnlyMarker(context_.data.GetUserLanguage()); }
+void TranslatePopupController::UpdateSelectedLanguage() { ShowOnlyMarker(data_.GetUserLanguage()); }
 
 void TranslatePopupController::SwitchLanguage(const std::string& languageName) {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     ShowOnlyMarker(languageName);
     // Only a code with a marker is a language of the game; anything else changes nothing more.
     if (!GetNode().Find(languageName)) return;
-    context_.language.SwitchLanguage(languageName);
+    language_.SwitchLanguage(languageName);
 }
 
 void TranslatePopupController::LanguageSelectionFinished() {
-    context_.kit.sounds.PlayBtnClickSuccess();
-    context_.data.GameAlreadyLaunched();
+    sounds_.PlayBtnClickSuccess();
+    data_.GameAlreadyLaunched();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
 void TranslatePopupController::ClosePopup() {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
