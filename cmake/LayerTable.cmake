@@ -21,12 +21,12 @@ set(DV_LAYERS
   # rules and the kit, never another subsystem's screens; the shell composes them all.
   "ui/kit:           coolers core items lab market mining platform rewards ui workers"
   "coolers/screens:  coolers core items lab market mining platform rewards ui workers ui/kit"
-  "lab/screens:      coolers core items lab market mining platform rewards ui workers ui/kit mining/screens"
+  "lab/screens:      coolers core items lab market mining platform rewards ui workers ui/kit"
   "items/screens:    coolers core items lab market mining platform rewards ui workers ui/kit"
   "workers/screens:  coolers core items lab market mining platform rewards ui workers ui/kit"
   "market/screens:   coolers core items lab market mining platform rewards ui workers ui/kit"
-  "mining/screens:   coolers core items lab market mining platform rewards ui workers ui/kit rewards/screens"
-  "rewards/screens:  coolers core items lab market mining platform rewards ui workers ui/kit mining/screens"
+  "mining/screens:   coolers core items lab market mining platform rewards ui workers ui/kit"
+  "rewards/screens:  coolers core items lab market mining platform rewards ui workers ui/kit"
   "ui/screens:       coolers core items lab market mining platform rewards ui workers ui/kit coolers/screens items/screens lab/screens market/screens mining/screens rewards/screens workers/screens"
   # The composition root, then main().
   "game:             coolers core items lab market mining platform rewards ui workers ui/kit"

@@ -10,6 +10,7 @@
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
+#include "rewards/AdvController.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "workers/WorkerHire.h"
@@ -51,6 +52,7 @@ Game::Game(Platform platform)
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
+    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
 }
 
 Game::~Game() = default;

@@ -12,6 +12,7 @@
 namespace dv {
 
 class AdProvider;
+class AdvController;
 class Audio;
 class PreferenceStore;
 class Clock;
@@ -44,6 +45,8 @@ struct Platform {
     Localization& localization;
     // Without an audio output every sound is silent.
     Audio* audio = nullptr;
+    // Without an advertising package no video is ever available.
+    AdProvider* ads = nullptr;
 };
 
 // The composition root: builds every long-lived part of the game once, in start-up order,
@@ -88,6 +91,8 @@ public:
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     GameStart& Start() { return *start_; }
+    // Every rewarded video the screens ask for, and what it pays.
+    AdvController& Adv() { return *adv_; }
 
 private:
     Platform platform_;
@@ -111,6 +116,7 @@ private:
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;
+    std::unique_ptr<AdvController> adv_;
 };
 
 }  // namespace dv

@@ -29,6 +29,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads) {
         .reset = game.Reset(),
         .language = game.Language(),
         .start = game.Start(),
+        .adv = game.Adv(),
     };
 }
 

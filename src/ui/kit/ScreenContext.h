@@ -5,6 +5,7 @@
 namespace dv {
 
 class AdProvider;
+class AdvController;
 class BonusMiningPurchase;
 class BoostMode;
 class Clock;
@@ -53,6 +54,7 @@ struct ScreenContext {
     RunReset& reset;
     LanguageSwitch& language;
     GameStart& start;
+    AdvController& adv;
 };
 
 }  // namespace dv

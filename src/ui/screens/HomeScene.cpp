@@ -8,6 +8,7 @@
 #include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
@@ -136,7 +137,10 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
-    OfflineMiningController::Build(AddSlot(sceneRoot, kOfflinePanel), context);
+    Node& offline = AddSlot(sceneRoot, kOfflinePanel);
+    OfflineMiningController::Build(offline, context);
+    // Where the doubling video lists what it paid.
+    PopupAdvRewardController::Build(offline, context);
     for (const char* key : {"Space", "Return"})
         context.kit.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);
