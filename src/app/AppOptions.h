@@ -30,6 +30,8 @@ struct AppOptions {
     // Headless only: the command file; stdin when empty.
     std::string script;
     // The top-list server's base address, and a private CA to trust beside the system's.
+    // Empty or kNoTopList: the run has no network at all.
+    static constexpr const char* kNoTopList = "none";
     std::string toplist;
     std::string toplistCa;
     // Where the settings' rating button takes the player; empty: no rating button.

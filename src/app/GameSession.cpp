@@ -3,18 +3,17 @@
 #include <iostream>
 #include <random>
 
-#include "core/Game.h"
-#include "core/GameDataController.h"
-#include "leaderboard/LeaderboardController.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameParams.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv {
 
@@ -46,23 +45,20 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
       device_(location_),
       localization_(JsonLocalization::DefaultFolder(), LogLine),
       audio_(MakeAudio(options.headless)),
-      http_(scheduler_, CurlHttpOptions{options.toplistCa}) {
+      http_(MakeHttp(options)) {
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
-    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
+    game_ = std::make_unique<Game>(
+        Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(), ads_.get(), http_.get()},
+        LeaderboardSettings{options.toplist});
     // A language asked for on the command line is chosen as the language popup chooses one,
     // so the popup and the settings show it too; set before the engine, so the coin names
     // come out in it.
     if (!options.language.empty()) ChooseLanguage(options.language);
-    leaderboard_ = std::make_unique<LeaderboardController>(game_->Data(), http_, clock_, device_,
-                                                           LeaderboardSettings{options.toplist});
-    game_->SetLeaderboardUpload(leaderboard_.get());
-    lifecycle_.emplace(*game_);
+    lifecycle_ = &game_->Lifecycle();
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
-    screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
-    screens_->leaderboard = leaderboard_.get();
-    screens_->storePage = options.storePage;
+    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 
@@ -88,13 +84,14 @@ void GameSession::MakeAds(const AppOptions& options) {
     }
 }
 
+std::unique_ptr<CurlHttp> GameSession::MakeHttp(const AppOptions& options) {
+    if (options.toplist.empty() || options.toplist == AppOptions::kNoTopList) return nullptr;
+    return std::make_unique<CurlHttp>(scheduler_, CurlHttpOptions{options.toplistCa});
+}
+
 void GameSession::ChooseLanguage(const std::string& code) {
-    if (!GameParams::IsKnownLanguage(code)) {
+    if (game_->Language().SwitchLanguage(code) == LanguageSwitchResult::UnknownLanguage)
         LogLine("no language has the code \"" + code + "\"; the stored one stays");
-        return;
-    }
-    game_->Data().SetUserLanguage(code);
-    game_->Data().SwitchLanguage();
 }
 
 void GameSession::Start() { ui_->Scenes().LoadScene(scenes::kPreload); }

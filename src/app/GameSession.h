@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "platform/DesktopDevice.h"
 #include "platform/JsonLocalization.h"
 #include "platform/Random.h"
@@ -20,7 +20,6 @@ class AdProvider;
 class Audio;
 class Clock;
 class Game;
-class LeaderboardController;
 class SponsorAdProvider;
 class UiRuntime;
 struct ScreenContext;
@@ -55,11 +54,13 @@ public:
     Scheduler& GetScheduler() { return scheduler_; }
     PreferenceStore& Prefs() { return *prefs_; }
     Localization& GetLocalization() { return localization_; }
-    Http& GetHttp() { return http_; }
+    // Null when the run has no top-list server.
+    Http* GetHttp() { return http_.get(); }
 
 private:
     static std::unique_ptr<Audio> MakeAudio(bool headless);
     void MakeAds(const AppOptions& options);
+    std::unique_ptr<CurlHttp> MakeHttp(const AppOptions& options);
     void ChooseLanguage(const std::string& code);
 
     SaveLocation location_;
@@ -71,10 +72,10 @@ private:
     JsonLocalization localization_;
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<AdProvider> ads_;
-    CurlHttp http_;
+    // None without a top-list server: then nothing goes out.
+    std::unique_ptr<CurlHttp> http_;
     std::unique_ptr<Game> game_;
-    std::unique_ptr<LeaderboardController> leaderboard_;
-    std::optional<GameLifecycle> lifecycle_;
+    GameLifecycle* lifecycle_ = nullptr;
     // Screens go before the game they show; the destructor frees the runtime before the context.
     std::unique_ptr<UiRuntime> ui_;
     std::unique_ptr<ScreenContext> screens_;

@@ -8,7 +8,6 @@
 #include <string_view>
 #include <thread>
 
-#include <SDL2/SDL_keyboard.h>
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
@@ -19,8 +18,8 @@
 #include "platform/Scheduler.h"
 #include "platform/http/Http.h"
 #include "platform/sdl/HeadlessTarget.h"
+#include "platform/sdl/KeyNames.h"
 #include "platform/text/TextRenderer.h"
-#include "platform/ui/KeyBindings.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/TreeDump.h"
@@ -159,6 +158,9 @@ void HeadlessDriver::Frame(double seconds, std::optional<DateTime> wallAfter) {
 void HeadlessDriver::Wait(const Args& args) {
     const double seconds = Number(args[0], "the wait");
     if (seconds < 0) throw CommandError("a wait cannot go back in time: " + args[0]);
+    if (seconds > kLongestWaitSeconds)
+        throw CommandError("a wait is at most ten years (" + std::to_string(static_cast<long long>(kLongestWaitSeconds)) +
+                           " seconds), not " + args[0]);
     UiRuntime& ui = session_.Ui();
     Scheduler& scheduler = session_.GetScheduler();
     const DateTime start = clock_.Now();
@@ -181,7 +183,11 @@ void HeadlessDriver::Wait(const Args& args) {
 // Game time stands while the network answers in real time, so a script sees the same
 // game whatever the network's speed; what answered is handled in one frame after.
 void HeadlessDriver::Network(const Args&) {
-    Http& http = session_.GetHttp();
+    if (Http* http = session_.GetHttp()) WaitForNetwork(*http);
+    Frame(0);
+}
+
+void HeadlessDriver::WaitForNetwork(Http& http) {
     const auto giveUp = std::chrono::steady_clock::now() + kNetworkWait;
     http.Poll();
     while (http.InFlight() > 0 && !StopRequested()) {
@@ -189,7 +195,6 @@ void HeadlessDriver::Network(const Args&) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         http.Poll();
     }
-    Frame(0);
 }
 
 // As the keyboard types it: to the text field last pressed.
@@ -257,11 +262,11 @@ void HeadlessDriver::PressAt(float x, float y) {
 void HeadlessDriver::Key(const Args& args) {
     // Named as the window names its keys, so "space" and "Space" both press Space and a
     // misspelt key fails the script instead of pressing nothing.
-    const SDL_Keycode code = SDL_GetKeyFromName(KeyBindings::Normalise(args[0]).c_str());
-    if (code == SDLK_UNKNOWN) throw CommandError("no key is named " + Quoted(args[0]));
+    const auto name = WindowKeyName(args[0]);
+    if (!name) throw CommandError("no key is named " + Quoted(args[0]));
     InputEvent event;
     event.kind = InputEvent::Kind::Key;
-    event.key = SDL_GetKeyName(code);
+    event.key = *name;
     session_.HandleInput(event);
     Frame(0);
 }

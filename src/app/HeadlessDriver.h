@@ -12,6 +12,7 @@
 namespace dv {
 
 class GameSession;
+class Http;
 class HeadlessTarget;
 class ManualClock;
 class Node;
@@ -30,6 +31,8 @@ class HeadlessDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
     static constexpr int kErrorStatus = 2;
+    // A longer wait would run for ages frame by frame, or never end at all.
+    static constexpr double kLongestWaitSeconds = 10 * 365.25 * 24 * 60 * 60;
     // Longer than any request may take, so `network` ends by itself.
     static constexpr std::chrono::seconds kNetworkWait{15};
 
@@ -60,6 +63,7 @@ private:
     void Wait(const Args& args);
     // Waits in real time until no request is in flight.
     void Network(const Args& args);
+    void WaitForNetwork(Http& http);
     void SetClock(const Args& args);
     void Click(const Args& args);
     void Tap(const Args& args);

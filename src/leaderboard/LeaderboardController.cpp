@@ -21,7 +21,7 @@ bool IsBlank(const std::string& text) {
 
 }  // namespace
 
-LeaderboardController::LeaderboardController(GameDataController& data, Http& http, const Clock& clock,
+LeaderboardController::LeaderboardController(GameDataController& data, Http* http, const Clock& clock,
                                              const Device& device, LeaderboardSettings settings)
     : data_(data), http_(http), clock_(clock), device_(device), settings_(std::move(settings)) {}
 
@@ -32,8 +32,8 @@ std::string LeaderboardController::ToCountryCode() const {
 }
 
 void LeaderboardController::Send(const std::string& url) {
-    if (settings_.baseUrl.empty()) return;
-    http_.Get(url, nullptr);
+    if (!IsOnline()) return;
+    http_->Get(url, nullptr);
 }
 
 void LeaderboardController::UpdatePlayerLeaderboardData() {
@@ -67,12 +67,12 @@ TopListState LeaderboardController::OpenTopList() {
 // The time is stored before sending, so a failed download also waits a whole period.
 TopListState LeaderboardController::RequestTopList() {
     data_.SetTopListLastRequstTime(clock_.Now());
-    if (settings_.baseUrl.empty()) {
+    if (!IsOnline()) {
         if (view_) view_->ShowNoInternet();
         return TopListState::Failed;
     }
     std::weak_ptr<bool> alive = alive_;
-    http_.Get(LeaderboardRequests::GetTopList(settings_.baseUrl), [this, alive](const HttpResponse& response) {
+    http_->Get(LeaderboardRequests::GetTopList(settings_.baseUrl), [this, alive](const HttpResponse& response) {
         if (auto client = alive.lock(); client && *client) OnTopList(response);
     });
     return TopListState::Waiting;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "leaderboard/LeaderList.h"
-#include "mining/MiningEngineController.h"
+#include "mining/LeaderboardUpload.h"
 
 namespace dv {
 
@@ -34,9 +34,10 @@ enum class TopListState { Waiting, Shown, Failed };
 
 // The top-list client and its cache: one for the whole run. It uploads the player's
 // money, renames the player and downloads the list; only the download's answer is read.
+// Without a network (no Http) or a server address nothing is sent and every list fails.
 class LeaderboardController : public LeaderboardUpload {
 public:
-    LeaderboardController(GameDataController& data, Http& http, const Clock& clock, const Device& device,
+    LeaderboardController(GameDataController& data, Http* http, const Clock& clock, const Device& device,
                           LeaderboardSettings settings);
     ~LeaderboardController() override;
     LeaderboardController(const LeaderboardController&) = delete;
@@ -61,9 +62,10 @@ private:
     TopListState RequestTopList();
     void OnTopList(const HttpResponse& response);
     void Send(const std::string& url);
+    bool IsOnline() const { return http_ && !settings_.baseUrl.empty(); }
 
     GameDataController& data_;
-    Http& http_;
+    Http* http_;
     const Clock& clock_;
     const Device& device_;
     LeaderboardSettings settings_;

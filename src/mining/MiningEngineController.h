@@ -3,12 +3,22 @@
 #include <memory>
 #include <vector>
 
+#include "core/RunMemory.h"
 #include "mining/OfflineMining.h"
 #include "platform/Scheduler.h"
 
 namespace dv {
 
-class Game;
+class Clock;
+class CoolerData;
+class CryptaData;
+class GameDataController;
+class GameUpgradeData;
+class ItemData;
+class LeaderboardUpload;
+class MiningData;
+class Random;
+class WorkerData;
 
 // The coin list on screen: the engine asks it to refresh one coin's held amount.
 class CryptaListView {
@@ -24,24 +34,33 @@ public:
     virtual void DropCoin(double amount, int coinId, int workerId) = 0;
 };
 
-// The top-list client: the engine starts one upload of the player's money as it starts.
-class LeaderboardUpload {
-public:
-    virtual ~LeaderboardUpload() = default;
-    virtual void UpdatePlayerLeaderboardData() = 0;
-};
-
 // Where the player last tapped, in canvas units; the drop effect starts there.
 struct TouchPoint {
     float x = 0;
     float y = 0;
 };
 
+// What the engine works with: the store, the platform's timers, the catalogues, and the
+// top list its start-up uploads to.
+struct MiningEngineParts {
+    GameDataController& data;
+    Scheduler& scheduler;
+    Random& random;
+    const Clock& clock;
+    CryptaData& crypta;
+    MiningData& mining;
+    ItemData& items;
+    WorkerData& workers;
+    CoolerData& coolers;
+    GameUpgradeData& lab;
+    LeaderboardUpload& leaderboard;
+};
+
 // The running game's heart: every act of mining, the worker loop, the price change,
 // the periodic save, the crystal progress and the bank's selling. The Game owns the
-// one engine; creating it loads the catalogues, computes the mining formula and starts
+// one engine; starting it loads the catalogues, computes the mining formula and starts
 // the recurring work, destroying it stops all of that.
-class MiningEngineController {
+class MiningEngineController : public RunMemory {
 public:
     static constexpr double saveGameStatsRepeatRate = 60;
     // A worker's coin falls at a random moment within this many seconds of its pass.
@@ -49,10 +68,19 @@ public:
     // Each crystal needs this many percent more sales than the one before.
     static constexpr double crystalStepGrowthPercent = 2.145;
 
-    explicit MiningEngineController(Game& game);
-    ~MiningEngineController();
+    explicit MiningEngineController(const MiningEngineParts& parts);
+    ~MiningEngineController() override;
     MiningEngineController(const MiningEngineController&) = delete;
     MiningEngineController& operator=(const MiningEngineController&) = delete;
+
+    // The start-up's share of the engine; a second call does nothing.
+    void Start();
+    bool IsStarted() const { return started_; }
+
+    // The crystal progress is what the engine keeps in memory between saves; a reset
+    // stops the automatic sale, whose choice the store forgot.
+    void SaveRunMemory() override;
+    void ResetRunMemory() override { DisableInvokeAutoSale(); }
 
     // Mining.
     void PlayerMines();
@@ -105,11 +133,10 @@ private:
     Routine WorkersMining();
     void DropCoinDelayed(double amount, int coinId, int workerId);
     void InvokeAutoSale(void (MiningEngineController::*sale)());
-    // Hands the upload to the top-list client; without one (tests, sims) there is none.
-    void UpdatePlayerLeaderboardData();
 
-    Game& game_;
+    MiningEngineParts parts_;
     OfflineMining offlineMining_;
+    bool started_ = false;
     std::vector<double> crystalEarningData_;
     CryptaListView* cryptaList_ = nullptr;
     CoinDropView* emitterController_ = nullptr;

@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "game/Game.h"
 #include "leaderboard/CountryTable.h"
 #include "leaderboard/LeaderboardController.h"
 #include "leaderboard/LeaderboardRequests.h"
 #include "leaderboard/LeaderRows.h"
-#include "mining/MiningEngineController.h"
+#include "mining/GameLifecycle.h"
 #include "platform/http/ScriptedHttp.h"
 #include "support/TestPlatform.h"
 
@@ -38,7 +38,7 @@ protected:
     Game game{tp.Parts()};
     ScriptedHttp http;
     RecordingView view;
-    LeaderboardController client{game.Data(), http, tp.clock, tp.device, LeaderboardSettings{kBase, 60}};
+    LeaderboardController client{game.Data(), &http, tp.clock, tp.device, LeaderboardSettings{kBase, 60}};
 
     LeaderboardTest() { client.SetView(&view); }
 
@@ -201,7 +201,7 @@ TEST_F(LeaderboardTest, AClockSetBackDoesNotHoldTheListForever) {
 }
 
 TEST_F(LeaderboardTest, AnAnswerAfterTheClientIsGoneIsDropped) {
-    auto other = std::make_unique<LeaderboardController>(game.Data(), http, tp.clock, tp.device,
+    auto other = std::make_unique<LeaderboardController>(game.Data(), &http, tp.clock, tp.device,
                                                          LeaderboardSettings{kBase, 60});
     other->SetView(&view);
     other->OpenTopList();
@@ -224,21 +224,38 @@ TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
     EXPECT_EQ(http.Urls().size(), 1u);
 }
 
-TEST_F(LeaderboardTest, WithoutAServerTheListFailsAndNothingIsSent) {
-    LeaderboardController offline{game.Data(), http, tp.clock, tp.device, LeaderboardSettings{}};
-    offline.SetView(&view);
-    EXPECT_EQ(offline.OpenTopList(), TopListState::Failed);
-    offline.UpdatePlayerName("Ann");
-    EXPECT_EQ(view.events, std::vector<std::string>{"no internet"});
-    EXPECT_TRUE(http.Urls().empty());
-    EXPECT_EQ(game.Data().GetPlayerName(), "Ann");
+TEST_F(LeaderboardTest, WithoutAServerOrANetworkTheListFailsAndNothingIsSent) {
+    const struct {
+        const char* what;
+        Http* http;
+        LeaderboardSettings settings;
+    } cases[] = {
+        {"no server address", &http, LeaderboardSettings{}},
+        {"no network", nullptr, LeaderboardSettings{kBase, 60}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.events.clear();
+        LeaderboardController offline{game.Data(), c.http, tp.clock, tp.device, c.settings};
+        offline.SetView(&view);
+        EXPECT_EQ(offline.OpenTopList(), TopListState::Failed);
+        offline.UpdatePlayerName("Ann");
+        EXPECT_EQ(view.events, std::vector<std::string>{"no internet"});
+        EXPECT_TRUE(http.Urls().empty());
+        EXPECT_EQ(game.Data().GetPlayerName(), "Ann");
+    }
 }
 
-TEST_F(LeaderboardTest, TheEngineUploadsOnceAsItStarts) {
+TEST(LeaderboardEngineTest, TheEngineUploadsOnceAsItStarts) {
+    TestPlatform tp;
+    ScriptedHttp http;
+    Platform platform = tp.Parts();
+    platform.http = &http;
+    Game game{platform, LeaderboardSettings{kBase, 60}};
     game.Data().UpdatePlayerMoneyBy(1e15);
     tp.device.language = "ru";
-    game.SetLeaderboardUpload(&client);
-    game.Engine();
+    EXPECT_TRUE(http.Urls().empty()) << "nothing goes out before the start-up";
+    game.Lifecycle().StartUp();
     ASSERT_EQ(http.Urls().size(), 1u);
     EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
                               "&newmoney=1E15&newcountry=ru");

@@ -15,7 +15,7 @@
 #include <httplib.h>
 
 #include "ToplistBinary.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "leaderboard/LeaderboardController.h"
 #include "platform/http/CurlHttp.h"
@@ -119,7 +119,7 @@ protected:
 
     // Opens the popup once against a good answer, then once more a period later.
     void OpenTwice(const std::string& baseUrl, CurlHttp& http) {
-        LeaderboardController client(game.Data(), http, tp.clock, tp.device, LeaderboardSettings{baseUrl, 60});
+        LeaderboardController client(game.Data(), &http, tp.clock, tp.device, LeaderboardSettings{baseUrl, 60});
         client.SetView(&view);
         client.OpenTopList();
         PlayFramesUntilIdle(http);
@@ -188,7 +188,7 @@ TEST_F(HostileServerTest, AServerThatIsNotTrustedOrNeverAnswersIsANetworkError) 
         view = RecordingView{};
         longestFrame = 0;
         CurlHttp http(tp.scheduler, Trusting("ours", c.requestTimeoutMs));
-        LeaderboardController client(game.Data(), http, tp.clock, tp.device, LeaderboardSettings{c.baseUrl, 60});
+        LeaderboardController client(game.Data(), &http, tp.clock, tp.device, LeaderboardSettings{c.baseUrl, 60});
         client.SetView(&view);
         EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
         PlayFramesUntilIdle(http);

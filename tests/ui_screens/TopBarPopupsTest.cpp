@@ -1,8 +1,6 @@
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
-#include "leaderboard/LeaderboardController.h"
 #include "leaderboard/screens/LeaderPopupController.h"
-#include "platform/http/ScriptedHttp.h"
 #include "ui/screens/SettingsPopupController.h"
 
 namespace dv::test {
@@ -10,13 +8,12 @@ namespace {
 
 class TopBarPopups : public ScreenTest {
 protected:
-    ScriptedHttp http;
-    LeaderboardController leaderboard{game.Data(), http, tp.clock, tp.device, LeaderboardSettings{"https://top.test", 60}};
-
     TopBarPopups() {
-        context.leaderboard = &leaderboard;
         game.Data().GameAlreadyLaunched();
         Load("home");
+        // The start-up's upload, answered so that each test's requests come first.
+        http.AnswerBody("");
+        http.Poll();
     }
 
     void Open() {

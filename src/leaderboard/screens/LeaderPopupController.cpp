@@ -3,10 +3,10 @@
 #include "platform/sdl/AssetPaths.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/PopupLook.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
 
 namespace dv {
 
@@ -40,43 +40,41 @@ Node& BuildRowTemplate(Node& popup) {
 
 }  // namespace
 
-Node& LeaderPopupController::Build(Node& parent, ScreenContext& context) {
+Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderboard, GameSoundsController& sounds) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     Node& rowTemplate = BuildRowTemplate(popup);
-    auto& controller = popup.AddController<LeaderPopupController>(context, rowTemplate);
-    popup_look::AddTitleAndCross(popup, kWidth, "TOPLIST_TITLE", [&controller] { controller.ClosePopup(); });
     Node& list = popup.CreateChild(kList);
     list.SetRect(look::kMargin, kHeaderHeight, kInner, kHeight - kHeaderHeight - look::kMargin);
     list.SetScrollList({look::kGrid, 0});
     list.SetActive(false);
     TextStyle message = look::Style(look::kBodySize, look::kTextMuted);
     message.wrap = true;
-    look::AddKeyLabel(popup, kNoInternet, "TOPLIST_NO_INTERNET", message)
-        .SetRect(look::kMargin, kHeight / 2 - 48, kInner, 96);
-    popup.Find(kNoInternet)->SetActive(false);
+    Node& noInternet = look::AddKeyLabel(popup, kNoInternet, "TOPLIST_NO_INTERNET", message);
+    noInternet.SetRect(look::kMargin, kHeight / 2 - 48, kInner, 96);
+    noInternet.SetActive(false);
+    auto& controller = popup.AddController<LeaderPopupController>(leaderboard, sounds, Nodes{list, noInternet, rowTemplate});
+    popup_look::AddTitleAndCross(popup, kWidth, "TOPLIST_TITLE", [&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;
 }
 
-LeaderPopupController::~LeaderPopupController() {
-    if (LeaderboardController* leaderboard = Leaderboard()) leaderboard->SetView(nullptr);
-}
+// The client outlives every screen: it must not call a popup that is gone.
+LeaderPopupController::~LeaderPopupController() { OnHidden(); }
 
 std::vector<std::string> LeaderPopupController::LookedUpNames() const {
-    return {kList, kNoInternet, kTemplateName, OverlayController::kNodeName};
+    const std::string row = std::string(kTemplateName) + "/";
+    return {row + kRowTitle, row + kRowMoney, row + kRowFlag, OverlayController::kNodeName};
 }
 
-LeaderboardController* LeaderPopupController::Leaderboard() const { return context_.leaderboard; }
-
 void LeaderPopupController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
 }
 
 void LeaderPopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
 }
 
@@ -94,25 +92,18 @@ void LeaderPopupController::WhenFree(std::function<void(LeaderPopupController&)>
 }
 
 void LeaderPopupController::OnShown() {
-    SetShown(kNoInternet, false);
-    SetShown(kList, false);
+    SetShown(nodes_.noInternet, false);
+    SetShown(nodes_.list, false);
     WhenFree([](LeaderPopupController& popup) { popup.Open(); });
 }
 
 void LeaderPopupController::Open() {
-    LeaderboardController* leaderboard = Leaderboard();
-    if (!leaderboard) {
-        ShowNoInternet();
-        return;
-    }
-    leaderboard->SetView(this);
-    leaderboard->OpenTopList();
+    leaderboard_.SetView(this);
+    leaderboard_.OpenTopList();
 }
 
 // A list that arrives after closing is cached, not drawn.
-void LeaderPopupController::OnHidden() {
-    if (LeaderboardController* leaderboard = Leaderboard()) leaderboard->SetView(nullptr);
-}
+void LeaderPopupController::OnHidden() { leaderboard_.SetView(nullptr); }
 
 void LeaderPopupController::DrawTopList(const LeaderList& list) {
     auto rows = LeaderRows::Of(list, [](const std::string& name) { return AssetExists(name); });
@@ -120,29 +111,29 @@ void LeaderPopupController::DrawTopList(const LeaderList& list) {
 }
 
 void LeaderPopupController::DrawRows(const std::vector<LeaderRow>& rows) {
-    Node* list = GetNode().Find(kList);
-    Node* rowTemplate = rowTemplate_.Get();
+    Node* list = nodes_.list.Get();
+    Node* rowTemplate = nodes_.rowTemplate.Get();
     if (!list || !rowTemplate) return;
-    SetShown(kNoInternet, false);
+    SetShown(nodes_.noInternet, false);
     list->SetActive(true);
     for (Node* row : list->Children()) row->Destroy();
     int index = 0;
     for (const LeaderRow& drawn : rows) {
         Node& row = rowTemplate->CloneUnder(*list);
         row.SetName(kRowPrefix + std::to_string(++index));
-        row.FindPath(kRowTitle)->SetLabel(drawn.title);
-        row.FindPath(kRowMoney)->SetLabel(drawn.money);
-        row.FindPath(kRowFlag)->SetPicture(drawn.flag);
+        if (Node* title = row.Find(kRowTitle)) title->SetLabel(drawn.title);
+        if (Node* money = row.Find(kRowMoney)) money->SetLabel(drawn.money);
+        if (Node* flag = row.Find(kRowFlag)) flag->SetPicture(drawn.flag);
         row.SetActive(true);
     }
 }
 
 void LeaderPopupController::ShowNoInternet() {
-    WhenFree([](LeaderPopupController& popup) { popup.SetShown(kNoInternet, true); });
+    WhenFree([](LeaderPopupController& popup) { SetShown(popup.nodes_.noInternet, true); });
 }
 
-void LeaderPopupController::SetShown(const char* name, bool shown) {
-    if (Node* node = GetNode().Find(name)) node->SetActive(shown);
+void LeaderPopupController::SetShown(const NodeRef& part, bool shown) {
+    if (Node* node = part.Get()) node->SetActive(shown);
 }
 
 }  // namespace dv

@@ -8,12 +8,12 @@
 #include "leaderboard/LeaderboardController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
+class GameSoundsController;
 class OverlayController;
-struct ScreenContext;
 
 // The top-list popup: waiting (nothing shown), the list, or the no-internet message.
 class LeaderPopupController : public Controller, public TopListView, public NodeLookups {
@@ -28,11 +28,17 @@ public:
     static constexpr const char* kRowMoney = "Money";
     static constexpr const char* kRowFlag = "Flag";
 
-    LeaderPopupController(ScreenContext& context, Node& rowTemplate) : context_(context), rowTemplate_(rowTemplate) {}
+    // The parts it redraws: the list, the no-internet message and the row every entry copies.
+    struct Nodes {
+        NodeRef list, noInternet, rowTemplate;
+    };
+
+    LeaderPopupController(LeaderboardController& leaderboard, GameSoundsController& sounds, Nodes nodes)
+        : leaderboard_(leaderboard), sounds_(sounds), nodes_(nodes) {}
     ~LeaderPopupController() override;
 
     // Builds the popup, hidden, under parent (where it returns when closed).
-    static Node& Build(Node& parent, ScreenContext& context);
+    static Node& Build(Node& parent, LeaderboardController& leaderboard, GameSoundsController& sounds);
 
     void OnShown() override;
     void OnHidden() override;
@@ -47,12 +53,12 @@ public:
 private:
     void Open();
     void DrawRows(const std::vector<LeaderRow>& rows);
-    void SetShown(const char* name, bool shown);
     void WhenFree(std::function<void(LeaderPopupController&)> action);
-    LeaderboardController* Leaderboard() const;
+    static void SetShown(const NodeRef& part, bool shown);
 
-    ScreenContext& context_;
-    NodeRef rowTemplate_;
+    LeaderboardController& leaderboard_;
+    GameSoundsController& sounds_;
+    Nodes nodes_;
 };
 
 }  // namespace dv

@@ -1,19 +1,19 @@
 #include "ui/screens/SettingsPopupController.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/GameParams.h"
 #include "leaderboard/LeaderboardController.h"
 #include "platform/Device.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameParams.h"
+#include "ui/GameSoundsController.h"
 #include "ui/ReminderSwitches.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/PopupLook.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/SliderController.h"
-#include "ui/screens/TextFieldController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
+#include "ui/kit/ScreenContext.h"
+#include "ui/kit/SliderController.h"
+#include "ui/kit/TextFieldController.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
@@ -46,7 +46,7 @@ Node& AddRow(Node& popup, const char* name, const char* icon, const char* key, i
 void AddSlider(Node& popup, ScreenContext& context, const char* row, const char* icon, const char* key, int index,
                const char* name, const char* sliderName) {
     Node& line = AddRow(popup, row, icon, key, index);
-    Node& slider = SliderController::Build(line, name, sliderName, context.sounds, context.game.Data());
+    Node& slider = SliderController::Build(line, name, sliderName, context.kit.sounds, context.data);
     slider.SetRect(kControlX, (look::kRowHeight - SliderController::kHeight) / 2, SliderController::kWidth,
                    SliderController::kHeight);
 }
@@ -112,7 +112,8 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<SettingsPopupController>(context);
+    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.data, context.leaderboard,
+                                                                    context.device, context.storePage);
     popup_look::AddTitleAndCross(popup, kWidth, "SETTINGS_TITLE", [&controller] { controller.ClosePopup(); });
     AddSlider(popup, context, "SoundRow", "Images/Icons/sound", "SETTINGS_SOUND", 0, kSoundSlider,
               SliderController::kSound);
@@ -136,12 +137,12 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
 }
 
 void SettingsPopupController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
 void SettingsPopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
@@ -153,7 +154,7 @@ void SettingsPopupController::ChangeLanguage() {
 }
 
 void SettingsPopupController::ShowLanguage() {
-    const std::string code = context_.game.Data().GetUserLanguage();
+    const std::string code = data_.GetUserLanguage();
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + code);
     if (Node* name = GetNode().FindPath(kLanguageName)) {
         name->SetLabel(GameParams::GetLanguageByCode(code));
@@ -167,39 +168,37 @@ TextFieldController* SettingsPopupController::NameField() const {
 }
 
 void SettingsPopupController::ShowPlayerName() {
-    if (TextFieldController* field = NameField()) field->SetPlaceholder(context_.game.Data().GetPlayerName());
+    if (TextFieldController* field = NameField()) field->SetPlaceholder(data_.GetPlayerName());
 }
 
 void SettingsPopupController::UpdatePlayerName() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     TextFieldController* field = NameField();
-    if (!field || !context_.leaderboard) return;
-    context_.leaderboard->UpdatePlayerName(field->GetText());
+    if (!field) return;
+    leaderboard_.UpdatePlayerName(field->GetText());
     field->Clear();
     ShowPlayerName();
 }
 
 void SettingsPopupController::ShowRateButton() {
-    if (Node* rate = GetNode().Find(kRateButton)) rate->SetActive(!context_.storePage.empty());
+    if (Node* rate = GetNode().Find(kRateButton)) rate->SetActive(!storePage_.empty());
 }
 
 void SettingsPopupController::GiveUsRate() {
-    context_.sounds.PlayBtnClickSuccess();
-    if (!context_.storePage.empty()) context_.game.GetDevice().OpenUrl(context_.storePage);
+    sounds_.PlayBtnClickSuccess();
+    if (!storePage_.empty()) device_.OpenUrl(storePage_);
 }
 
 void SettingsPopupController::ShowNotificationsToggles() {
-    const GameDataController& data = context_.game.Data();
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) {
         Node* check = GetNode().FindPath(ToggleName(id) + "/Check");
-        if (check) check->SetPicture(ReminderSwitches::IsOn(data, id) ? "Images/Icons/checkbox_ticked" : "Images/Icons/checkbox");
+        if (check) check->SetPicture(ReminderSwitches::IsOn(data_, id) ? "Images/Icons/checkbox_ticked" : "Images/Icons/checkbox");
     }
 }
 
 void SettingsPopupController::SwitchNotificationToggle(int id) {
-    context_.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context_.game.Data();
-    ReminderSwitches::SwitchNotificationToggle(data, id, !ReminderSwitches::IsOn(data, id));
+    sounds_.PlayBtnClickSuccess();
+    ReminderSwitches::SwitchNotificationToggle(data_, id, !ReminderSwitches::IsOn(data_, id));
     ShowNotificationsToggles();
 }
 

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
 class OverlayController;
+class Device;
+class GameDataController;
+class GameSoundsController;
+class LeaderboardController;
 class TextFieldController;
 struct ScreenContext;
 
@@ -27,7 +33,10 @@ public:
     // Followed by the switch's id, 1 to 4.
     static constexpr const char* kReminderToggle = "ReminderToggle";
 
-    explicit SettingsPopupController(ScreenContext& context) : context_(context) {}
+    // The rating button leads to `storePage`, and is hidden while that is empty.
+    SettingsPopupController(GameSoundsController& sounds, GameDataController& data, LeaderboardController& leaderboard,
+                            Device& device, const std::string& storePage)
+        : sounds_(sounds), data_(data), leaderboard_(leaderboard), device_(device), storePage_(storePage) {}
 
     // Builds the popup, hidden, under parent (where it returns when closed).
     static Node& Build(Node& parent, ScreenContext& context);
@@ -59,7 +68,11 @@ private:
     void ShowRateButton();
     OverlayController* Overlay() const;
 
-    ScreenContext& context_;
+    GameSoundsController& sounds_;
+    GameDataController& data_;
+    LeaderboardController& leaderboard_;
+    Device& device_;
+    const std::string& storePage_;
 };
 
 }  // namespace dv

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "leaderboard/screens/LeaderPopupController.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TranslatePopupController.h"
 

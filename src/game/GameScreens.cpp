@@ -1,0 +1,41 @@
+#include "game/GameScreens.h"
+
+#include <utility>
+
+#include "game/Game.h"
+
+namespace dv {
+
+ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std::string storePage) {
+    return ScreenContext{
+        .kit = {ui, game.Sounds()},
+        .ads = ads,
+        .clock = game.GetClock(),
+        .random = game.GetRandom(),
+        .scheduler = game.GetScheduler(),
+        .localization = game.GetLocalization(),
+        .device = game.GetDevice(),
+        .data = game.Data(),
+        .scenes = game.GetScenes(),
+        .coolers = game.Coolers(),
+        .lab = game.Lab(),
+        .workers = game.Workers(),
+        .items = game.Items(),
+        .insertBonus = game.InsertBonus(),
+        .crypta = game.Crypta(),
+        .mining = game.Mining(),
+        .engine = game.Engine(),
+        .purchase = game.Purchase(),
+        .bonusPurchase = game.BonusPurchase(),
+        .hire = game.Hire(),
+        .boost = game.Boost(),
+        .reset = game.Reset(),
+        .language = game.Language(),
+        .start = game.Start(),
+        .adv = game.Adv(),
+        .leaderboard = game.Leaderboard(),
+        .storePage = std::move(storePage),
+    };
+}
+
+}  // namespace dv
