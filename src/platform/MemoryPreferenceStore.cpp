@@ -16,6 +16,10 @@ void MemoryPreferenceStore::Delete(const std::string& key) {
     values_.erase(key);
 }
 
+void MemoryPreferenceStore::Flush() {
+    if (!DeferFlush()) ++flushCount_;
+}
+
 std::vector<PrefEntry> MemoryPreferenceStore::All() const {
     return {values_.begin(), values_.end()};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <utility>
 
 #include "platform/PreferenceStore.h"
 
@@ -12,14 +13,21 @@ public:
     std::optional<PrefValue> Get(const std::string& key) const override;
     void Set(const std::string& key, PrefValue value) override;
     void Delete(const std::string& key) override;
-    void Flush() override { ++flushCount_; }
+    void Flush() override;
     std::vector<PrefEntry> All() const override;
     void ReplaceAll(const std::vector<PrefEntry>& entries) override;
 
     int FlushCount() const { return flushCount_; }
 
+protected:
+    void BeginTransaction() override { before_ = values_; }
+    void CommitTransaction() override { before_.clear(); }
+    void RollBackTransaction() noexcept override { values_ = std::move(before_); }
+
 private:
     std::map<std::string, PrefValue> values_;
+    // Tests keep small saves, so a copy taken at the start is the simplest undo.
+    std::map<std::string, PrefValue> before_;
     int flushCount_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/PreferenceStore.h"
 
+#include <utility>
+
 namespace dv {
 
 PrefKind KindOf(const PrefValue& value) {
@@ -42,6 +44,36 @@ float PreferenceStore::GetFloat(const std::string& key, float defaultValue) cons
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& defaultValue) const {
     return GetAs(*this, key, defaultValue);
+}
+
+void PreferenceStore::Transaction(const std::function<void()>& body) {
+    if (InTransaction()) {
+        struct Leave {
+            int& depth;
+            ~Leave() { --depth; }
+        } leave{++depth_};
+        body();
+        return;
+    }
+    BeginTransaction();
+    depth_ = 1;
+    try {
+        body();
+        CommitTransaction();
+    } catch (...) {
+        depth_ = 0;
+        flushPending_ = false;
+        RollBackTransaction();
+        throw;
+    }
+    depth_ = 0;
+    if (std::exchange(flushPending_, false)) Flush();
+}
+
+bool PreferenceStore::DeferFlush() {
+    if (!InTransaction()) return false;
+    flushPending_ = true;
+    return true;
 }
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -17,8 +18,8 @@ PrefKind KindOf(const PrefValue& value);
 const char* KindName(PrefKind kind);  // "int", "float", "string"
 std::optional<PrefKind> KindFromName(const std::string& name);
 
-// The persistent key-value save. Every Set and Delete is committed before it
-// returns; Flush makes every earlier commit durable on disk.
+// The persistent key-value save. Outside a transaction every Set and Delete is
+// committed before it returns; Flush makes every earlier commit durable on disk.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;
@@ -32,6 +33,13 @@ public:
     // Replaces the whole save in one step: all of it or nothing.
     virtual void ReplaceAll(const std::vector<PrefEntry>& entries) = 0;
 
+    // Every Set, Delete and ReplaceAll inside `body` lands together or not at all, so a
+    // player's action is never half saved. An exception from `body` undoes the save and
+    // the values read back alike, then goes on to the caller. A transaction begun inside
+    // another joins it: everything commits when the outermost one ends. Reads inside see
+    // the transaction's own writes; a Flush inside waits for the commit.
+    void Transaction(const std::function<void()>& body);
+
     bool Has(const std::string& key) const { return Get(key).has_value(); }
     // A value of another kind than asked for reads as the default.
     int GetInt(const std::string& key, int defaultValue) const;
@@ -40,6 +48,20 @@ public:
     void SetInt(const std::string& key, int value) { Set(key, value); }
     void SetFloat(const std::string& key, float value) { Set(key, value); }
     void SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+protected:
+    virtual void BeginTransaction() = 0;
+    // Throws when the commit fails; the transaction is then rolled back by the caller.
+    virtual void CommitTransaction() = 0;
+    // Undoes the save and the values in memory; never throws.
+    virtual void RollBackTransaction() noexcept = 0;
+    bool InTransaction() const { return depth_ > 0; }
+    // A Flush inside a transaction calls this and returns when it answers true.
+    bool DeferFlush();
+
+private:
+    int depth_ = 0;
+    bool flushPending_ = false;
 };
 
 }  // namespace dv

@@ -313,6 +313,9 @@ SqlitePreferenceStore::Stmt SqlitePreferenceStore::Prepare(const char* sql) cons
 
 void SqlitePreferenceStore::PrepareStatements() {
     upsert_ = Prepare("INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)");
+    // A value that keeps its kind is changed in place: the row and the key's index entry
+    // stay where they are, so a commit writes the fewest pages.
+    update_ = Prepare("UPDATE prefs SET value = ?2 WHERE key = ?1");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
     deleteAll_ = Prepare("DELETE FROM prefs");
     begin_ = Prepare("BEGIN IMMEDIATE");
@@ -364,14 +367,26 @@ void SqlitePreferenceStore::Run(const Stmt& stmt, const char* what) {
         throw SaveError(fmt::format("Cannot {} in the save {}: {}", what, location_.SaveFile(), sqlite3_errstr(rc)));
 }
 
-void SqlitePreferenceStore::BindEntry(const std::string& key, const PrefValue& value) {
+void SqlitePreferenceStore::BindValue(sqlite3_stmt* stmt, int index, const PrefValue& value) {
+    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(stmt, index, *i);
+    if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(stmt, index, *f);
+    if (const std::string* t = std::get_if<std::string>(&value))
+        sqlite3_bind_text(stmt, index, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+}
+
+void SqlitePreferenceStore::WriteRow(const std::string& key, const PrefValue& value) {
+    auto old = values_.find(key);
+    if (old != values_.end() && old->second.index() == value.index()) {
+        sqlite3_bind_text(update_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        BindValue(update_.get(), 2, value);
+        Run(update_, "save a value");
+        if (sqlite3_changes(db_.get()) == 1) return;
+    }
     sqlite3_stmt* s = upsert_.get();
     sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     sqlite3_bind_text(s, 2, KindName(KindOf(value)), -1, SQLITE_STATIC);
-    if (const int* i = std::get_if<int>(&value)) sqlite3_bind_int(s, 3, *i);
-    if (const float* f = std::get_if<float>(&value)) sqlite3_bind_double(s, 3, *f);
-    if (const std::string* t = std::get_if<std::string>(&value))
-        sqlite3_bind_text(s, 3, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
+    BindValue(s, 3, value);
+    Run(upsert_, "save a value");
 }
 
 std::optional<PrefValue> SqlitePreferenceStore::Get(const std::string& key) const {
@@ -385,18 +400,24 @@ void SqlitePreferenceStore::Set(const std::string& key, PrefValue value) {
         std::cerr << "digvault: not saving \"" << key << "\": a float that is not a finite number\n";
         return;
     }
-    BindEntry(key, value);
-    Run(upsert_, "save a value");
+    WriteEntry(key, std::move(value));
+}
+
+void SqlitePreferenceStore::WriteEntry(const std::string& key, PrefValue value) {
+    RememberForUndo(key);
+    WriteRow(key, value);
     values_[key] = std::move(value);
 }
 
 void SqlitePreferenceStore::Delete(const std::string& key) {
+    RememberForUndo(key);
     sqlite3_bind_text(delete_.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     Run(delete_, "delete a value");
     values_.erase(key);
 }
 
 void SqlitePreferenceStore::Flush() {
+    if (DeferFlush()) return;
     int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
     if (rc != SQLITE_OK)
         std::cerr << fmt::format("digvault: could not write the save {} through to disk: {}\n",
@@ -408,23 +429,52 @@ std::vector<PrefEntry> SqlitePreferenceStore::All() const {
 }
 
 void SqlitePreferenceStore::ReplaceAll(const std::vector<PrefEntry>& entries) {
-    std::map<std::string, PrefValue> replaced;
-    Run(begin_, "start replacing the save");
-    try {
+    Transaction([&] {
+        ThrowIfTransactionLost();
         Run(deleteAll_, "clear the save");
-        for (const auto& [key, value] : entries) {
-            if (!IsStorable(value)) continue;
-            BindEntry(key, value);
-            Run(upsert_, "save a value");
-            replaced[key] = value;
-        }
-        Run(commit_, "finish replacing the save");
-    } catch (const SaveError&) {
+        for (const auto& [key, value] : values_) undo_.emplace_back(key, value);
+        values_.clear();
+        for (const auto& [key, value] : entries)
+            if (IsStorable(value)) WriteEntry(key, value);
+    });
+}
+
+void SqlitePreferenceStore::RememberForUndo(const std::string& key) {
+    if (!InTransaction()) return;
+    ThrowIfTransactionLost();
+    auto it = values_.find(key);
+    undo_.emplace_back(key, it == values_.end() ? std::nullopt : std::optional<PrefValue>(it->second));
+}
+
+void SqlitePreferenceStore::BeginTransaction() {
+    Run(begin_, "start a change");
+}
+
+// SQLite ends a transaction itself after some failures (a full disk, no memory);
+// a write after that would commit on its own, outside what the caller asked for.
+void SqlitePreferenceStore::ThrowIfTransactionLost() const {
+    if (sqlite3_get_autocommit(db_.get()))
+        throw SaveError(fmt::format("The save {} gave up the change under way", location_.SaveFile()));
+}
+
+void SqlitePreferenceStore::CommitTransaction() {
+    ThrowIfTransactionLost();
+    Run(commit_, "finish a change");
+    undo_.clear();
+}
+
+void SqlitePreferenceStore::RollBackTransaction() noexcept {
+    if (!sqlite3_get_autocommit(db_.get())) {
         sqlite3_step(rollback_.get());
         sqlite3_reset(rollback_.get());
-        throw;
     }
-    values_ = std::move(replaced);
+    for (auto it = undo_.rbegin(); it != undo_.rend(); ++it) {
+        if (it->second)
+            values_[it->first] = std::move(*it->second);
+        else
+            values_.erase(it->first);
+    }
+    undo_.clear();
 }
 
 }  // namespace dv

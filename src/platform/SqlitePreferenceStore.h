@@ -36,9 +36,10 @@ struct SaveOpenReport {
 };
 
 // The save on disk: one SQLite file, every value also held in memory so reads
-// never touch the disk. Set, Delete and ReplaceAll are committed before they
-// return (WAL, synchronous=NORMAL: safe against the game being killed) and
-// throw SaveError when the disk refuses them; Flush makes them survive a power cut.
+// never touch the disk. Outside a transaction Set, Delete and ReplaceAll are
+// committed before they return, inside one at its end (WAL, synchronous=NORMAL:
+// safe against the game being killed); both throw SaveError when the disk refuses
+// them. Flush makes them survive a power cut.
 // Floats that are not finite cannot be stored and are refused with a note on stderr.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
@@ -58,6 +59,11 @@ public:
 
     const SaveOpenReport& OpenReport() const { return report_; }
 
+protected:
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollBackTransaction() noexcept override;
+
 private:
     struct LockCloser { void operator()(int* fd) const; };
     struct DbCloser { void operator()(sqlite3* db) const; };
@@ -76,14 +82,21 @@ private:
     std::string CopyTo(const std::filesystem::path& file) const;
     Stmt Prepare(const char* sql) const;
     void Run(const Stmt& stmt, const char* what);
-    void BindEntry(const std::string& key, const PrefValue& value);
+    static void BindValue(sqlite3_stmt* stmt, int index, const PrefValue& value);
+    void WriteRow(const std::string& key, const PrefValue& value);
+    // Inside a transaction: keeps the value `key` had, for a rollback to put back.
+    void RememberForUndo(const std::string& key);
+    void ThrowIfTransactionLost() const;
+    void WriteEntry(const std::string& key, PrefValue value);
 
     SaveLocation location_;
     SaveOpenReport report_;
     Lock lock_;
     Db db_;
-    Stmt upsert_, delete_, deleteAll_, begin_, commit_, rollback_;
+    Stmt upsert_, update_, delete_, deleteAll_, begin_, commit_, rollback_;
     std::map<std::string, PrefValue> values_;
+    // What the open transaction changed, oldest first; nullopt for a key it added.
+    std::vector<std::pair<std::string, std::optional<PrefValue>>> undo_;
 };
 
 }  // namespace dv
