@@ -178,7 +178,6 @@ void ItemController::BuyItem() {
     ItemPurchase& purchase = context.game.Purchase();
     purchase.BuyItem(workerId_, item_);
     FinishPurchase();
-    purchase.RecalculateAfterPurchase();
     if (ItemPurchase::ShowsInterstitial(item_.GetIndex())) PlayInterstitialItemPurchased();
 }
 

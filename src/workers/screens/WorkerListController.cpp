@@ -191,7 +191,7 @@ void WorkerListController::UpdateHireButton() {
 
 void WorkerListController::HireNewWorker() {
     context_.sounds.PlayBtnClickSuccess();
-    const int workerId = context_.game.Hire().HireNewWorker(newWorkerPrice_);
+    const int workerId = context_.game.Hire().HireNewWorker().IsDone() ? context_.game.Data().GetWorkersAmount() : 0;
     if (workerId == 0) return;
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = Find(kNoWorkers)) notice->SetActive(false);
