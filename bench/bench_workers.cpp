@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "BenchGame.h"
+#include "core/Scenes.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
@@ -19,13 +21,10 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRenderer.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkerListController.h"
 #include "workers/screens/WorkersShopController.h"
-
-#include "BenchGame.h"
 
 namespace {
 

@@ -4,15 +4,16 @@
 #include <random>
 
 #include "game/Game.h"
-#include "ui/LanguageSwitch.h"
+#include "game/GameScreens.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv {
 
@@ -46,7 +47,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
       audio_(MakeAudio(options.headless)) {
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
-    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
+    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get()});
     // A language asked for on the command line holds for this run without being stored.
     if (!options.language.empty()) {
         localization_.SetLanguage(options.language);
@@ -55,7 +56,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     lifecycle_ = &game_->Lifecycle();
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
-    screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
+    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_));
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 

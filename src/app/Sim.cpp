@@ -1,12 +1,11 @@
 #include "app/Sim.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
+#include <fmt/format.h>
 #include <iostream>
 #include <memory>
 #include <random>
-
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
 
 #include "game/Game.h"
 #include "platform/Clock.h"

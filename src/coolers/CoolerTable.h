@@ -2,9 +2,8 @@
 
 #include <map>
 
-#include "core/Levelled.h"
-
 #include "coolers/CoolerUpgradeData.h"
+#include "core/Levelled.h"
 
 namespace dv {
 

@@ -18,6 +18,7 @@ namespace dv {
 Game::Game(Platform platform)
     : platform_(platform),
       data_(platform.prefs, platform.clock, platform.device, platform.localization),
+      sounds_(data_, platform.audio),
       coolers_(data_, platform.localization),
       lab_(data_, platform.localization),
       workers_(data_, platform.localization, coolers_) {
@@ -25,6 +26,7 @@ Game::Game(Platform platform)
     // The store's start-up checks (it counts the workers) run before anything else reads
     // state; they set the language, so every name loaded below comes out translated.
     data_.Start();
+    sounds_.Start();
     // Coolers, then the lab: items and workers are priced by both.
     coolers_.UpdateCoolerUpgradeListData();
     lab_.UpdateGameUpgradeListData();

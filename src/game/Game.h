@@ -6,10 +6,13 @@
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
 #include "lab/GameUpgradeData.h"
+#include "ui/GameSoundsController.h"
 #include "workers/WorkerData.h"
 
 namespace dv {
 
+class AdProvider;
+class Audio;
 class PreferenceStore;
 class Clock;
 class Random;
@@ -38,6 +41,8 @@ struct Platform {
     Scheduler& scheduler;
     Device& device;
     Localization& localization;
+    // Without an audio output every sound is silent.
+    Audio* audio = nullptr;
 };
 
 // The composition root: builds every long-lived part of the game once, in start-up order,
@@ -59,6 +64,8 @@ public:
     Localization& GetLocalization() const { return platform_.localization; }
 
     GameDataController& Data() { return data_; }
+    // The interface sounds and the music, with the stored volumes from the start.
+    GameSoundsController& Sounds() { return sounds_; }
     // Parameters handed from one screen to the next.
     Scenes& GetScenes() { return scenes_; }
     CoolerData& Coolers() { return coolers_; }
@@ -83,6 +90,7 @@ public:
 private:
     Platform platform_;
     GameDataController data_;
+    GameSoundsController sounds_;
     Scenes scenes_;
     CoolerData coolers_;
     GameUpgradeData lab_;

@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
-#include "mining/GameLifecycle.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
+#include "mining/GameLifecycle.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ManualTime.h"
 #include "platform/Scheduler.h"

@@ -1,7 +1,7 @@
 #include "items/ItemData.h"
 
-#include "core/GameDataController.h"
 #include "coolers/CoolerData.h"
+#include "core/GameDataController.h"
 #include "lab/GameUpgradeData.h"
 #include "platform/Localization.h"
 

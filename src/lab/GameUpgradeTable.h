@@ -3,7 +3,6 @@
 #include <map>
 
 #include "core/Levelled.h"
-
 #include "lab/UpgradeData.h"
 
 namespace dv {

@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
 #include "core/SavedKeys.h"
-#include "coolers/CoolerData.h"
 #include "items/InsertBonusData.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"

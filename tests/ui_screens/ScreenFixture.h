@@ -1,11 +1,12 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 
-#include <gtest/gtest.h>
-
 #include "game/Game.h"
+#include "game/GameScreens.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/ScriptedAdProvider.h"
@@ -13,23 +14,12 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
+#include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv::test {
-
-// Every text reads "<language>:<key>", so a switch of language shows in every label
-// and in every catalogue name.
-class TaggedLocalization : public Localization {
-public:
-    void SetLanguage(const std::string& code) override { language_ = code; }
-    std::string Language() const override { return language_; }
-    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
-
-private:
-    std::string language_ = "en";
-};
 
 // The game's screens over test platform parts, with every scene registered.
 class ScreenTest : public ::testing::Test {
@@ -50,11 +40,11 @@ protected:
     bool startsUp = true;
     TestPlatform tp;
     TaggedLocalization texts;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts}};
     RecordingAudio audio;
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, &audio}};
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
     UiRuntime ui{tp.clock, tp.scheduler, texts};
-    ScreenContext context{game, ui, audio, ads};
+    ScreenContext context = MakeScreenContext(game, ui, ads);
 };
 
 }  // namespace dv::test

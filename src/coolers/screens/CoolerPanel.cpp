@@ -2,11 +2,11 @@
 
 #include "coolers/CoolerData.h"
 #include "coolers/CoolerTable.h"
-#include "game/Game.h"
 #include "core/NumberText.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -86,11 +86,11 @@ void AddCard(Node& grid, const Cooler& cooler, int slot) {
 
 }  // namespace
 
-Node& CoolerPanel::Build(Node& panel, Game& game) {
+Node& CoolerPanel::Build(Node& panel, ScreenContext& game) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
     int slot = 0;
-    for (const auto& [id, cooler] : game.Coolers().GetCoolerList()) AddCard(grid, cooler, slot++);
+    for (const auto& [id, cooler] : game.coolers.GetCoolerList()) AddCard(grid, cooler, slot++);
     return grid;
 }
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
@@ -12,9 +12,9 @@
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -99,7 +99,7 @@ void ItemController::UpdateItemData() {
 }
 
 void ItemController::SelectItem(bool playBtnClickSound) {
-    if (playBtnClickSound) list_.Context().sounds.PlayBtnClickSuccess();
+    if (playBtnClickSound) list_.Context().kit.sounds.PlayBtnClickSuccess();
     UpdateItemBg();
     Node* detail = list_.Detail();
     if (!detail) return;
@@ -121,7 +121,7 @@ void ItemController::UpdateItemBg() {
 }
 
 void ItemController::DrawDetailCoins(Node& detail) {
-    CryptaData& crypta = list_.Context().game.Crypta();
+    CryptaData& crypta = list_.Context().crypta;
     Node& bitcoinLine = *detail.Find("BitcoinLine");
     bitcoinLine.SetActive(item_.GetIndex() >= kFirstItemWithBitcoin);
     Node& lines = *detail.Find("CoinLines");
@@ -157,7 +157,7 @@ void ItemController::UpdateBuyBtn() {
     if (isPurchased_) return;
     button->Find("Text")->SetTextParam("itemprice", Util::FormatNumber(item_.GetPrice()) + " $");
     // Chosen now: a press later runs what was affordable when the panel was drawn.
-    if (item_.GetPrice() <= list_.Context().game.Data().GetPlayerMoney()) {
+    if (item_.GetPrice() <= list_.Context().data.GetPlayerMoney()) {
         button->SetPicture("Images/btn_buyitem");
         button->SetButton([this] { BuyItem(); });
     } else {
@@ -172,10 +172,10 @@ void ItemController::ShowNotEnoughtPopup() {
 
 void ItemController::BuyItem() {
     ScreenContext& context = list_.Context();
-    context.sounds.PlayBtnClickSuccess();
+    context.kit.sounds.PlayBtnClickSuccess();
     if (Node* detail = list_.Detail())
         if (Node* button = detail->Find("BuyButton")) button->SetActive(false);
-    ItemPurchase& purchase = context.game.Purchase();
+    ItemPurchase& purchase = context.purchase;
     purchase.BuyItem(workerId_, item_);
     FinishPurchase();
     if (ItemPurchase::ShowsInterstitial(item_.GetIndex())) PlayInterstitialItemPurchased();
@@ -189,9 +189,9 @@ void ItemController::FinishPurchase() {
         list_.WorkerItemBought();
         return;
     }
-    context.game.GetScenes().setParam(kShowItemParam, item_.GetIndex());
-    context.ui.GetTweens().KillAll();
-    context.ui.Scenes().LoadScene(scenes::kHomeCapital);
+    context.scenes.setParam(kShowItemParam, item_.GetIndex());
+    context.kit.ui.GetTweens().KillAll();
+    context.kit.ui.Scenes().LoadScene(scenes::kHomeCapital);
 }
 
 void ItemController::PlayInterstitialItemPurchased() {

@@ -1,14 +1,13 @@
 #include "items/screens/ItemListController.h"
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -149,15 +148,15 @@ int ItemListController::GetActiveItemId(const std::vector<bool>& purchasedItemLi
 
 void ItemListController::DrawItems() {
     if (!popupNotEnoughMoney_) FindPopup();
-    Game& game = context_.game;
-    const std::vector<bool> purchased = game.Data().GetPurchasedItemList(workerId_);
+    ScreenContext& game = context_;
+    const std::vector<bool> purchased = game.data.GetPurchasedItemList(workerId_);
     const int activeItemId = GetActiveItemId(purchased);
     Node* items = GetNode().Find(kItems);
     if (!items) return;
     for (Node* row : items->Children()) row->Destroy();
     Node* row = nullptr;
     int inRow = 0, rows = 0, activeRow = 0;
-    for (const auto& [index, item] : game.Items().GetItemList()) {
+    for (const auto& [index, item] : game.items.GetItemList()) {
         if (!row || inRow == kCardsPerRow) {
             row = &items->CreateChild("Row");
             row->SetRect(0, 0, kListWidth, kCardHeight);
@@ -191,11 +190,11 @@ std::vector<ItemController*> ItemListController::Entries() const {
 void ItemListController::UpdateBuyPreviousItemsCheckbox() {
     if (!buyPreviousItemTickle_)
         if (Node* tick = GetNode().FindPath(kBuyPreviousTick)) buyPreviousItemTickle_ = NodeRef(*tick);
-    if (Node* tick = buyPreviousItemTickle_.Get()) tick->SetActive(context_.game.Data().IsBuyPreviousItemsEnabled() == 1);
+    if (Node* tick = buyPreviousItemTickle_.Get()) tick->SetActive(context_.data.IsBuyPreviousItemsEnabled() == 1);
 }
 
 void ItemListController::SwitchCheckboxBuyPreviousItems() {
-    GameDataController& data = context_.game.Data();
+    GameDataController& data = context_.data;
     data.SetBuyPreviousItem(data.IsBuyPreviousItemsEnabled() == 1 ? 0 : 1);
     UpdateBuyPreviousItemsCheckbox();
 }

@@ -5,11 +5,11 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
-class Game;
+struct ScreenContext;
 class Node;
 
 // The player's room on the main screen: a picture for each owned item, only the best of
@@ -20,11 +20,11 @@ public:
     static constexpr const char* kShowItemParam = "showItem";
     static constexpr double kFadeSeconds = 1;
 
-    explicit RoomItemListController(Game& game) : game_(game) {}
+    explicit RoomItemListController(ScreenContext& game) : game_(game) {}
 
     // Every item picture, hidden until the room is drawn, placed over the room's wall
     // picture that room (the main screen's "Room" area) fills.
-    static RoomItemListController& Build(Node& room, Game& game);
+    static RoomItemListController& Build(Node& room, ScreenContext& game);
 
     void Start() override;
     void Update(double delta) override;
@@ -48,7 +48,7 @@ private:
     void ShowPlainPicture(Node& picture, int index, int showItem);
     static void SetAlpha(Node& img, float alpha);
 
-    Game& game_;
+    ScreenContext& game_;
     std::vector<bool> purchased_;
     std::vector<Fade> fades_;
 };

@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "game/Game.h"
-#include "mining/screens/PopupResetGameController.h"
+#include "core/Scenes.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTable.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/ScreenFrame.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/RoomNavigation.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -31,7 +29,7 @@ constexpr float kCardHeight = 104;
 constexpr float kPictureSize = 80;
 constexpr float kResetWidth = 272;
 
-void AddHeader(Node& panel, InterfaceController& frame) {
+void AddHeader(Node& panel, RoomNavigation& navigation) {
     look::AddKeyLabel(panel, "Title", "NAV_LAB", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
     TextStyle note = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Start);
@@ -41,7 +39,7 @@ void AddHeader(Node& panel, InterfaceController& frame) {
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
-    close.SetButton([&frame] { frame.MoveToRoom(scenes::kHome); });
+    close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
 }
 
 void AddCard(Node& grid, const GameUpgrade& upgrade, int slot) {
@@ -74,17 +72,15 @@ void AddUpgrades(Node& panel, const GameUpgradeData& lab) {
 
 }  // namespace
 
-void LabScene::Build(Node& sceneRoot, ScreenContext& context) {
-    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
-    Node& panel = sceneRoot.CreateChild(kPanel);
+void LabScene::Build(Node& parent, ScreenContext& context, RoomNavigation& navigation) {
+    Node& panel = parent.CreateChild(kPanel);
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
-    AddHeader(panel, frame);
-    AddUpgrades(panel, context.game.Lab());
+    AddHeader(panel, navigation);
+    AddUpgrades(panel, context.lab);
     PopupResetGameController::Build(panel, context)
         .SetRect(kWidth - look::kMargin - kResetWidth, kHeight - look::kMargin - look::kButtonHeight, kResetWidth,
                  look::kButtonHeight);
-    ScreenFrame::End(sceneRoot, context, frame);
 }
 
 }  // namespace dv

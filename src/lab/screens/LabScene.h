@@ -3,6 +3,7 @@
 namespace dv {
 
 class Node;
+class RoomNavigation;
 struct ScreenContext;
 
 // The lab ("lab"), until its shop is built: the nine permanent upgrades with the levels
@@ -14,7 +15,8 @@ public:
     static constexpr const char* kUpgrades = "LabUpgrades";
     static constexpr const char* kLevelParam = "level";
 
-    static void Build(Node& sceneRoot, ScreenContext& context);
+    // The panel under parent; its close button leads home.
+    static void Build(Node& parent, ScreenContext& context, RoomNavigation& navigation);
 };
 
 }  // namespace dv

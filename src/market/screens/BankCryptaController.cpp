@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -52,7 +52,7 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
 }
 
 void BankCryptaController::UpdateCryptaData() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = context_.crypta.FindCoinData(cryptaId_);
     if (!coin) return;
     Node& row = GetNode();
     if (Node* title = row.Find(kTitle)) title->SetLabel(coin->GetName());
@@ -69,7 +69,7 @@ void BankCryptaController::Update(double) {
 }
 
 void BankCryptaController::UpdateCryptaSellPrice() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = context_.crypta.FindCoinData(cryptaId_);
     Node* price = GetNode().Find(kPrice);
     Node* trend = GetNode().Find(kPriceTrend);
     if (!coin || !price || !trend) return;
@@ -82,12 +82,12 @@ void BankCryptaController::UpdateCryptaSellPrice() {
 
 void BankCryptaController::UpdateCryptaMinedAmount() {
     if (Node* amount = GetNode().Find(kAmount))
-        amount->SetLabel(Util::FormatNumber(context_.game.Crypta().GetCryptaAmount(cryptaId_)));
+        amount->SetLabel(Util::FormatNumber(context_.crypta.GetCryptaAmount(cryptaId_)));
 }
 
 void BankCryptaController::SellCrypta() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Engine().SellCryptaById(cryptaId_);
+    context_.kit.sounds.PlayBtnClickSuccess();
+    context_.engine.SellCryptaById(cryptaId_);
 }
 
 }  // namespace dv

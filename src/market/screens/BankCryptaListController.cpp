@@ -1,14 +1,14 @@
 #include "market/screens/BankCryptaListController.h"
 
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankCryptaController.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -42,8 +42,8 @@ void BankCryptaListController::DrawBankCryptaList() {
     if (!rowTemplate) return;
     for (Node* row : GetNode().Children()) row->Destroy();
     int counter = 0;
-    for (const auto& [cryptaId, mined] : context_.game.Mining().GetMiningCoinsList()) {
-        if (cryptaId == CryptaData::kBitcoinId || !context_.game.Crypta().FindCoinData(cryptaId)) continue;
+    for (const auto& [cryptaId, mined] : context_.mining.GetMiningCoinsList()) {
+        if (cryptaId == CryptaData::kBitcoinId || !context_.crypta.FindCoinData(cryptaId)) continue;
         Node& row = rowTemplate->CloneUnder(GetNode());
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
@@ -52,8 +52,8 @@ void BankCryptaListController::DrawBankCryptaList() {
 }
 
 void BankCryptaListController::SellAllCrypta() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Engine().SellAllCrypta();
+    context_.kit.sounds.PlayBtnClickSuccess();
+    context_.engine.SellAllCrypta();
 }
 
 }  // namespace dv

@@ -1,18 +1,16 @@
 #include "market/screens/BankShopController.h"
 
-#include "game/Game.h"
+#include "core/Scenes.h"
 #include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/SellCryptaCheckboxController.h"
 #include "mining/BoostMode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/ScreenFrame.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/RoomNavigation.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -39,7 +37,7 @@ void AddPriceMark(Node& panel, const char* name, const char* icon, const char* k
         .SetRect(kMarkIcon + look::kGrid, 0, 520 - kMarkIcon - look::kGrid, 32);
 }
 
-void AddHeader(Node& panel, InterfaceController& frame, BankCryptaListController& list) {
+void AddHeader(Node& panel, RoomNavigation& navigation, BankCryptaListController& list) {
     look::AddKeyLabel(panel, "Title", "BANK_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
     AddPriceMark(panel, BankShopController::kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR",
@@ -48,7 +46,7 @@ void AddHeader(Node& panel, InterfaceController& frame, BankCryptaListController
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
-    close.SetButton([&frame] { frame.MoveToRoom(scenes::kHome); });
+    close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
     Node& sellAll = look::AddButton(panel, BankShopController::kSellAllButton, "Images/btn_plain_green", "BANK_SELL_ALL");
     sellAll.SetRect(kWidth - look::kMargin - kCloseSize - look::kMargin - kSellAllWidth, 24, kSellAllWidth,
                     look::kButtonHeight);
@@ -71,24 +69,16 @@ void AddColumns(Node& panel) {
 
 }  // namespace
 
-void BankShopController::BuildScene(Node& sceneRoot, ScreenContext& context) {
-    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
-    Node& panels = sceneRoot.CreateChild(kPanels);
-    panels.Fill();
-    Build(panels, context, frame);
-    ScreenFrame::End(sceneRoot, context, frame);
-}
-
-Node& BankShopController::Build(Node& parent, ScreenContext& context, InterfaceController& frame) {
+Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNavigation& navigation) {
     Node& panel = parent.CreateChild(kNodeName);
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
     const RectF listRect{look::kMargin, kListY, kInnerWidth, kHeight - kListY - look::kGrid * 2};
     auto& list = BankCryptaListController::Build(panel, context, listRect);
-    AddHeader(panel, frame, list);
+    AddHeader(panel, navigation, list);
     SellCryptaCheckboxController::Build(panel, context, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
     AddColumns(panel);
-    panel.AddController<BankShopController>(context.game);
+    panel.AddController<BankShopController>(context);
     return panel;
 }
 
@@ -104,7 +94,7 @@ void BankShopController::Start() {
 void BankShopController::OnShown() { UpdatePriceMarks(); }
 
 void BankShopController::UpdatePriceMarks() {
-    const bool boosted = game_.Boost().GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
+    const bool boosted = game_.boost.GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
     if (Node* mark = GetNode().Find(kRegularPriceMark)) mark->SetActive(!boosted);
     if (Node* mark = GetNode().Find(kBoostedPriceMark)) mark->SetActive(boosted);
 }

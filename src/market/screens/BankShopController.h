@@ -4,12 +4,11 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
-class Game;
-class InterfaceController;
+class RoomNavigation;
 class Node;
 struct ScreenContext;
 
@@ -25,11 +24,10 @@ public:
     static constexpr const char* kRegularPriceMark = "RegularPrices";
     static constexpr const char* kBoostedPriceMark = "BoostedPrices";
 
-    explicit BankShopController(Game& game) : game_(game) {}
+    explicit BankShopController(ScreenContext& game) : game_(game) {}
 
-    static void BuildScene(Node& sceneRoot, ScreenContext& context);
     // The panel under parent, where it returns when closed; closing it leads home.
-    static Node& Build(Node& parent, ScreenContext& context, InterfaceController& frame);
+    static Node& Build(Node& parent, ScreenContext& context, RoomNavigation& navigation);
 
     void Start() override;
     void OnShown() override;
@@ -38,7 +36,7 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    Game& game_;
+    ScreenContext& game_;
 };
 
 }  // namespace dv

@@ -3,18 +3,17 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
 #include <fmt/format.h>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -98,7 +97,7 @@ std::string BonusCryptaControllerNew::CurrentProgressText(double multiplicator) 
     return Plain(multiplicator * kShownAmountFactor);
 }
 
-Crypta& BonusCryptaControllerNew::GetCrypta() const { return list_.Context().game.Crypta().GetCoinData(cryptaId_); }
+Crypta& BonusCryptaControllerNew::GetCrypta() const { return list_.Context().crypta.GetCoinData(cryptaId_); }
 
 double BonusCryptaControllerNew::StepPrice() const {
     const BonusMining& bonus = GetCrypta().GetBonusMining();
@@ -111,7 +110,7 @@ void BonusCryptaControllerNew::UpdateBonusCryptaData() {
     const BonusMining& bonus = crypta.GetBonusMining();
     const double level = bonus.level;
     row.Find("Icon")->SetPicture("Images/Crypta/coin_" + crypta.GetCode());
-    const Localization& texts = list_.Context().game.GetLocalization();
+    const Localization& texts = list_.Context().localization;
     row.Find("Name")->SetLabel(texts.Translate("MINING_OF") + " " + Upper(crypta.GetName()));
     row.Find("CurProgress")->SetLabel(CurrentProgressText(bonus.multiplicator));
     row.Find("Level")->SetTextParam("upgrademiningamount", Plain(level + 1));
@@ -133,7 +132,7 @@ void BonusCryptaControllerNew::UpdateBonusCryptaData() {
 void BonusCryptaControllerNew::Update(double) { UpdateBuyBtnRealTime(); }
 
 void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
-    const bool affordable = StepPrice() <= list_.Context().game.Data().GetPlayerMoney();
+    const bool affordable = StepPrice() <= list_.Context().data.GetPlayerMoney();
     Node& row = GetNode();
     row.Find("UpgradeAvailBtn")->SetActive(affordable);
     row.Find("UpgradeNotAvailBtn")->SetActive(!affordable);
@@ -142,17 +141,17 @@ void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
 
 void BonusCryptaControllerNew::BuyUpgradeAvail() {
     ScreenContext& context = list_.Context();
-    context.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context.game.Data();
+    context.kit.sounds.PlayBtnClickSuccess();
+    GameDataController& data = context.data;
     const double level = GetCrypta().GetBonusMining().level;
     data.UpdatePlayerMoneyBy(-StepPrice());
     data.UpdateBonusMiningLevelList(cryptaId_, level + step_);
-    CryptaData& crypta = context.game.Crypta();
+    CryptaData& crypta = context.crypta;
     crypta.RecalculateBonusMiningAmounts();
     crypta.RecalculateMiningAmounts();
     list_.DrawList(step_);
 }
 
-void BonusCryptaControllerNew::BuyUpgradeNotAvail() { list_.Context().sounds.PlayBtnClickFailure(); }
+void BonusCryptaControllerNew::BuyUpgradeNotAvail() { list_.Context().kit.sounds.PlayBtnClickFailure(); }
 
 }  // namespace dv

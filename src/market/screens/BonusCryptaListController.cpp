@@ -1,14 +1,14 @@
 #include "market/screens/BonusCryptaListController.h"
 
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaControllerNew.h"
 #include "market/screens/MiningCheckboxController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -22,7 +22,7 @@ BonusCryptaListController& BonusCryptaListController::Build(Node& parent, Screen
     Node& panel = parent.CreateChild(kNodeName);
     panel.Fill(look::kGrid * 2);
     auto& controller = panel.AddController<BonusCryptaListController>(context);
-    MiningCheckboxController::Build(panel, controller, context.sounds);
+    MiningCheckboxController::Build(panel, controller, context.kit.sounds);
     Node& list = panel.CreateChild(kList);
     list.Fill();
     list.GetPlacement().offsetMin.y = kChoiceHeight;
@@ -60,8 +60,8 @@ void BonusCryptaListController::DrawList(int step) {
     Node* list = GetNode().Find(kList);
     if (!list) return;
     for (Node* row : list->Children()) row->Destroy();
-    for (const auto& [cryptaId, mined] : context_.game.Mining().GetMiningCoinsList()) {
-        if (cryptaId == CryptaData::kBitcoinId || !context_.game.Crypta().FindCoinData(cryptaId)) continue;
+    for (const auto& [cryptaId, mined] : context_.mining.GetMiningCoinsList()) {
+        if (cryptaId == CryptaData::kBitcoinId || !context_.crypta.FindCoinData(cryptaId)) continue;
         Node& row = BonusCryptaControllerNew::BuildRow(*list, cryptaId);
         row.AddController<BonusCryptaControllerNew>(*this, cryptaId, step).UpdateBonusCryptaData();
     }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 

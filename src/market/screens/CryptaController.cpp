@@ -1,16 +1,16 @@
 #include "market/screens/CryptaController.h"
 
-#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/CryptaInfoPopupController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
 void CryptaController::UpdateCryptaData() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = context_.crypta.FindCoinData(cryptaId_);
     if (!coin) return;
     Node& row = GetNode();
     if (Node* icon = row.Find(kIconImage)) icon->SetPicture("Images/Crypta/coin_" + coin->GetCode());
@@ -23,7 +23,7 @@ void CryptaController::UpdateCryptaData() {
 }
 
 void CryptaController::UpdateMiningAmount() {
-    const double amount = context_.game.Crypta().GetCryptaAmount(cryptaId_);
+    const double amount = context_.crypta.GetCryptaAmount(cryptaId_);
     cryptaAmountNew_ = amount;
     Node* label = GetNode().Find(kAmountText);
     if (!label) return;
@@ -39,7 +39,7 @@ void CryptaController::UpdateMiningAmount() {
 }
 
 void CryptaController::ShowCryptaInfo() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     CryptaInfoPopupController* popup = CryptaInfoPopupController::Of(GetNode());
     if (!popup) return;
     popup->SetCrypta(cryptaId_);

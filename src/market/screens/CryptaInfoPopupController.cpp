@@ -1,13 +1,13 @@
 #include "market/screens/CryptaInfoPopupController.h"
 
-#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -86,7 +86,7 @@ void CryptaInfoPopupController::ShowPopup() {
 }
 
 void CryptaInfoPopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
     // The overlay remembers one parent only: another popup shown meanwhile took its place.
     Node* home = SceneTop(GetNode()).Find(kHome);
@@ -97,7 +97,7 @@ void CryptaInfoPopupController::ClosePopup() {
 void CryptaInfoPopupController::OnShown() {
     Node& popup = GetNode();
     popup.MoveToFront();
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = context_.crypta.FindCoinData(cryptaId_);
     if (!coin) return;
     if (Node* name = Find(kCryptaName)) name->SetTextParam(kNameParam, coin->GetName());
     if (Node* logo = Find(kCryptaLogo)) {
@@ -110,7 +110,7 @@ void CryptaInfoPopupController::OnShown() {
 void CryptaInfoPopupController::Update(double) { UpdateCryptaAmount(); }
 
 void CryptaInfoPopupController::UpdateCryptaAmount() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = context_.crypta.FindCoinData(cryptaId_);
     if (!coin) return;
     if (Node* mined = Find(kCryptaMined)) mined->SetTextParam(kMinedParam, Util::FormatNumber(coin->GetAmount()));
     Node* price = Find(kPriceText);

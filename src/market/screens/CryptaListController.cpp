@@ -1,14 +1,13 @@
 #include "market/screens/CryptaListController.h"
 
-#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/CryptaController.h"
 #include "market/screens/CryptaInfoPopupController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/HomeScene.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv {
 
@@ -21,10 +20,10 @@ constexpr float kTextX = kPad + kIconSize + look::kGrid * 2;
 }  // namespace
 
 CryptaListController::CryptaListController(ScreenContext& context, Node& cryptaTemplate)
-    : context_(context), game_(context.game), cryptaTemplate_(cryptaTemplate) {}
+    : context_(context), game_(context), cryptaTemplate_(cryptaTemplate) {}
 
 CryptaListController::~CryptaListController() {
-    game_.Engine().SetCryptaList(nullptr);
+    game_.engine.SetCryptaList(nullptr);
 }
 
 CryptaListController* CryptaListController::Build(Node& sceneRoot, ScreenContext& context) {
@@ -56,7 +55,7 @@ Node& CryptaListController::BuildTemplate(Node& parent, float width) {
 
 void CryptaListController::Start() {
     DrawCryptaList();
-    game_.Engine().SetCryptaList(this);
+    game_.engine.SetCryptaList(this);
 }
 
 void CryptaListController::DrawCryptaList() {
@@ -64,8 +63,8 @@ void CryptaListController::DrawCryptaList() {
     if (!cryptaTemplate) return;
     for (Node* row : GetNode().Children()) row->Destroy();
     rows_.clear();
-    for (const auto& [cryptaId, mined] : game_.Mining().GetMiningCoinsList()) {
-        if (!game_.Crypta().FindCoinData(cryptaId)) continue;
+    for (const auto& [cryptaId, mined] : game_.mining.GetMiningCoinsList()) {
+        if (!game_.crypta.FindCoinData(cryptaId)) continue;
         Node& row = cryptaTemplate->CloneUnder(GetNode());
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);

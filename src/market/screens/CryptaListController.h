@@ -7,12 +7,11 @@
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 #include "workers/screens/CryptaListRedraw.h"
 
 namespace dv {
 
-class Game;
 class Node;
 struct ScreenContext;
 
@@ -43,7 +42,7 @@ public:
 private:
     ScreenContext& context_;
     // The engine outlives every screen; the context may go before the last scene does.
-    Game& game_;
+    ScreenContext& game_;
     NodeRef cryptaTemplate_;
     std::map<int, NodeRef> rows_;
 };

@@ -3,7 +3,7 @@
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 

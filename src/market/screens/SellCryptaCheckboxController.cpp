@@ -1,12 +1,12 @@
 #include "market/screens/SellCryptaCheckboxController.h"
 
 #include "core/AutoSale.h"
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -62,9 +62,9 @@ Node& SellCryptaCheckboxController::Build(Node& parent, ScreenContext& context, 
 }
 
 void SellCryptaCheckboxController::CheckboxSelected(const std::string& name) {
-    context_.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context_.game.Data();
-    MiningEngineController& engine = context_.game.Engine();
+    context_.kit.sounds.PlayBtnClickSuccess();
+    GameDataController& data = context_.data;
+    MiningEngineController& engine = context_.engine;
     AutoSale autoSale = data.GetAutoSale();
     if (name == kGoodPrice) {
         ShowMark(kGoodPriceMark);
@@ -83,7 +83,7 @@ void SellCryptaCheckboxController::CheckboxSelected(const std::string& name) {
 }
 
 void SellCryptaCheckboxController::UpdateCheckboxes() {
-    const AutoSale autoSale = context_.game.Data().GetAutoSale();
+    const AutoSale autoSale = context_.data.GetAutoSale();
     // A damaged save with both set runs the any-price sale, so that is the tick it shows.
     if (autoSale.isSellByAnyPrice)
         ShowMark(kAnyPriceMark);

@@ -1,13 +1,13 @@
 #include "mining/screens/BoostModeController.h"
 
-#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostTimerController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/screens/AdvController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -81,12 +81,12 @@ std::vector<std::string> BoostModeController::LookedUpNames() const {
 }
 
 void BoostModeController::Start() {
-    Scheduler& scheduler = context_.game.GetScheduler();
+    Scheduler& scheduler = context_.scheduler;
     Track(scheduler, scheduler.Repeat(kShineRepeatRate, kShineRepeatRate, [this] { ShineButton(); }));
     AdvController::Of(GetNode(), context_).SetBoostModeController(*this);
     if (Node* timer = Part(kBoostTimer))
         if (auto* countdown = timer->GetController<BoostTimerController>()) countdown->SetBoostMode(*this);
-    const bool running = context_.game.Boost().IsBoostRunning();
+    const bool running = context_.boost.IsBoostRunning();
     ShowBoostState(running);
     if (running)
         GetNode().SetButton({});
@@ -96,7 +96,7 @@ void BoostModeController::Start() {
 
 void BoostModeController::StartBoostMode() {
     GetNode().SetButton({});
-    context_.game.Boost().StartBoostMode();
+    context_.boost.StartBoostMode();
     Node* timer = Part(kBoostTimer);
     const bool wasShown = timer && timer->IsActiveSelf();
     ShowBoostState(true);
@@ -108,7 +108,7 @@ void BoostModeController::StartBoostMode() {
 void BoostModeController::StopBoostMode() {
     ShowBoostState(false);
     OfferBoostVideo(false);
-    context_.game.Boost().StopBoostMode();
+    context_.boost.StopBoostMode();
 }
 
 void BoostModeController::ShineButton() {
@@ -133,7 +133,7 @@ void BoostModeController::ShowBoostState(bool running) {
 
 void BoostModeController::OfferBoostVideo(bool withClick) {
     GetNode().SetButton([this, withClick] {
-        if (withClick) context_.sounds.PlayBtnClickSuccess();
+        if (withClick) context_.kit.sounds.PlayBtnClickSuccess();
         PlayBoostModeAdv();
     });
 }

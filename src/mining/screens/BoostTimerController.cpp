@@ -1,15 +1,14 @@
 #include "mining/screens/BoostTimerController.h"
 
-#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostModeController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
 void BoostTimerController::StartBoostTimer() {
-    countdown_.Show(static_cast<float>(context_.game.Boost().GetRemainingBoostTime()));
+    countdown_.Show(static_cast<float>(context_.boost.GetRemainingBoostTime()));
     DrawCountdown();
 }
 

@@ -1,10 +1,10 @@
 #include "mining/screens/CoinController.h"
 
-#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -39,7 +39,7 @@ void CoinController::UpdateCrypta(double amount, int cryptaId) {
     amount_ = amount;
     cryptaId_ = cryptaId;
     Node* text = GetNode().Find(kCoinText);
-    const Crypta* coin = amount != 0 ? game_.Crypta().FindCoinData(cryptaId) : nullptr;
+    const Crypta* coin = amount != 0 ? game_.crypta.FindCoinData(cryptaId) : nullptr;
     if (!coin) {
         if (text) text->SetTextKey(kEmptyKey);
         ShowPicture(kEmptyPicture);

@@ -7,7 +7,7 @@
 
 namespace dv {
 
-class Game;
+struct ScreenContext;
 class Node;
 
 // One falling coin of the emitter's pool: the coin's picture and the amount mined.
@@ -19,7 +19,7 @@ public:
     static constexpr const char* kEmptyPicture = "coin_empty";
     static constexpr const char* kEmptyKey = "empty";
 
-    explicit CoinController(Game& game) : game_(game) {}
+    explicit CoinController(ScreenContext& game) : game_(game) {}
 
     // The coin's nodes, detached, for the emitter to clone.
     static std::unique_ptr<Node> BuildTemplate();
@@ -33,7 +33,7 @@ public:
 private:
     void ShowPicture(const std::string& name);
 
-    Game& game_;
+    ScreenContext& game_;
     double amount_ = 0;
     int cryptaId_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "mining/screens/EmitterController.h"
 
-#include "game/Game.h"
 #include "mining/screens/CoinController.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -14,20 +14,20 @@ constexpr int kPlayer = 0;
 
 }  // namespace
 
-EmitterController::EmitterController(Game& game) : game_(game), coinTemplate_(CoinController::BuildTemplate()) {}
+EmitterController::EmitterController(ScreenContext& game) : game_(game), coinTemplate_(CoinController::BuildTemplate()) {}
 
 EmitterController::~EmitterController() {
-    game_.Engine().SetEmitterController(nullptr);
+    game_.engine.SetEmitterController(nullptr);
 }
 
-EmitterController& EmitterController::Build(Node& emitter, Game& game) {
+EmitterController& EmitterController::Build(Node& emitter, ScreenContext& game) {
     return emitter.AddController<EmitterController>(game);
 }
 
-void EmitterController::Start() { game_.Engine().SetEmitterController(this); }
+void EmitterController::Start() { game_.engine.SetEmitterController(this); }
 
 void EmitterController::DropCoin(double amount, int coinId, int workerId) {
-    const MiningEngineController& engine = game_.Engine();
+    const MiningEngineController& engine = game_.engine;
     // A worker's coin falls from the top even right after a finger tap.
     SetTouch(engine.GetTouch(), workerId == kPlayer && engine.IsFingerTouch());
     DropCoin(amount, coinId);
@@ -65,7 +65,7 @@ Node& EmitterController::TakeCoin() {
 }
 
 Vec2 EmitterController::StartPosition() const {
-    if (!isFingerTouch_) return {static_cast<float>(game_.GetRandom().Range(kMinStartX, kMaxStartX)), kStartY};
+    if (!isFingerTouch_) return {static_cast<float>(game_.random.Range(kMinStartX, kMaxStartX)), kStartY};
     // The tap is on the canvas; the coin's place is counted from the emitter's centre.
     const RectF& area = GetNode().CanvasRect();
     return {touch_.x - (area.x + area.w / 2), touch_.y - (area.y + area.h / 2)};

@@ -8,7 +8,7 @@
 
 namespace dv {
 
-class Game;
+struct ScreenContext;
 class Node;
 
 // The falling coins of the main screen. Every act of mining drops one coin; a coin that
@@ -24,10 +24,10 @@ public:
     static constexpr int kMaxStartX = 639;
     static constexpr double kFallSeconds = 2;
 
-    explicit EmitterController(Game& game);
+    explicit EmitterController(ScreenContext& game);
     ~EmitterController() override;
 
-    static EmitterController& Build(Node& emitter, Game& game);
+    static EmitterController& Build(Node& emitter, ScreenContext& game);
 
     void Start() override;
 
@@ -42,7 +42,7 @@ private:
     Node& TakeCoin();
     Vec2 StartPosition() const;
 
-    Game& game_;
+    ScreenContext& game_;
     std::unique_ptr<Node> coinTemplate_;
     TouchPoint touch_;
     bool isFingerTouch_ = false;

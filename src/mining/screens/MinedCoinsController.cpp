@@ -1,10 +1,10 @@
 #include "mining/screens/MinedCoinsController.h"
 
-#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -32,7 +32,7 @@ void PlaceBetween(Node& node, float left, float right) {
 
 }  // namespace
 
-Node& MinedCoinsController::Build(Node& list, Game& game, int coinId, double coinAmount) {
+Node& MinedCoinsController::Build(Node& list, ScreenContext& game, int coinId, double coinAmount) {
     Node& row = list.CreateChild("MinedCoin");
     PlaceRow(row);
     row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
@@ -53,7 +53,7 @@ Node& MinedCoinsController::Build(Node& list, Game& game, int coinId, double coi
 }
 
 void MinedCoinsController::Fill() {
-    const Crypta* crypta = game_.Crypta().FindCoinData(coinId_);
+    const Crypta* crypta = game_.crypta.FindCoinData(coinId_);
     if (!crypta) return;
     if (Node* coin = GetNode().Find(kCoin)) {
         coin->SetActive(true);

@@ -4,7 +4,7 @@
 
 namespace dv {
 
-class Game;
+struct ScreenContext;
 
 // One coin's row in the offline-earnings panel: its picture and the amount mined away.
 class MinedCoinsController : public Controller {
@@ -13,11 +13,11 @@ public:
     static constexpr const char* kName = "Name";
     static constexpr const char* kAmountText = "AmountText";
 
-    MinedCoinsController(Game& game, int coinId, double coinAmount)
+    MinedCoinsController(ScreenContext& game, int coinId, double coinAmount)
         : game_(game), coinId_(coinId), coinAmount_(coinAmount) {}
 
     // A row under the list, filled when it starts.
-    static Node& Build(Node& list, Game& game, int coinId, double coinAmount);
+    static Node& Build(Node& list, ScreenContext& game, int coinId, double coinAmount);
 
     // Filled at once, so a row added between frames shows its coin on the first frame.
     void OnShown() override { Fill(); }
@@ -28,7 +28,7 @@ public:
 private:
     void Fill();
 
-    Game& game_;
+    ScreenContext& game_;
     int coinId_;
     double coinAmount_;
 };

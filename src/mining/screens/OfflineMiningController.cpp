@@ -1,6 +1,5 @@
 #include "mining/screens/OfflineMiningController.h"
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
@@ -9,9 +8,10 @@
 #include "platform/ui/Node.h"
 #include "rewards/screens/AdvController.h"
 #include "rewards/screens/PopupAdvRewardController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -74,7 +74,7 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
 
 // The old screen goes before the next one is built, so no newer panel is registered yet.
 OfflineMiningController::~OfflineMiningController() {
-    context_.game.Engine().GetOfflineMining().SetPanel(nullptr);
+    context_.engine.GetOfflineMining().SetPanel(nullptr);
 }
 
 std::vector<std::string> OfflineMiningController::LookedUpNames() const {
@@ -83,7 +83,7 @@ std::vector<std::string> OfflineMiningController::LookedUpNames() const {
 
 void OfflineMiningController::Start() {
     Earnings().SetPanel(this);
-    if (!context_.game.Data().IsOfflineMiningCollected()) CalculateOfflineMining();
+    if (!context_.data.IsOfflineMiningCollected()) CalculateOfflineMining();
 }
 
 void OfflineMiningController::CalculateOfflineMining() { Earnings().CalculateOfflineMining(); }
@@ -93,7 +93,7 @@ void OfflineMiningController::ShowOfflineMining(const OfflineAmounts& amounts) {
     Node* list = panel ? panel->Find(kMinedList) : nullptr;
     if (!list) return;
     for (Node* row : list->Children()) row->Destroy();
-    for (const auto& [coinId, amount] : amounts) MinedCoinsController::Build(*list, context_.game, coinId, amount);
+    for (const auto& [coinId, amount] : amounts) MinedCoinsController::Build(*list, context_, coinId, amount);
     list->GetScrollList()->scrollY = 0;
     ShowTotal(amounts);
     ShowPanel();
@@ -113,7 +113,7 @@ void OfflineMiningController::DoubleMining() {
 void OfflineMiningController::CollectOfflineCoinsWithoutDouble() {
     const OfflineAmounts credited = Earnings().GetOfflineMinedCryptaList();
     Earnings().CollectOfflineCoinsWithoutDouble();
-    MiningEngineController& engine = context_.game.Engine();
+    MiningEngineController& engine = context_.engine;
     for (const auto& [coinId, amount] : credited) engine.UpdateCryptaOnScreen(coinId);
 }
 
@@ -136,7 +136,7 @@ void OfflineMiningController::ClosePanel() {
         return;
     }
     panel->SetActive(false);
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
 }
 
 // What the coins would fetch at today's prices: the one figure that adds up different coins.
@@ -146,7 +146,7 @@ void OfflineMiningController::ShowTotal(const OfflineAmounts& amounts) {
     if (!total) return;
     double worth = 0;
     for (const auto& [coinId, amount] : amounts)
-        if (const Crypta* coin = context_.game.Crypta().FindCoinData(coinId))
+        if (const Crypta* coin = context_.crypta.FindCoinData(coinId))
             worth += amount * coin->GetCryptaPrice().newPrice;
     total->SetTextParam(kTotalParam, Util::FormatNumber(worth) + " $");
 }
@@ -158,6 +158,6 @@ Node* OfflineMiningController::Panel() const {
     return overlay ? overlay->GetNode().Find(kPanel) : nullptr;
 }
 
-OfflineMining& OfflineMiningController::Earnings() const { return context_.game.Engine().GetOfflineMining(); }
+OfflineMining& OfflineMiningController::Earnings() const { return context_.engine.GetOfflineMining(); }
 
 }  // namespace dv

@@ -3,7 +3,7 @@
 #include "mining/OfflineMining.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 

@@ -3,17 +3,17 @@
 #include <fmt/format.h>
 
 #include "coolers/CoolerData.h"
-#include "game/Game.h"
 #include "core/GameDataController.h"
-#include "mining/RunReset.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "mining/MiningEngineController.h"
+#include "mining/RunReset.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -115,16 +115,16 @@ std::vector<std::string> PopupResetGameController::LookedUpNames() const {
 }
 
 void PopupResetGameController::Start() {
-    const double bonus = context_.game.Coolers().GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
+    const double bonus = context_.coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
     SetParam(kResetIntro, "poweramount", PlainNumber(bonus));
 }
 
 void PopupResetGameController::SynchronizePlayerCrystals() {
-    const GameDataController& data = context_.game.Data();
+    const GameDataController& data = context_.data;
     const double passive = data.GetPlayerPassiveCrystals();
     SetParam(kPassiveCrystals, "reset_amount", Util::FormatNumber(passive));
     SetParam(kActiveCrystals, "reset_amount", Util::FormatNumber(data.GetPlayerActiveCrystals()));
-    const std::vector<double>& progress = context_.game.Engine().GetCrystalEarningData();
+    const std::vector<double>& progress = context_.engine.GetCrystalEarningData();
     SetParam(kEarnMore, "earnbalance", Util::FormatNumber(progress.empty() ? 0 : progress[0]) + "$");
     const double hundreds = passive / 100;
     const bool percent = hundreds >= kPercentGrowthFrom;
@@ -133,20 +133,20 @@ void PopupResetGameController::SynchronizePlayerCrystals() {
 }
 
 void PopupResetGameController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
 }
 
 void PopupResetGameController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
 }
 
 void PopupResetGameController::ResetGame() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Reset().ResetGame();
-    context_.ui.GetTweens().KillAll();
-    context_.ui.Scenes().LoadScene(scenes::kHome);
+    context_.kit.sounds.PlayBtnClickSuccess();
+    context_.reset.ResetGame();
+    context_.kit.ui.GetTweens().KillAll();
+    context_.kit.ui.Scenes().LoadScene(scenes::kHome);
 }
 
 void PopupResetGameController::SetParam(const char* label, const char* param, std::string value) {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 

@@ -1,13 +1,12 @@
 #include "rewards/screens/AdvController.h"
 
-#include "game/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "mining/screens/BoostModeController.h"
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "rewards/screens/PopupAdvRewardController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -43,7 +42,7 @@ void AdvController::ShowRewardPopupDoubleMining(bool completed) {
     const OfflineAmounts amounts = *offlineMinedCryptaList_;
     PopupAdvRewardController* popup = PopupAdvRewardController::Of(GetNode());
     if (popup) popup->ClearRewards();
-    MiningEngineController& engine = context_.game.Engine();
+    MiningEngineController& engine = context_.engine;
     engine.GetOfflineMining().CollectOfflineCoinsDoubled(amounts);
     for (const auto& [coinId, amount] : amounts) {
         engine.UpdateCryptaOnScreen(coinId);
@@ -59,7 +58,7 @@ void AdvController::EnableBoostMode(bool completed) {
         boost->StartBoostMode();
         return;
     }
-    context_.game.Boost().StartBoostMode();
+    context_.boost.StartBoostMode();
 }
 
 }  // namespace dv

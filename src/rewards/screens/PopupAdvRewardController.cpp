@@ -1,12 +1,12 @@
 #include "rewards/screens/PopupAdvRewardController.h"
 
-#include "game/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -67,7 +67,7 @@ PopupAdvRewardController* PopupAdvRewardController::Of(Node& anyNode) {
     return popup ? popup->GetController<PopupAdvRewardController>() : nullptr;
 }
 
-void PopupAdvRewardController::OnShown() { context_.sounds.PlayRewardSound(); }
+void PopupAdvRewardController::OnShown() { context_.kit.sounds.PlayRewardSound(); }
 
 void PopupAdvRewardController::ClearRewards() {
     if (Node* list = GetNode().Find(kRewardList)) {
@@ -78,7 +78,7 @@ void PopupAdvRewardController::ClearRewards() {
 
 void PopupAdvRewardController::AddCoinRow(int coinId, double amount) {
     Node* list = GetNode().Find(kRewardList);
-    const Crypta* coin = context_.game.Crypta().FindCoinData(coinId);
+    const Crypta* coin = context_.crypta.FindCoinData(coinId);
     if (!list || !coin) return;
     AddRow(*list, "Images/CryptaAdv/logo_" + coin->GetCode(), "x " + Util::FormatNumber(amount));
 }
@@ -91,7 +91,7 @@ void PopupAdvRewardController::ShowPopup() {
 }
 
 void PopupAdvRewardController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode()))
         overlay->ClosePopupOnly(GetNode());
     else

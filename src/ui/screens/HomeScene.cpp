@@ -1,16 +1,16 @@
 #include "ui/screens/HomeScene.h"
 
-#include "mining/screens/PopupResetGameController.h"
 #include "items/screens/RoomItemListController.h"
-#include "mining/screens/BoostModeController.h"
-#include "mining/screens/OfflineMiningController.h"
 #include "market/screens/CryptaListController.h"
+#include "mining/screens/BoostModeController.h"
 #include "mining/screens/EmitterController.h"
+#include "mining/screens/OfflineMiningController.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 
 namespace dv {
@@ -60,7 +60,7 @@ void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& co
     style.wrap = true;
     Node& caption = look::AddKeyLabel(pad, "Text", "HOME_MINE", style);
     caption.SetRect(16, 74, kPadSize - 32, 48);
-    UiRuntime& ui = context.ui;
+    UiRuntime& ui = context.kit.ui;
     zone.SetButton([&controller, &ui, &pad] {
         Punch(ui, pad);
         controller.PlayerMines(true);
@@ -119,14 +119,14 @@ void AddNavBar(Node& root, InterfaceController& controller) {
 
 void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& controller = ScreenFrame::Begin(sceneRoot, context);
-    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.game);
+    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
     AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
     AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
-    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.game);
+    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context);
     AddCryptaPanel(sceneRoot);
     CryptaListController::Build(sceneRoot, context);
     Node& boost = sceneRoot.CreateChild(kBoostButton);
@@ -138,7 +138,7 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     AddNavBar(sceneRoot, controller);
     OfflineMiningController::Build(AddSlot(sceneRoot, kOfflinePanel), context);
     for (const char* key : {"Space", "Return"})
-        context.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
+        context.kit.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);
 }
 

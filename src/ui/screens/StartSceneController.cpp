@@ -1,17 +1,17 @@
 #include "ui/screens/StartSceneController.h"
 
 #include "core/DateTimeText.h"
-#include "game/Game.h"
-#include "ui/GameStart.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "market/CryptaData.h"
 #include "platform/Clock.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/GameStart.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
@@ -45,14 +45,14 @@ void AddBackdrop(Node& root) {
 
 void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     AddBackdrop(sceneRoot);
-    auto& controller = sceneRoot.AddController<StartSceneController>(context);
+    auto& controller = sceneRoot.AddController<StartSceneController>(context.kit, context.data, context.start);
     Node& button = look::AddButton(sceneRoot, kStartButton, "Images/btn_plain_green", "START_GAME");
     button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, 420, kButtonWidth, kButtonHeight);
     button.Find("Text")->GetText()->style.size = look::kTitleSize;
     button.SetButton([&controller] { controller.StartGame(); });
-    context.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
+    context.kit.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
     TranslatePopupController::Build(sceneRoot, context);
-    OverlayController::Build(sceneRoot, context.sounds);
+    OverlayController::Build(sceneRoot, context.kit.sounds);
 }
 
 std::vector<std::string> StartSceneController::LookedUpNames() const {
@@ -61,7 +61,7 @@ std::vector<std::string> StartSceneController::LookedUpNames() const {
 
 void StartSceneController::Start() {
     StartPulse();
-    if (context_.game.Data().IsFirstLaunch() != 1) return;
+    if (data_.IsFirstLaunch() != 1) return;
     Node* popup = GetNode().Find(TranslatePopupController::kNodeName);
     OverlayController* overlay = OverlayController::Of(GetNode());
     if (popup && overlay) overlay->ShowPopup(*popup);
@@ -71,14 +71,14 @@ void StartSceneController::StartPulse() {
     Node* text = GetNode().FindPath(kStartButtonText);
     if (!text) return;
     Tween pulse = Tween::ScaleTo(*text, {kPulseScale, kPulseScale}, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
-    context_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
+    kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
 }
 
 void StartSceneController::StartGame() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Start().StartGame();
-    context_.ui.GetTweens().KillAll();
-    context_.ui.Scenes().LoadScene(scenes::kHome);
+    kit_.sounds.PlayBtnClickSuccess();
+    start_.StartGame();
+    kit_.ui.GetTweens().KillAll();
+    kit_.ui.Scenes().LoadScene(scenes::kHome);
 }
 
 }  // namespace dv

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace dv {
 
+class GameDataController;
+class GameStart;
 struct ScreenContext;
 
 // The start screen: a pulsing start button, and on every start until the player has
@@ -16,7 +19,8 @@ public:
     static constexpr float kPulseScale = 1.1f;
     static constexpr double kPulseSeconds = 0.25;
 
-    explicit StartSceneController(ScreenContext& context) : context_(context) {}
+    StartSceneController(ScreenKit kit, const GameDataController& data, GameStart& start)
+        : kit_(kit), data_(data), start_(start) {}
 
     static void Build(Node& sceneRoot, ScreenContext& context);
 
@@ -28,7 +32,9 @@ public:
 private:
     void StartPulse();
 
-    ScreenContext& context_;
+    ScreenKit kit_;
+    const GameDataController& data_;
+    GameStart& start_;
 };
 
 }  // namespace dv

@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "game/Game.h"
 #include "items/screens/ItemListController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/WorkerListController.h"
 
@@ -72,7 +71,7 @@ void PopupSelectUpgradeItemController::OnShown() { GetNode().MoveToFront(); }
 void PopupSelectUpgradeItemController::ShowFor(int workerId) {
     workerId_ = workerId;
     if (auto* shop = Shop()) shop->SetWorkerId(workerId);
-    const auto& workers = context_.game.Workers().GetWorkerList();
+    const auto& workers = context_.workers.GetWorkerList();
     if (Node* name = GetNode().FindPath(kWorkerName); name && workers.count(workerId))
         name->SetLabel(std::to_string(workerId) + ". " + workers.at(workerId).GetName());
     GetNode().SetActive(true);

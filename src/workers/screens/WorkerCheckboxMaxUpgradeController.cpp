@@ -1,10 +1,10 @@
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -45,12 +45,12 @@ Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, ScreenContext& con
 }
 
 void WorkerCheckboxMaxUpgradeController::SetTickle() {
-    ShowTickle(context_.game.Data().GetIsWorkerMaxUpgradeEnabled() == kOn);
+    ShowTickle(context_.data.GetIsWorkerMaxUpgradeEnabled() == kOn);
 }
 
 void WorkerCheckboxMaxUpgradeController::SwitchTickle() {
-    context_.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context_.game.Data();
+    context_.kit.sounds.PlayBtnClickSuccess();
+    GameDataController& data = context_.data;
     const bool on = data.GetIsWorkerMaxUpgradeEnabled() == kOn;
     data.SetIsWorkerMaxUpgradeEnabled(on ? kOff : kOn);
     ShowTickle(!on);

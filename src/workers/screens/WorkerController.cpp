@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "items/ItemData.h"
@@ -10,10 +9,11 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/Worker.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
@@ -98,7 +98,7 @@ Node& WorkerController::BuildTemplate(Node& parent, float width) {
 WorkerController::WorkerController(ScreenContext& context, const Worker& worker)
     : context_(context),
       worker_(worker),
-      progressRate_(context.game.Mining().GetWorkerMiningTime() / kProgressSteps) {}
+      progressRate_(context.mining.GetWorkerMiningTime() / kProgressSteps) {}
 
 int WorkerController::WorkerId() const { return worker_.GetId(); }
 
@@ -111,7 +111,7 @@ Node* WorkerController::Part(const char* path) const { return GetNode().FindPath
 void WorkerController::Start() {
     if (Node* progress = Part(kProgress)) {
         progress_ = NodeRef(*progress);
-        progress->GetImage()->fill = context_.game.GetRandom().RangeF(0, kProgressStartMax);
+        progress->GetImage()->fill = context_.random.RangeF(0, kProgressStartMax);
     }
     if (Node* bg = GetNode().Find(kBg)) bg->SetButton([this] { PressRow(); });
     UpdateWorkerData();
@@ -122,7 +122,7 @@ void WorkerController::Update(double) {
     Node* progress = progress_.Get();
     if (!progress) return;
     float& fill = progress->GetImage()->fill;
-    const double now = context_.game.GetClock().GameTime();
+    const double now = context_.clock.GameTime();
     if (now > nextStep_) {
         nextStep_ = now + progressRate_;
         fill += kProgressStep;
@@ -135,18 +135,18 @@ void WorkerController::UpdateWorkerData() {
     if (Node* name = Part(kIdName)) name->SetLabel(std::to_string(id) + ". " + worker_.GetName());
     UpdateMinedData();
     if (Node* level = Part(kLevel))
-        level->SetTextParam("workerlevel", std::to_string(context_.game.Data().GetWorkerLevel(id) + 1));
+        level->SetTextParam("workerlevel", std::to_string(context_.data.GetWorkerLevel(id) + 1));
     if (Node* avatar = Part(kAvatar)) avatar->SetPicture("Images/Workers/worker" + std::to_string(worker_.GetPicId()));
     UpdateUpgradeBtn();
 }
 
 void WorkerController::UpdateMinedData() {
     if (Node* mined = Part(kTotalMined))
-        mined->SetTextParam("workertotalmined", Util::FormatNumber(context_.game.Workers().GetMinedAmount(WorkerId())) + "$");
+        mined->SetTextParam("workertotalmined", Util::FormatNumber(context_.workers.GetMinedAmount(WorkerId())) + "$");
 }
 
 bool WorkerController::NextItemPrice(double& price) const {
-    const Item* item = context_.game.Items().GetItem(context_.game.Data().GetWorkerLevel(WorkerId()) + 1);
+    const Item* item = context_.items.GetItem(context_.data.GetWorkerLevel(WorkerId()) + 1);
     if (!item) return false;
     price = item->GetPrice();
     return true;
@@ -156,7 +156,7 @@ void WorkerController::UpdateUpgradeBtn() {
     Node* button = Part(kUpgrade);
     Node* level = Part(kLevel);
     if (!button || !level) return;
-    const int next = context_.game.Data().GetWorkerLevel(WorkerId()) + 1;
+    const int next = context_.data.GetWorkerLevel(WorkerId()) + 1;
     double price = 0;
     if (next >= kNoNextLevel || !NextItemPrice(price)) {
         button->SetButton({});
@@ -167,19 +167,19 @@ void WorkerController::UpdateUpgradeBtn() {
     level->SetTextKey(kLevelKey);
     level->SetTextParam("workerlevel", std::to_string(next));
     // Affordable or not, the shop opens: it refuses what the money does not cover.
-    button->SetPicture(price <= context_.game.Data().GetPlayerMoney() ? kActivePicture : kInactivePicture);
+    button->SetPicture(price <= context_.data.GetPlayerMoney() ? kActivePicture : kInactivePicture);
     button->SetButton([this] { UpgradeWorker(); });
 }
 
 void WorkerController::UpgradeWorker() {
-    context_.sounds.PlayBtnClickSuccess();
+    context_.kit.sounds.PlayBtnClickSuccess();
     if (auto* popup = PopupSelectUpgradeItemController::Of(GetNode())) popup->ShowFor(WorkerId());
 }
 
 void WorkerController::UpgradeNotAvailable() {
     double price = 0;
     if (!NextItemPrice(price)) return;
-    context_.sounds.PlayBtnClickFailure();
+    context_.kit.sounds.PlayBtnClickFailure();
     Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
     if (!popup) return;
     if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>()) controller->nextLevelPrice = price;
@@ -189,7 +189,7 @@ void WorkerController::UpgradeNotAvailable() {
 void WorkerController::PressRow() {
     double price = 0;
     if (!NextItemPrice(price)) return;
-    if (price <= context_.game.Data().GetPlayerMoney())
+    if (price <= context_.data.GetPlayerMoney())
         UpgradeWorker();
     else
         UpgradeNotAvailable();

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/WorkerData.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/CryptaListRedraw.h"
@@ -75,8 +75,8 @@ void AddCloseButton(Node& panel, ScreenContext& context) {
     close.SetPicture("Images/Icons/close");
     close.SetButton([&context, &panel] {
         if (auto* overlay = OverlayController::Of(panel)) overlay->ClosePanel(panel);
-        context.ui.GetTweens().KillAll();
-        context.ui.Scenes().LoadScene(scenes::kHome);
+        context.kit.ui.GetTweens().KillAll();
+        context.kit.ui.Scenes().LoadScene(scenes::kHome);
     });
 }
 
@@ -132,7 +132,7 @@ void WorkerListController::Start() {
     DrawWorkerList();
     UpdateTotalWorkersAmount();
     UpdateTotalMinedAmount();
-    Scheduler& scheduler = context_.game.GetScheduler();
+    Scheduler& scheduler = context_.scheduler;
     Track(scheduler, scheduler.Repeat(kPanelButtonsSeconds, kPanelButtonsSeconds, [this] {
         UpdatePanelButtons();
         UpdateTotalMinedAmount();
@@ -141,7 +141,7 @@ void WorkerListController::Start() {
 }
 
 double WorkerListController::GetNewWorkerPrice() {
-    const WorkerHire& hire = context_.game.Hire();
+    const WorkerHire& hire = context_.hire;
     if (!hire.IsNewWorkerAvailable()) {
         if (Node* button = Find(kHireButton)) button->SetActive(false);
         return 0;
@@ -152,7 +152,7 @@ double WorkerListController::GetNewWorkerPrice() {
 void WorkerListController::DrawWorkerList() {
     if (Node* list = Find(kList))
         for (Node* row : list->Children()) row->Destroy();
-    const int hired = context_.game.Data().GetWorkersAmount();
+    const int hired = context_.data.GetWorkersAmount();
     if (Node* notice = Find(kNoWorkers)) notice->SetActive(hired == 0);
     for (int id = 1; id <= hired; ++id) AddRow(id);
     UpdateHireButton();
@@ -161,7 +161,7 @@ void WorkerListController::DrawWorkerList() {
 void WorkerListController::AddRow(int workerId) {
     Node* list = Find(kList);
     Node* rowTemplate = GetNode().Find(WorkerController::kTemplateName);
-    const auto& workers = context_.game.Workers().GetWorkerList();
+    const auto& workers = context_.workers.GetWorkerList();
     if (!list || !rowTemplate || !workers.count(workerId)) return;
     Node& row = rowTemplate->CloneUnder(*list);
     row.SetName("Worker_" + std::to_string(workerId));
@@ -174,12 +174,12 @@ void WorkerListController::AddRow(int workerId) {
 void WorkerListController::UpdateHireButton() {
     Node* button = Find(kHireButton);
     if (!button) return;
-    if (!context_.game.Hire().IsNewWorkerAvailable()) {
+    if (!context_.hire.IsNewWorkerAvailable()) {
         button->SetActive(false);
         return;
     }
     if (Node* price = Find(kHirePrice)) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
-    const bool affordable = context_.game.Data().GetPlayerMoney() >= newWorkerPrice_;
+    const bool affordable = context_.data.GetPlayerMoney() >= newWorkerPrice_;
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
@@ -190,8 +190,8 @@ void WorkerListController::UpdateHireButton() {
 }
 
 void WorkerListController::HireNewWorker() {
-    context_.sounds.PlayBtnClickSuccess();
-    const int workerId = context_.game.Hire().HireNewWorker().IsDone() ? context_.game.Data().GetWorkersAmount() : 0;
+    context_.kit.sounds.PlayBtnClickSuccess();
+    const int workerId = context_.hire.HireNewWorker().IsDone() ? context_.data.GetWorkersAmount() : 0;
     if (workerId == 0) return;
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = Find(kNoWorkers)) notice->SetActive(false);
@@ -202,18 +202,18 @@ void WorkerListController::HireNewWorker() {
 }
 
 void WorkerListController::PopupCantHireNewWorker() {
-    context_.sounds.PlayBtnClickFailure();
+    context_.kit.sounds.PlayBtnClickFailure();
     MessagePopups::Show(GetNode(), MessagePopups::kCantHireNewWorker);
 }
 
 void WorkerListController::UpdateTotalWorkersAmount() {
     if (Node* label = Find(kTotalWorkers))
-        label->SetTextParam("workeramount", std::to_string(context_.game.Data().GetWorkersAmount()));
+        label->SetTextParam("workeramount", std::to_string(context_.data.GetWorkersAmount()));
 }
 
 void WorkerListController::UpdateTotalMinedAmount() {
     if (Node* label = Find(kTotalMined))
-        label->SetTextParam("totalmined", Util::FormatNumber(context_.game.Workers().GetTotalWorkerMined()));
+        label->SetTextParam("totalmined", Util::FormatNumber(context_.workers.GetTotalWorkerMined()));
 }
 
 void WorkerListController::UpdatePanelButtons() {

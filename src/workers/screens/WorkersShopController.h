@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
@@ -18,7 +18,10 @@ public:
     static constexpr const char* kPanels = "Panels";
     static constexpr const char* kWorkerPopups = "WorkerPopups";
 
-    static void Build(Node& sceneRoot, ScreenContext& context);
+    // The workers panel under parent, inside the frame.
+    static void Build(Node& parent, ScreenContext& context);
+    // The item shop's popup, above everything the frame added, and the scene's controller.
+    static void BuildPopups(Node& sceneRoot, ScreenContext& context);
 
     void Start() override;
 

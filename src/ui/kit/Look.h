@@ -33,6 +33,8 @@ inline constexpr float kGrid = 8;
 inline constexpr float kRowHeight = 72;
 inline constexpr float kButtonHeight = 56;
 inline constexpr float kButtonRadius = 14;
+// The top bar that every room screen shares; panels and their membrane start below it.
+inline constexpr float kTopBarHeight = 72;
 inline constexpr float kPanelRadius = 20;
 inline constexpr float kBorderWidth = 2;
 

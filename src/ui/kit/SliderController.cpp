@@ -1,11 +1,11 @@
-#include "ui/screens/SliderController.h"
+#include "ui/kit/SliderController.h"
 
 #include <algorithm>
 
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 

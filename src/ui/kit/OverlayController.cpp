@@ -1,17 +1,16 @@
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/OverlayController.h"
 
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/TopBar.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
 namespace {
 
 // Under a screen's own panel the top bar stays bright, so the money it earns is read at once.
-constexpr float kPanelMembraneTop = look::kMargin + TopBar::kHeight;
+constexpr float kPanelMembraneTop = look::kMargin + look::kTopBarHeight;
 
 // A tab's own "Membrane" and "Panel", never a namesake deeper in its content.
 Node* OwnChild(const Node& parent, std::string_view name) {

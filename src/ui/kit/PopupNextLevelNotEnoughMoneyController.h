@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/screens/MessagePopupController.h"
+#include "ui/kit/MessagePopupController.h"
 
 namespace dv {
 

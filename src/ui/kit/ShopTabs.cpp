@@ -1,8 +1,8 @@
-#include "ui/screens/ShopTabs.h"
+#include "ui/kit/ShopTabs.h"
 
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "ui/screens/MessagePopupController.h"
+#include "ui/kit/MessagePopupController.h"
 
 namespace dv {
 

@@ -1,4 +1,4 @@
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 #include "platform/ui/Node.h"
 

@@ -1,11 +1,11 @@
-#include "ui/screens/MessagePopups.h"
+#include "ui/kit/MessagePopups.h"
 
 #include <iterator>
 
 #include "platform/ui/Node.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/PopupLook.h"
-#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
+#include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
 
 namespace dv {
 

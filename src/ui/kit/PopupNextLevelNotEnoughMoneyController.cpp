@@ -1,4 +1,4 @@
-#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
+#include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
 
 #include "core/Util.h"
 #include "platform/ui/Node.h"

@@ -1,8 +1,8 @@
-#include "ui/screens/MessagePopupController.h"
+#include "ui/kit/MessagePopupController.h"
 
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/OverlayController.h"
 
 namespace dv {
 

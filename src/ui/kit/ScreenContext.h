@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/kit/ScreenKit.h"
+
+namespace dv {
+
+class AdProvider;
+class BoostMode;
+class Clock;
+class CoolerData;
+class CryptaData;
+class GameDataController;
+class GameStart;
+class GameUpgradeData;
+class InsertBonusData;
+class ItemData;
+class ItemPurchase;
+class LanguageSwitch;
+class Localization;
+class MiningData;
+class MiningEngineController;
+class Random;
+class RunReset;
+class Scenes;
+class Scheduler;
+class WorkerData;
+class WorkerHire;
+
+// Everything the screens are built over, handed out by the composition root. Scene builders
+// take it and give each controller only the parts that controller uses.
+struct ScreenContext {
+    ScreenKit kit;
+    AdProvider& ads;
+    const Clock& clock;
+    Random& random;
+    Scheduler& scheduler;
+    Localization& localization;
+    GameDataController& data;
+    Scenes& scenes;
+    CoolerData& coolers;
+    GameUpgradeData& lab;
+    WorkerData& workers;
+    ItemData& items;
+    InsertBonusData& insertBonus;
+    CryptaData& crypta;
+    MiningData& mining;
+    MiningEngineController& engine;
+    ItemPurchase& purchase;
+    WorkerHire& hire;
+    BoostMode& boost;
+    RunReset& reset;
+    LanguageSwitch& language;
+    GameStart& start;
+};
+
+}  // namespace dv
