@@ -155,6 +155,42 @@ TEST_F(SavedGame, EveryActionSurvivesAKillRightAfterIt) {
     }
 }
 
+// Quit, then start again at once, a little later, past the minute that makes a return, and
+// a day on: pressing Start finds the run as it was left; only workers earn while away.
+TEST_F(SavedGame, ARestartKeepsTheRunWhateverTheTimeAway) {
+    struct Restart {
+        double away;
+        bool workers;
+        const char* offered;
+    };
+    for (const Restart& r : {Restart{0, false, "0"}, Restart{0, true, "0"}, Restart{30, true, "0"},
+                             Restart{61, false, "0"}, Restart{61, true, "1"}, Restart{86400, true, "1"}}) {
+        SCOPED_TRACE(std::to_string(r.away) + (r.workers ? " s with workers" : " s"));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Saved before{{"money", "5000"}, {"minedcryptaamountlist", List(Held({{1, 1}, {2, 100}}))}};
+        if (r.workers) before.insert({{"workerminingdatalist", kWorkers}, {"itemselectedbyworkerslist", kWorkersItems}});
+        Save(before);
+        const RunResult first = RunGame(Game(), std::string(kStart) + "click MiningButtonLeft\nclick MiningButtonRight\nquit\n");
+        ASSERT_EQ(first.status, 0) << first.err;
+        const std::vector<std::string> kept{"money", "minedcryptaamountlist", "workerminingdatalist",
+                                            "itemselectedbyworkerslist", "purchaseditemlist0"};
+        Saved left;
+        for (const std::string& key : kept) left[key] = OnDisk(key);
+        EXPECT_NE(left["minedcryptaamountlist"], before["minedcryptaamountlist"]) << "the taps are saved at the quit";
+
+        const auto quit = ParseDateTimeText(OnDisk("lastplayedtime"));
+        ASSERT_TRUE(quit);
+        std::string script = kStart;
+        for (const std::string& key : kept) script += "pref " + key + "\n";
+        const RunResult second = RunGame(Game(ToDateTimeText(AddSeconds(*quit, r.away))), script + "shown OfflineMiningPanel\n");
+        ASSERT_EQ(second.status, 0) << second.err;
+        std::string expected;
+        for (const std::string& key : kept) expected += left[key] + "\n";
+        EXPECT_EQ(second.out, expected + r.offered + "\n");
+    }
+}
+
 }  // namespace
 
 }  // namespace dv::test
