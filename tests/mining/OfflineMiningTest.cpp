@@ -136,9 +136,11 @@ TEST_F(Offline, PendingEarningsOweTheTimeAwayOnceWhateverIsPlayedLiveMeanwhile) 
     Run(60);
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:02:00");
     lifecycle.OnFocusLost();
+    const double mined = game->Workers().GetMinedAmount(1);
     Run(55);
     lifecycle.OnFocusGained();
     EXPECT_EQ(panel.shown.size(), 1u);
+    EXPECT_GT(game->Workers().GetMinedAmount(1), mined) << "paid once: live, in the background";
 }
 
 TEST_F(Offline, AFrameGapIsTimeAwayPaidOnceAndNeverMinedLive) {
