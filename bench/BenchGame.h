@@ -38,7 +38,7 @@ protected:
     dv::JsonLocalization localization_;
     dv::RecordingAudio audio_;
     dv::ScriptedAdProvider ads_{scheduler_, dv::AdMode::None};
-    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_, &audio_}};
+    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_, &audio_, &ads_}};
     dv::UiRuntime ui_{clock_, scheduler_, localization_};
     dv::ScreenContext context_ = dv::MakeScreenContext(game_, ui_, ads_);
     const bool registered_ = (dv::RegisterScenes(ui_.Scenes(), context_), true);

@@ -6,26 +6,31 @@
 # under a top-level server/ for rows named server/… . A folder always includes its own files.
 # Each row: the folder, a colon, the other folders it may include.
 set(DV_LAYERS
+  # The engine layer, then the store, then the rules in the order they build on each other.
   "platform:"
-  "ui:               coolers core items lab market mining platform"
+  "core:             platform"
+  "coolers:          core platform"
   "lab:              core platform"
-  "coolers:          core lab platform"
-  "workers:          coolers core lab mining platform"
+  "items:            coolers core lab platform"
+  "workers:          coolers core items lab platform"
+  "market:           coolers core items lab platform"
   "mining:           coolers core items lab market platform workers"
-  "market:           coolers core items lab mining platform"
-  "items:            coolers core lab market mining platform"
-  "core:             coolers items lab market mining platform ui workers"
-  "ui/screens:       coolers coolers/screens core core/screens items items/screens lab lab/screens market market/screens mining mining/screens platform ui workers/screens"
-  "core/screens:     coolers core mining platform ui/screens"
-  "lab/screens:      core core/screens lab mining/screens platform ui ui/screens"
-  "coolers/screens:  coolers core platform ui ui/screens"
-  "items/screens:    core items market platform ui ui/screens"
-  "workers/screens:  core items items/screens mining platform ui ui/screens workers"
-  "market/screens:   core market mining platform ui ui/screens workers/screens"
-  "mining/screens:   coolers core market mining platform rewards/screens ui ui/screens"
-  "rewards/screens:  core market mining mining/screens platform ui ui/screens"
-  "app:              core game mining platform ui ui/screens workers"
-  "game:             coolers core items lab market mining platform ui ui/screens workers"
+  "rewards:          coolers core items lab market mining platform workers"
+  "ui:               coolers core items lab market mining platform rewards workers"
+  # The shared screen kit, below every subsystem's screens; each subsystem's screens see the
+  # rules and the kit, never another subsystem's screens; the shell composes them all.
+  "ui/kit:           coolers core items lab market mining platform rewards ui workers"
+  "coolers/screens:  coolers core items lab market mining platform rewards ui workers ui/kit"
+  "lab/screens:      coolers core items lab market mining platform rewards ui workers ui/kit"
+  "items/screens:    coolers core items lab market mining platform rewards ui workers ui/kit"
+  "workers/screens:  coolers core items lab market mining platform rewards ui workers ui/kit"
+  "market/screens:   coolers core items lab market mining platform rewards ui workers ui/kit"
+  "mining/screens:   coolers core items lab market mining platform rewards ui workers ui/kit"
+  "rewards/screens:  coolers core items lab market mining platform rewards ui workers ui/kit"
+  "ui/screens:       coolers core items lab market mining platform rewards ui workers ui/kit coolers/screens items/screens lab/screens market/screens mining/screens rewards/screens workers/screens"
+  # The composition root, then main().
+  "game:             coolers core items lab market mining platform rewards ui workers ui/kit"
+  "app:              coolers core items lab market mining platform rewards ui workers ui/kit ui/screens game"
 )
 
 # Library headers that only some folders may include, so the game stays testable headless:

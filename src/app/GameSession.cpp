@@ -47,7 +47,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
       audio_(MakeAudio(options.headless)) {
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
-    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get()});
+    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(), ads_.get()});
     // A language asked for on the command line holds for this run without being stored.
     if (!options.language.empty()) {
         localization_.SetLanguage(options.language);

@@ -157,6 +157,9 @@ void HeadlessDriver::Frame(double seconds, std::optional<DateTime> wallAfter) {
 void HeadlessDriver::Wait(const Args& args) {
     const double seconds = Number(args[0], "the wait");
     if (seconds < 0) throw CommandError("a wait cannot go back in time: " + args[0]);
+    if (seconds > kLongestWaitSeconds)
+        throw CommandError("a wait is at most ten years (" + std::to_string(static_cast<long long>(kLongestWaitSeconds)) +
+                           " seconds), not " + args[0]);
     UiRuntime& ui = session_.Ui();
     Scheduler& scheduler = session_.GetScheduler();
     const DateTime start = clock_.Now();

@@ -29,6 +29,8 @@ class HeadlessDriver {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60;
     static constexpr int kErrorStatus = 2;
+    // A longer wait would run for ages frame by frame, or never end at all.
+    static constexpr double kLongestWaitSeconds = 10 * 365.25 * 24 * 60 * 60;
 
     HeadlessDriver(GameSession& session, ManualClock& clock, HeadlessTarget& target, TextRenderer& text,
                    std::ostream& out);

@@ -3,9 +3,10 @@
 #include <climits>
 #include <cmath>
 #include <fstream>
+#include <filesystem>
 #include <iostream>
 #include <iterator>
-#include <set>
+#include <unordered_set>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -18,6 +19,39 @@ namespace dv {
 namespace {
 
 using OrderedJson = nlohmann::ordered_json;
+
+// A real save has about a hundred keys of a few bytes each; anything far past that is
+// not a save, and would only make the import slow or the save unusable.
+constexpr std::size_t kMostKeys = 10000;
+constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
+constexpr std::size_t kLongestKey = 128;
+
+// A key as JSON writes it, so one with control characters shows them escaped.
+std::string KeyName(const std::string& key) {
+    return nlohmann::json(key).dump();
+}
+
+// The parser has already refused text that is not UTF-8, so only control characters
+// (C0, DEL and C1, which UTF-8 writes as 0xC2 0x80..0x9F) remain to be found.
+bool IsPrintable(const std::string& key) {
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(key[i]);
+        if (byte < 0x20 || byte == 0x7f) return false;
+        if (byte == 0xc2 && i + 1 < key.size() && static_cast<unsigned char>(key[i + 1]) < 0xa0) return false;
+    }
+    return true;
+}
+
+SaveJsonError TooLarge() {
+    return SaveJsonError(fmt::format("it is larger than {} MiB, far more than any save", kMostBytes >> 20));
+}
+
+void CheckKey(const std::string& key) {
+    if (key.size() > kLongestKey || !IsPrintable(key))
+        throw SaveJsonError(fmt::format("{}: a key must be printable text of at most {} bytes, without control "
+                                        "characters",
+                                        KeyName(key), kLongestKey));
+}
 
 std::string JsonText(const std::string& key, const std::string& text) {
     try {
@@ -89,11 +123,13 @@ PrefValue EntryValue(const std::string& key, const OrderedJson& entry) {
 
 // Each entry is checked as the parser reaches it, so the message names the first problem
 // in the file, whatever comes after it. A key given twice would make the import depend on
-// which one a parser keeps.
+// which one a parser keeps. Each entry is dropped from the parsed document once read, so
+// the document never grows and the time stays linear in the number of keys.
 std::vector<PrefEntry> ParseEntries(const std::string& json) {
+    if (json.size() > kMostBytes) throw TooLarge();
     using Event = OrderedJson::parse_event_t;
     std::vector<PrefEntry> entries;
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
     std::string key;
     bool isObject = false;
     auto checkEntry = [&](int depth, Event event, OrderedJson& parsed) {
@@ -101,17 +137,25 @@ std::vector<PrefEntry> ParseEntries(const std::string& json) {
         if (!isObject || depth != 1) return true;
         if (event == Event::key) {
             key = parsed.get<std::string>();
-            if (!seen.insert(key).second) throw SaveJsonError(fmt::format("\"{}\" appears more than once", key));
-        } else if (event == Event::value || event == Event::object_end || event == Event::array_end) {
-            entries.emplace_back(key, EntryValue(key, parsed));
+            CheckKey(key);
+            if (!seen.insert(key).second) throw SaveJsonError(fmt::format("{} appears more than once", KeyName(key)));
+            if (seen.size() > kMostKeys)
+                throw SaveJsonError(fmt::format("it holds more than {} keys, far more than any save", kMostKeys));
+            return true;
         }
-        return true;
+        if (event != Event::value && event != Event::object_end && event != Event::array_end) return true;
+        entries.emplace_back(key, EntryValue(key, parsed));
+        return false;
     };
     OrderedJson document;
     try {
         document = OrderedJson::parse(json, checkEntry);
     } catch (const OrderedJson::parse_error& e) {
         throw SaveJsonError("it is not JSON: " + StripJsonPrefix(e.what()));
+    } catch (const OrderedJson::out_of_range&) {
+        // The parser's own words for it ("number overflow") name neither the key nor the limit.
+        if (key.empty()) throw SaveJsonError("it holds a number too large for any saved value");
+        throw SaveJsonError(fmt::format("{}: the number is too large for any saved value", KeyName(key)));
     }
     if (!document.is_object()) throw SaveJsonError("it must be one JSON object of saved values");
     return entries;
@@ -189,12 +233,15 @@ int SaveTool::Export(const SaveLocation& location) const {
 
 int SaveTool::Import(const SaveLocation& location) const {
     std::string json;
-    if (!ReadWholeFile(file_, json)) {
-        std::cerr << "digvault: cannot read " << file_ << "\n";
-        return kFailed;
-    }
     std::vector<PrefEntry> entries;
     try {
+        // A file too large to be a save is refused by its size, before it is read.
+        std::error_code error;
+        if (std::filesystem::file_size(file_, error) > kMostBytes && !error) throw TooLarge();
+        if (!ReadWholeFile(file_, json)) {
+            std::cerr << "digvault: cannot read " << file_ << "\n";
+            return kFailed;
+        }
         entries = ParseImport(json);
     } catch (const SaveJsonError& e) {
         std::cerr << "digvault: cannot import " << file_ << ": " << e.what() << ". The save was not changed.\n";

@@ -1,5 +1,6 @@
 #include "core/DateTimeText.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include <fmt/format.h>
@@ -28,9 +29,18 @@ bool MatchesPattern(std::string_view text) {
     }
     return true;
 }
+
+// The form has four digits for the year: a time outside them is written as the nearest
+// one it can hold, so that the text always reads back.
+DateTime InWritableRange(DateTime time) {
+    constexpr DateTime first{local_days{year{0} / January / 1}};
+    constexpr DateTime last{local_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59}};
+    return std::clamp(time, first, last);
+}
 }  // namespace
 
 std::string ToDateTimeText(DateTime time) {
+    time = InWritableRange(time);
     const auto day = floor<days>(time);
     const year_month_day date{day};
     const hh_mm_ss clock{floor<seconds>(time - day)};

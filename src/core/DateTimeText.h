@@ -9,7 +9,8 @@
 namespace dv {
 
 // Every stored time: local wall-clock time as "MM/dd/yyyy HH:mm:ss", whatever the
-// device's language. Fractions of a second are dropped.
+// device's language. Fractions of a second are dropped; a time before year 0 or after
+// year 9999 is written as the first or last second the form holds.
 std::string ToDateTimeText(DateTime time);
 
 // Exactly that form and a real calendar date; anything else is empty.

@@ -3,12 +3,14 @@
 #include "items/InsertBonusData.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
+#include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
+#include "rewards/AdvController.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "workers/WorkerHire.h"
@@ -42,6 +44,7 @@ Game::Game(Platform platform)
     data_.AddRunMemory(*engine_);
     boost_ = std::make_unique<BoostMode>(data_, platform.clock, platform.scheduler, *crypta_);
     lifecycle_ = std::make_unique<GameLifecycle>(data_, *engine_, *boost_, platform.clock);
+    bonusPurchase_ = std::make_unique<BonusMiningPurchase>(data_, *crypta_);
     hire_ = std::make_unique<WorkerHire>(data_, workers_, lab_, *mining_);
     reset_ = std::make_unique<RunReset>(
         RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_, *hire_});
@@ -49,6 +52,7 @@ Game::Game(Platform platform)
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
+    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
 }
 
 Game::~Game() = default;

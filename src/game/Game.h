@@ -12,6 +12,7 @@
 namespace dv {
 
 class AdProvider;
+class AdvController;
 class Audio;
 class PreferenceStore;
 class Clock;
@@ -21,6 +22,7 @@ class Device;
 class Localization;
 
 class BoostMode;
+class BonusMiningPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
@@ -43,6 +45,8 @@ struct Platform {
     Localization& localization;
     // Without an audio output every sound is silent.
     Audio* audio = nullptr;
+    // Without an advertising package no video is ever available.
+    AdProvider* ads = nullptr;
 };
 
 // The composition root: builds every long-lived part of the game once, in start-up order,
@@ -82,10 +86,13 @@ public:
     GameLifecycle& Lifecycle() { return *lifecycle_; }
     RunReset& Reset() { return *reset_; }
     ItemPurchase& Purchase() { return *purchase_; }
+    BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
     WorkerHire& Hire() { return *hire_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     GameStart& Start() { return *start_; }
+    // Every rewarded video the screens ask for, and what it pays.
+    AdvController& Adv() { return *adv_; }
 
 private:
     Platform platform_;
@@ -104,10 +111,12 @@ private:
     std::unique_ptr<GameLifecycle> lifecycle_;
     std::unique_ptr<RunReset> reset_;
     std::unique_ptr<ItemPurchase> purchase_;
+    std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
     std::unique_ptr<WorkerHire> hire_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;
+    std::unique_ptr<AdvController> adv_;
 };
 
 }  // namespace dv

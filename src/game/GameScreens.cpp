@@ -23,11 +23,13 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads) {
         .mining = game.Mining(),
         .engine = game.Engine(),
         .purchase = game.Purchase(),
+        .bonusPurchase = game.BonusPurchase(),
         .hire = game.Hire(),
         .boost = game.Boost(),
         .reset = game.Reset(),
         .language = game.Language(),
         .start = game.Start(),
+        .adv = game.Adv(),
     };
 }
 

@@ -9,9 +9,12 @@ namespace dv {
 using DateTime = std::chrono::local_time<std::chrono::microseconds>;
 
 // To the nearest microsecond: cutting off would make 0.2 s one microsecond short, and a
-// time stepped on by such amounts fall behind.
+// time stepped on by such amounts fall behind. A shift past thirty thousand years (or not
+// a number) is cut there, so the count of microseconds cannot overflow.
 inline DateTime AddSeconds(DateTime t, double seconds) {
-    return t + std::chrono::microseconds(std::llround(seconds * 1e6));
+    constexpr double kMostSeconds = 1e12;
+    const double shift = std::isnan(seconds) ? 0 : std::fmax(-kMostSeconds, std::fmin(kMostSeconds, seconds));
+    return t + std::chrono::microseconds(std::llround(shift * 1e6));
 }
 
 // b - a in seconds.

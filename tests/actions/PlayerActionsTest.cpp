@@ -11,6 +11,7 @@
 #include "game/Game.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
+#include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
 #include "mining/GameLifecycle.h"
@@ -248,6 +249,23 @@ TEST_F(PlayerActions, AWorkerUpgradeForAllIsOnePurchaseAndRefusedWhole) {
     EXPECT_TRUE(game->Purchase().BuyItem(1, item2).IsDone());
     EXPECT_EQ(Data().GetItemSelectedByWorkersList(), (std::vector<int>{1, 2, 2, 2}));
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1e6 - 3 * item2.GetPrice());
+}
+
+// ---- bonus mining ----
+
+TEST_F(PlayerActions, ABonusPurchaseRefusedByAFullDiskKeepsTheMoneyAndTheLevel) {
+    SaveMoney(1e6);
+    Start();
+    BonusMiningPurchase& purchase = game->BonusPurchase();
+    const auto before = prefs.All();
+    prefs.full = true;
+    EXPECT_EQ(purchase.BuyBonusMining(2, 1, BonusMiningPurchase::Mode::Execute), BonusMiningPurchase::Result::NotSaved);
+    EXPECT_EQ(prefs.All(), before);
+    EXPECT_EQ(Coin(2).GetBonusMining().level, 0);
+    prefs.full = false;
+    EXPECT_EQ(purchase.BuyBonusMining(2, 1, BonusMiningPurchase::Mode::Execute), BonusMiningPurchase::Result::Bought);
+    EXPECT_EQ(Data().GetBonusMiningLevelList()[1], 1);
+    EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1e6 - 5000);
 }
 
 // ---- reset ----

@@ -51,6 +51,8 @@ TEST_F(HeadlessGameTest, BadCommandsEndTheRunWithStatusTwoNamingWhatWasWrong) {
         {"focus sideways", "sideways"},
         {"key Spcae", "Spcae"},
         {"wait", "wait SECONDS"},
+        {"wait 1e300", "ten years"},
+        {"wait 315576001", "ten years"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

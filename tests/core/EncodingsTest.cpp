@@ -146,6 +146,24 @@ TEST(DateTimeText, OneSecondPastNewYearsEveRollsOverEveryField) {
     EXPECT_EQ(ToDateTimeText(AddSeconds(*parsed, 1)), "01/01/2024 00:00:00");
 }
 
+// Past year 9999 the form has no room for the year: the text stays at its last second,
+// which still reads back, however far the clock or a stored shift goes.
+TEST(DateTimeText, ATimeOutsideTheFourDigitYearsIsWrittenAsTheNearestOneThatReadsBack) {
+    const struct {
+        DateTime time;
+        const char* text;
+    } cases[] = {
+        {At(9999, 12, 31, 23, 59, 59) + seconds{1}, "12/31/9999 23:59:59"},
+        {AddSeconds(At(9999, 12, 31, 0, 0, 0), 1e300), "12/31/9999 23:59:59"},
+        {At(0, 1, 1, 0, 0, 0) - seconds{1}, "01/01/0000 00:00:00"},
+        {AddSeconds(At(2024, 1, 1, 0, 0, 0), -1e300), "01/01/0000 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ToDateTimeText(c.time), c.text);
+        EXPECT_TRUE(ParseDateTimeText(ToDateTimeText(c.time)).has_value()) << c.text;
+    }
+}
+
 TEST(DateTimeText, RejectsAnythingButARealTimeInThePattern) {
     for (const char* bad : {"", "03/07/2024", "3/7/2024 14:05:09", "2024-03-07 14:05:09", "13/01/2024 00:00:00",
                             "02/30/2024 00:00:00", "02/29/2023 00:00:00", "01/01/2024 24:00:00",

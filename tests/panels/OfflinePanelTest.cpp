@@ -150,6 +150,7 @@ TEST_F(OfflineDoubled, EarningsTakenOnceWhileTheVideoRunsAreNotPaidAgain) {
     Report();
     EXPECT_DOUBLE_EQ(Held(2), before);
     EXPECT_GE(before, kHourCoin2);
+    EXPECT_FALSE(Shown("PopupAdvReward"));  // nothing paid, no empty reward list
 }
 
 TEST_F(OfflineDoubled, AVideoThatEndsAfterTheScreenWasLeftPaysNothing) {

@@ -43,12 +43,12 @@ protected:
     }
 
     void StartGame() {
-        game = std::make_unique<Game>(tp.Parts(&audio));
+        AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
+        game = std::make_unique<Game>(tp.Parts(&audio, &videos));
         game->Engine().Start();
         ads.Initialize();
         sponsor.Initialize();
         ui = std::make_unique<UiRuntime>(tp.clock, tp.scheduler, tp.localization);
-        AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
         context = std::make_unique<ScreenContext>(MakeScreenContext(*game, *ui, videos));
         RegisterScenes(ui->Scenes(), *context);
     }

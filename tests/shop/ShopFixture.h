@@ -47,8 +47,8 @@ protected:
 
     TestPlatform tp;
     RecordingAudio audio;
-    Game game{tp.Parts(&audio)};
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    Game game{tp.Parts(&audio, &ads)};
     UiRuntime ui{tp.clock, tp.scheduler, tp.localization};
     ScreenContext context = MakeScreenContext(game, ui, ads);
 };

@@ -54,7 +54,7 @@ protected:
         {"ad_watch_points", INT_MIN},
         {"is_first_launch", INT_MAX},
         {"music", 0.3f},
-        {"odd \"key\"\n", "tab\there, quote \" backslash \\ nul \0 end"s},
+        {"odd \"key\" \\ ✓", "tab\there, quote \" backslash \\ nul \0 end"s},
         {"playername", std::string("Игрок 名前 🙂")},
         {"sound", -0.0f},
         {"tiny", 1e-45f},
@@ -112,6 +112,13 @@ TEST_F(SaveToolTest, AnImportWithOneBadEntryChangesNothingAndNamesIt) {
         {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "float", "value": 1e39}})", "\"bad\""},
         {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "string", "value": 5}})", "\"bad\""},
         {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "double", "value": 5}})", "\"bad\""},
+        {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "float", "value": 1e400}})", "\"bad\""},
+        {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "int", "value": -1e400}})", "\"bad\""},
+        {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "string", "value": [1e999]}})", "\"bad\""},
+        {R"({"money": {"kind": "string", "value": "5"}, "money\u0000": {"kind": "string", "value": "9"}})",
+         R"("money\u0000")"},
+        {R"({"tab\there": {"kind": "int", "value": 1}})", R"("tab\there")"},
+        {"{\"c1\u0085\": {\"kind\": \"int\", \"value\": 1}}", "\"c1\u0085\""},
         {R"({"good": {"kind": "int", "value": 1}, "bad": {"value": 5}})", "\"bad\""},
         {R"({"good": {"kind": "int", "value": 1}, "bad": {"kind": "int", "value": 5, "extra": 0}})", "\"bad\""},
         {R"({"good": {"kind": "int", "value": 1}, "bad": 5})", "\"bad\""},
@@ -137,6 +144,42 @@ TEST_F(SaveToolTest, AnImportWithOneBadEntryChangesNothingAndNamesIt) {
     Result missing = RunSaveTool(dir, fmt::format("save import '{}'", (dir.path / "missing.json").string()));
     EXPECT_EQ(missing.exitCode, 2);
     EXPECT_NE(missing.err.find("missing.json"), std::string::npos);
+}
+
+// A real save has about a hundred keys; a file far past that is refused by its size or
+// its number of keys, with the limit named, before it can take long.
+TEST_F(SaveToolTest, AnImportPastTheLimitsIsRefusedWithTheLimitNamed) {
+    auto keys = [](int count, std::size_t keyLength) {
+        std::string json = "{";
+        for (int i = 0; i < count; ++i) {
+            std::string key = std::to_string(i);
+            key.insert(0, keyLength > key.size() ? keyLength - key.size() : 0, 'k');
+            json += fmt::format(R"({}"{}": {{"kind": "int", "value": {}}})", i ? "," : "", key, i);
+        }
+        return json + "}";
+    };
+    struct Case {
+        std::string file;
+        const char* named;
+    };
+    const Case cases[] = {
+        {keys(10001, 8), "10000 keys"},
+        {keys(1, 129), "128 bytes"},
+        {R"({"big": {"kind": "string", "value": ")" + std::string(16 * 1024 * 1024, 'x') + R"("}})", "16 MiB"},
+    };
+    Fill();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        test::WriteFile(dir.path / "big.json", c.file);
+        Result result = RunSaveTool(dir, fmt::format("save import '{}'", (dir.path / "big.json").string()));
+        EXPECT_EQ(result.exitCode, 2);
+        EXPECT_NE(result.err.find(c.named), std::string::npos) << result.err;
+        EXPECT_TRUE(SameEntries(Saved(), saved_));
+    }
+    test::WriteFile(dir.path / "most.json", keys(10000, 128));
+    Result most = RunSaveTool(dir, fmt::format("save import '{}'", (dir.path / "most.json").string()));
+    EXPECT_EQ(most.exitCode, 0) << most.err;
+    EXPECT_EQ(Saved().size(), 10000u);
 }
 
 TEST_F(SaveToolTest, GetPrintsTheRawValueOrNothing) {

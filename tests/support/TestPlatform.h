@@ -37,7 +37,9 @@ struct TestPlatform {
     TestDevice device;
     KeyLocalization localization;
 
-    Platform Parts(Audio* audio = nullptr) { return Platform{prefs, clock, random, scheduler, device, localization, audio}; }
+    Platform Parts(Audio* audio = nullptr, AdProvider* ads = nullptr) {
+        return Platform{prefs, clock, random, scheduler, device, localization, audio, ads};
+    }
 };
 
 }  // namespace dv::test

@@ -41,8 +41,8 @@ protected:
     TestPlatform tp;
     TaggedLocalization texts;
     RecordingAudio audio;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, &audio}};
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, &audio, &ads}};
     UiRuntime ui{tp.clock, tp.scheduler, texts};
     ScreenContext context = MakeScreenContext(game, ui, ads);
 };

@@ -6,7 +6,6 @@
 #include "core/Util.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -86,11 +85,11 @@ void AddCard(Node& grid, const Cooler& cooler, int slot) {
 
 }  // namespace
 
-Node& CoolerPanel::Build(Node& panel, ScreenContext& game) {
+Node& CoolerPanel::Build(Node& panel, const CoolerData& coolers) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
     int slot = 0;
-    for (const auto& [id, cooler] : game.coolers.GetCoolerList()) AddCard(grid, cooler, slot++);
+    for (const auto& [id, cooler] : coolers.GetCoolerList()) AddCard(grid, cooler, slot++);
     return grid;
 }
 

@@ -5,13 +5,11 @@
 #include "core/Scenes.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTable.h"
-#include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
 #include "ui/kit/RoomNavigation.h"
-#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -72,14 +70,14 @@ void AddUpgrades(Node& panel, const GameUpgradeData& lab) {
 
 }  // namespace
 
-void LabScene::Build(Node& parent, ScreenContext& context, RoomNavigation& navigation) {
+void LabScene::Build(Node& parent, const GameUpgradeData& lab, RoomNavigation& navigation,
+                     const NewRunButton& newRunButton) {
     Node& panel = parent.CreateChild(kPanel);
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
     AddHeader(panel, navigation);
-    AddUpgrades(panel, context.lab);
-    PopupResetGameController::Build(panel, context)
-        .SetRect(kWidth - look::kMargin - kResetWidth, kHeight - look::kMargin - look::kButtonHeight, kResetWidth,
+    AddUpgrades(panel, lab);
+    newRunButton(panel).SetRect(kWidth - look::kMargin - kResetWidth, kHeight - look::kMargin - look::kButtonHeight, kResetWidth,
                  look::kButtonHeight);
 }
 

@@ -27,7 +27,7 @@ constexpr float kColumnsY = 156;
 constexpr float kListY = 184;
 constexpr float kMarkIcon = 28;
 
-void AddPriceMark(Node& panel, const char* name, const char* icon, const char* key, Color color) {
+Node& AddPriceMark(Node& panel, const char* name, const char* icon, const char* key, Color color) {
     Node& mark = panel.CreateChild(name);
     mark.SetRect(look::kMargin, 60, 520, 32);
     Node& picture = mark.CreateChild("Icon");
@@ -35,14 +35,12 @@ void AddPriceMark(Node& panel, const char* name, const char* icon, const char* k
     picture.SetPicture(icon);
     look::AddKeyLabel(mark, "Text", key, look::Style(look::kCaptionSize, color, HAlign::Left))
         .SetRect(kMarkIcon + look::kGrid, 0, 520 - kMarkIcon - look::kGrid, 32);
+    return mark;
 }
 
 void AddHeader(Node& panel, RoomNavigation& navigation, BankCryptaListController& list) {
     look::AddKeyLabel(panel, "Title", "BANK_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
-    AddPriceMark(panel, BankShopController::kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR",
-                 look::kTextMuted);
-    AddPriceMark(panel, BankShopController::kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
@@ -76,14 +74,16 @@ Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNaviga
     const RectF listRect{look::kMargin, kListY, kInnerWidth, kHeight - kListY - look::kGrid * 2};
     auto& list = BankCryptaListController::Build(panel, context, listRect);
     AddHeader(panel, navigation, list);
-    SellCryptaCheckboxController::Build(panel, context, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
+    Node& regular = AddPriceMark(panel, kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR", look::kTextMuted);
+    Node& boosted = AddPriceMark(panel, kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
+    SellCryptaCheckboxController::Build(panel, context.data, context.engine, context.kit.sounds, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
     AddColumns(panel);
-    panel.AddController<BankShopController>(context);
+    panel.AddController<BankShopController>(context.boost, regular, boosted);
     return panel;
 }
 
 std::vector<std::string> BankShopController::LookedUpNames() const {
-    return {kRegularPriceMark, kBoostedPriceMark, OverlayController::kNodeName};
+    return {OverlayController::kNodeName};
 }
 
 void BankShopController::Start() {
@@ -94,9 +94,9 @@ void BankShopController::Start() {
 void BankShopController::OnShown() { UpdatePriceMarks(); }
 
 void BankShopController::UpdatePriceMarks() {
-    const bool boosted = game_.boost.GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
-    if (Node* mark = GetNode().Find(kRegularPriceMark)) mark->SetActive(!boosted);
-    if (Node* mark = GetNode().Find(kBoostedPriceMark)) mark->SetActive(boosted);
+    const bool boosted = boost_.GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
+    if (Node* mark = regularPriceMark_.Get()) mark->SetActive(!boosted);
+    if (Node* mark = boostedPriceMark_.Get()) mark->SetActive(boosted);
 }
 
 }  // namespace dv

@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 #include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
+class BoostMode;
 class RoomNavigation;
 class Node;
 struct ScreenContext;
@@ -24,7 +26,8 @@ public:
     static constexpr const char* kRegularPriceMark = "RegularPrices";
     static constexpr const char* kBoostedPriceMark = "BoostedPrices";
 
-    explicit BankShopController(ScreenContext& game) : game_(game) {}
+    BankShopController(const BoostMode& boost, Node& regularPriceMark, Node& boostedPriceMark)
+        : boost_(boost), regularPriceMark_(regularPriceMark), boostedPriceMark_(boostedPriceMark) {}
 
     // The panel under parent, where it returns when closed; closing it leads home.
     static Node& Build(Node& parent, ScreenContext& context, RoomNavigation& navigation);
@@ -36,7 +39,9 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    ScreenContext& game_;
+    const BoostMode& boost_;
+    NodeRef regularPriceMark_;
+    NodeRef boostedPriceMark_;
 };
 
 }  // namespace dv

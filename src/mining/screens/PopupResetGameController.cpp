@@ -39,22 +39,27 @@ Node& AddCrystalRow(Node& popup, const char* name, const char* icon, const char*
     return label;
 }
 
-void AddTexts(Node& popup) {
+ResetPopupNodes AddTexts(Node& popup) {
     const float inner = kWidth - 2 * look::kMargin;
     look::AddKeyLabel(popup, "Title", "RESET_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
         .SetRect(look::kMargin, look::kMargin, inner, 48);
     TextStyle intro = look::Style(look::kBodySize, look::kTextMuted);
     intro.wrap = true;
-    look::AddKeyLabel(popup, PopupResetGameController::kResetIntro, "RESET_INTRO", intro)
-        .SetRect(look::kMargin, 84, inner, 96);
-    AddCrystalRow(popup, PopupResetGameController::kPassiveCrystals, "Images/Icons/crystal_passive", "RESET_PASSIVE",
-                  look::kPassiveCrystal, kRowsTop);
-    AddCrystalRow(popup, PopupResetGameController::kActiveCrystals, "Images/crystal_icon", "RESET_ACTIVE",
-                  look::kActiveCrystal, kRowsTop + look::kRowHeight + look::kGrid);
+    ResetPopupNodes nodes;
+    Node& introLabel = look::AddKeyLabel(popup, PopupResetGameController::kResetIntro, "RESET_INTRO", intro);
+    introLabel.SetRect(look::kMargin, 84, inner, 96);
+    nodes.intro = introLabel;
+    nodes.passiveCrystals = AddCrystalRow(popup, PopupResetGameController::kPassiveCrystals,
+                                          "Images/Icons/crystal_passive", "RESET_PASSIVE", look::kPassiveCrystal, kRowsTop);
+    nodes.activeCrystals =
+        AddCrystalRow(popup, PopupResetGameController::kActiveCrystals, "Images/crystal_icon", "RESET_ACTIVE",
+                      look::kActiveCrystal, kRowsTop + look::kRowHeight + look::kGrid);
     TextStyle earn = look::Style(look::kCaptionSize, look::kTextMuted);
     earn.wrap = true;
-    look::AddKeyLabel(popup, PopupResetGameController::kEarnMore, "RESET_EARN_MORE", earn)
-        .SetRect(look::kMargin, kRowsTop + 2 * look::kRowHeight + 2 * look::kGrid, inner, 40);
+    Node& earnMore = look::AddKeyLabel(popup, PopupResetGameController::kEarnMore, "RESET_EARN_MORE", earn);
+    earnMore.SetRect(look::kMargin, kRowsTop + 2 * look::kRowHeight + 2 * look::kGrid, inner, 40);
+    nodes.earnMore = earnMore;
+    return nodes;
 }
 
 void AddButtons(Node& popup, PopupResetGameController& controller) {
@@ -75,7 +80,10 @@ std::string PlainNumber(double value) { return fmt::format("{}", value); }
 
 Node& PopupResetGameController::Build(Node& parent, ScreenContext& context) {
     Node& button = BuildOpenButton(parent);
-    BuildPopup(parent, context);
+    button.SetButton([popup = NodeRef(BuildPopup(parent, context))] {
+        if (auto* controller = popup ? popup->GetController<PopupResetGameController>() : nullptr)
+            controller->ShowPopup();
+    });
     return button;
 }
 
@@ -83,8 +91,10 @@ Node& PopupResetGameController::BuildPopup(Node& parent, ScreenContext& context)
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<PopupResetGameController>(context);
-    AddTexts(popup);
+    ResetPopupNodes nodes = AddTexts(popup);
+    const ResetPopupParts parts{context.coolers, context.data,    context.engine,
+                                context.reset,   context.kit.ui, context.kit.sounds};
+    auto& controller = popup.AddController<PopupResetGameController>(parts, std::move(nodes));
     AddButtons(popup, controller);
     popup.SetActive(false);
     return popup;
@@ -101,56 +111,48 @@ Node& PopupResetGameController::BuildOpenButton(Node& parent) {
                                     look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     label.GetPlacement().offsetMin = {look::kGrid * 4 + kIconSize, 0};
     label.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
-    // Found when pressed: while shown the popup lives on the overlay.
-    button.SetButton([&button] {
-        Node* popup = button.Runtime() ? button.Runtime()->Find(kNodeName) : nullptr;
-        if (auto* controller = popup ? popup->GetController<PopupResetGameController>() : nullptr)
-            controller->ShowPopup();
-    });
     return button;
 }
 
-std::vector<std::string> PopupResetGameController::LookedUpNames() const {
-    return {kResetIntro, kPassiveCrystals, kActiveCrystals, kEarnMore, OverlayController::kNodeName};
-}
+std::vector<std::string> PopupResetGameController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void PopupResetGameController::Start() {
-    const double bonus = context_.coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
-    SetParam(kResetIntro, "poweramount", PlainNumber(bonus));
+    const double bonus = parts_.coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
+    SetParam(nodes_.intro, "poweramount", PlainNumber(bonus));
 }
 
 void PopupResetGameController::SynchronizePlayerCrystals() {
-    const GameDataController& data = context_.data;
+    const GameDataController& data = parts_.data;
     const double passive = data.GetPlayerPassiveCrystals();
-    SetParam(kPassiveCrystals, "reset_amount", Util::FormatNumber(passive));
-    SetParam(kActiveCrystals, "reset_amount", Util::FormatNumber(data.GetPlayerActiveCrystals()));
-    const std::vector<double>& progress = context_.engine.GetCrystalEarningData();
-    SetParam(kEarnMore, "earnbalance", Util::FormatNumber(progress.empty() ? 0 : progress[0]) + "$");
+    SetParam(nodes_.passiveCrystals, "reset_amount", Util::FormatNumber(passive));
+    SetParam(nodes_.activeCrystals, "reset_amount", Util::FormatNumber(data.GetPlayerActiveCrystals()));
+    const std::vector<double>& progress = parts_.engine.GetCrystalEarningData();
+    SetParam(nodes_.earnMore, "earnbalance", Util::FormatNumber(progress.empty() ? 0 : progress[0]) + "$");
     const double hundreds = passive / 100;
     const bool percent = hundreds >= kPercentGrowthFrom;
-    SetParam(kEarnMore, "earnpercent", percent ? "1%" : "+1");
-    SetParam(kEarnMore, "earnpowers", percent ? "(+" + Util::FormatNumber(hundreds) + ")" : "");
+    SetParam(nodes_.earnMore, "earnpercent", percent ? "1%" : "+1");
+    SetParam(nodes_.earnMore, "earnpowers", percent ? "(+" + Util::FormatNumber(hundreds) + ")" : "");
 }
 
 void PopupResetGameController::ShowPopup() {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    parts_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
 }
 
 void PopupResetGameController::ClosePopup() {
-    context_.kit.sounds.PlayBtnClickSuccess();
+    parts_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
 }
 
 void PopupResetGameController::ResetGame() {
-    context_.kit.sounds.PlayBtnClickSuccess();
-    context_.reset.ResetGame();
-    context_.kit.ui.GetTweens().KillAll();
-    context_.kit.ui.Scenes().LoadScene(scenes::kHome);
+    parts_.sounds.PlayBtnClickSuccess();
+    parts_.reset.ResetGame();
+    parts_.ui.GetTweens().KillAll();
+    parts_.ui.Scenes().LoadScene(scenes::kHome);
 }
 
-void PopupResetGameController::SetParam(const char* label, const char* param, std::string value) {
-    if (Node* node = GetNode().Find(label)) node->SetTextParam(param, std::move(value));
+void PopupResetGameController::SetParam(const NodeRef& label, const char* param, std::string value) {
+    if (Node* node = label.Get()) node->SetTextParam(param, std::move(value));
 }
 
 }  // namespace dv

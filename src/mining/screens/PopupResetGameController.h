@@ -1,13 +1,39 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 #include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
+class CoolerData;
+class GameDataController;
+class GameSoundsController;
+class MiningEngineController;
+class RunReset;
+class UiRuntime;
 struct ScreenContext;
+
+// The parts of the game the reset popup shows and ends the run with.
+struct ResetPopupParts {
+    const CoolerData& coolers;
+    const GameDataController& data;
+    const MiningEngineController& engine;
+    RunReset& reset;
+    UiRuntime& ui;
+    GameSoundsController& sounds;
+};
+
+// The labels the popup refreshes.
+struct ResetPopupNodes {
+    NodeRef intro;
+    NodeRef passiveCrystals;
+    NodeRef activeCrystals;
+    NodeRef earnMore;
+};
 
 // The reset popup: what a new run keeps and gives, the crystals of this run and the
 // energy held, refreshed every frame, and the confirmation that ends the run.
@@ -24,7 +50,8 @@ public:
     // Below this many hundred passive crystals the next crystal adds one; from it on, 1 %.
     static constexpr double kPercentGrowthFrom = 2;
 
-    explicit PopupResetGameController(ScreenContext& context) : context_(context) {}
+    PopupResetGameController(const ResetPopupParts& parts, ResetPopupNodes nodes)
+        : parts_(parts), nodes_(std::move(nodes)) {}
 
     // The button that opens the popup, for the screen to place, and the hidden popup, both
     // under parent (where the popup returns when closed).
@@ -45,9 +72,10 @@ public:
 private:
     static Node& BuildPopup(Node& parent, ScreenContext& context);
     static Node& BuildOpenButton(Node& parent);
-    void SetParam(const char* label, const char* param, std::string value);
+    static void SetParam(const NodeRef& label, const char* param, std::string value);
 
-    ScreenContext& context_;
+    ResetPopupParts parts_;
+    ResetPopupNodes nodes_;
 };
 
 }  // namespace dv

@@ -5,6 +5,8 @@
 namespace dv {
 
 class AdProvider;
+class AdvController;
+class BonusMiningPurchase;
 class BoostMode;
 class Clock;
 class CoolerData;
@@ -46,11 +48,13 @@ struct ScreenContext {
     MiningData& mining;
     MiningEngineController& engine;
     ItemPurchase& purchase;
+    BonusMiningPurchase& bonusPurchase;
     WorkerHire& hire;
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;
     GameStart& start;
+    AdvController& adv;
 };
 
 }  // namespace dv

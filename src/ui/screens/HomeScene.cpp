@@ -8,6 +8,7 @@
 #include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
@@ -67,7 +68,7 @@ void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& co
     });
 }
 
-void AddCryptaPanel(Node& root) {
+Node& AddCryptaPanel(Node& root) {
     Node& panel = root.CreateChild(HomeScene::kCryptaPanel);
     panel.SetRect(look::kMargin, kAreaTop, kSideWidth, kAreaHeight);
     look::MakePanel(panel);
@@ -77,6 +78,7 @@ void AddCryptaPanel(Node& root) {
     Node& list = panel.CreateChild(HomeScene::kCryptaList);
     list.SetRect(look::kGrid, 48, kSideWidth - look::kGrid * 2, kAreaHeight - 48 - look::kGrid);
     list.SetScrollList({look::kGrid / 2, 0});
+    return list;
 }
 
 Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* key, int index) {
@@ -119,7 +121,7 @@ void AddNavBar(Node& root, InterfaceController& controller) {
 
 void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& controller = ScreenFrame::Begin(sceneRoot, context);
-    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context);
+    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.data, context.scenes);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
     AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
@@ -127,8 +129,7 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
     EmitterController::Build(AddSlot(sceneRoot, kEmitter), context);
-    AddCryptaPanel(sceneRoot);
-    CryptaListController::Build(sceneRoot, context);
+    CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context);
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);
@@ -136,7 +137,10 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
-    OfflineMiningController::Build(AddSlot(sceneRoot, kOfflinePanel), context);
+    Node& offline = AddSlot(sceneRoot, kOfflinePanel);
+    OfflineMiningController::Build(offline, context);
+    // Where the doubling video lists what it paid.
+    PopupAdvRewardController::Build(offline, context);
     for (const char* key : {"Space", "Return"})
         context.kit.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "items/screens/ItemListController.h"
 #include "lab/screens/LabScene.h"
 #include "market/screens/BankShopController.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/SceneManager.h"
@@ -51,9 +53,19 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     RegisterRoom(
         sceneManager, WorkersShopController::kSceneName, context,
         [&context](Node& root, RoomNavigation&) { WorkersShopController::Build(root, context); },
-        [&context](Node& root, RoomNavigation&) { WorkersShopController::BuildPopups(root, context); });
+        [&context](Node& root, RoomNavigation&) {
+            WorkersShopController::BuildPopups(root, context, [&context](Node& parent, std::function<void()> onBought) -> Node& {
+                auto& shop = ItemListController::Build(parent, context);
+                shop.SetOnWorkerItemBought(std::move(onBought));
+                return shop.GetNode();
+            });
+        });
     RegisterRoom(sceneManager, LabScene::kSceneName, context,
-                 [&context](Node& root, RoomNavigation& frame) { LabScene::Build(root, context, frame); });
+                 [&context](Node& root, RoomNavigation& frame) {
+                     LabScene::Build(root, context.lab, frame, [&context](Node& panel) -> Node& {
+                         return PopupResetGameController::Build(panel, context);
+                     });
+                 });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
     if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.kit.ui);
 }

@@ -22,7 +22,7 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     auto panelOf = [&shop](const char* tab) { return shop.FindPath(std::string(tab) + "/" + OverlayController::kTabPanel); };
     if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
     if (Node* mining = panelOf(UpgradeShopController::kTab2)) BuildBonusMiningPanel(*mining, context);
-    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, context);
+    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, context.coolers);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 

@@ -16,16 +16,20 @@ void WorkersShopController::Build(Node& parent, ScreenContext& context) {
     WorkerListController::Build(panels, context);
 }
 
-void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context) {
+void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context, const WorkerItemShopBuilder& buildShop) {
     // Above the overlay that holds the panel, below the message popups that the shop in
     // it may show.
     Node& popups = sceneRoot.CreateChild(kWorkerPopups);
     popups.Fill();
     if (Node* messages = sceneRoot.Find(MessagePopups::kLayerName)) popups.SetSiblingIndex(messages->SiblingIndex());
-    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context);
+    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workers, buildShop);
     // Bound after the frame's own Escape, so it answers first while the shop is open; a
     // message popup the shop showed goes before the shop itself.
     auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
+    if (WorkerListController* list = WorkerListController::Of(sceneRoot)) {
+        list->SetItemPopup(itemPopup);
+        shop->SetWorkerList(list->GetNode());
+    }
     context.kit.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
         Node* message = MessagePopups::TopShown(itemPopup);
         auto* messageController = message ? message->GetController<MessagePopupController>() : nullptr;

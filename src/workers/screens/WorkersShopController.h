@@ -5,6 +5,7 @@
 
 #include "platform/ui/Controller.h"
 #include "ui/kit/NodeLookups.h"
+#include "ui/kit/WorkerItemShop.h"
 
 namespace dv {
 
@@ -20,8 +21,9 @@ public:
 
     // The workers panel under parent, inside the frame.
     static void Build(Node& parent, ScreenContext& context);
-    // The item shop's popup, above everything the frame added, and the scene's controller.
-    static void BuildPopups(Node& sceneRoot, ScreenContext& context);
+    // The popup with the item shop that buildShop makes, above everything the frame added,
+    // and the scene's controller.
+    static void BuildPopups(Node& sceneRoot, ScreenContext& context, const WorkerItemShopBuilder& buildShop);
 
     void Start() override;
 

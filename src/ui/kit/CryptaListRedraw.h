@@ -2,8 +2,8 @@
 
 namespace dv {
 
-// A coin list that shares a screen with the workers panel: a hire may bring new coins
-// into the mined set, so the panel redraws the list after each hire.
+// A coin list that shares a screen with another panel: a hire may bring new coins into
+// the mined set, so the workers panel redraws the list after each hire.
 class CryptaListRedraw {
 public:
     virtual ~CryptaListRedraw() = default;
