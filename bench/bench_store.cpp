@@ -197,19 +197,14 @@ void BM_SaleTransaction(benchmark::State& state) {
 // The game's own sale over the same played save: the engine prices the coin and commits the
 // money, the held coins, the crystal progress and the passive crystals in one transaction.
 void BM_GameSale(benchmark::State& state) {
-    DiskSave save;
-    FillLikeAPlayedSave(save.prefs);
-    SystemClock clock;
-    Mt19937Random random{1};
-    Scheduler scheduler{clock};
-    QuietDevice device;
-    KeyLocalization localization;
-    Game game{Platform{save.prefs, clock, random, scheduler, device, localization}};
-    game.Engine().Start();
-    Crypta& coin = game.Crypta().GetCoinData(2);
+    BenchGame<DiskSave> bench;
+    FillLikeAPlayedSave(bench.save.prefs);
+    MiningEngineController& engine = bench.game.Engine();
+    engine.Start();
+    Crypta& coin = bench.game.Crypta().GetCoinData(2);
     for (auto _ : state) {
         coin.UpdateAmount(3.5);
-        if (!game.Engine().SellCryptaById(2).IsDone()) state.SkipWithError("the sale failed");
+        if (!engine.SellCryptaById(2).IsDone()) state.SkipWithError("the sale failed");
     }
 }
 
