@@ -64,6 +64,8 @@ private:
     // Waits in real time until no request is in flight.
     void Network(const Args& args);
     void WaitForNetwork(Http& http);
+    // The machine suspended with the game open: the wall clock jumps, the game does not run.
+    void Sleep(const Args& args);
     void SetClock(const Args& args);
     void Click(const Args& args);
     void Tap(const Args& args);
