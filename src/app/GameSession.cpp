@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/Game.h"
+#include "core/SavedKeys.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
@@ -21,22 +22,13 @@ SaveLocation LocationOf(const AppOptions& options) {
     return options.dataDir.empty() ? SaveLocation::Default() : SaveLocation{options.dataDir};
 }
 
-std::unique_ptr<SqlitePreferenceStore> OpenSave(const SaveLocation& location) {
-    try {
-        location.EnsureExists();
-    } catch (const std::filesystem::filesystem_error& e) {
-        throw SaveError("cannot make the save folder " + location.DataDir().string() + ": " + e.what());
-    }
-    return std::make_unique<SqlitePreferenceStore>(location);
-}
-
 void LogLine(const std::string& line) { std::cerr << "digvault: " << line << "\n"; }
 
 }  // namespace
 
 GameSession::GameSession(const AppOptions& options, Clock& clock)
     : location_(LocationOf(options)),
-      prefs_(OpenSave(location_)),
+      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue)),
       clock_(clock),
       random_(options.seed.value_or(std::random_device{}())),
       scheduler_(clock),
@@ -99,6 +91,8 @@ void GameSession::OnQuit() {
     quit_ = true;
     try {
         lifecycle_->OnQuit();
+        // Only a run that ended this way leaves a save good enough to back up.
+        prefs_->BackUpAfterCleanRun();
     } catch (const SaveError& e) {
         LogLine(std::string("the last save failed: ") + e.what());
     }
