@@ -11,6 +11,7 @@
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
+#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "workers/WorkerData.h"
 
@@ -124,6 +125,8 @@ void MiningEngineController::SaveGameStats() {
     data.SaveTotalMiningAmount();
     data.SaveCrystalEarningData(crystalEarningData_);
     if (data.IsOfflineMiningCollected()) data.SetLastPlayedTime();
+    // Into the save file itself: a damaged log can then cost at most the minute since.
+    game_.Prefs().Checkpoint();
 }
 
 void MiningEngineController::StartCryptaPriceChange() { game_.Crypta().ChangeSellRate(); }
