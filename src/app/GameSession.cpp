@@ -45,6 +45,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
+    screens_->saveReport = &prefs_->OpenReport();
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 

@@ -244,11 +244,13 @@ bool HoldsNothing(const fs::path& save) {
 
 // The write-ahead log belongs to the file it was written for: replayed into a
 // restored backup it would corrupt it, so it travels with the file set aside.
+// An empty log (what the check's own connection opens) holds nothing to keep.
 void MoveAside(const fs::path& file, const fs::path& aside) {
     fs::rename(file, aside);
     std::error_code ignored;
-    if (fs::exists(fs::path(file.string() + "-wal")))
-        fs::rename(file.string() + "-wal", aside.string() + "-wal", ignored);
+    const fs::path log = file.string() + "-wal";
+    if (fs::exists(log) && fs::file_size(log, ignored) == 0) fs::remove(log, ignored);
+    if (fs::exists(log)) fs::rename(log, aside.string() + "-wal", ignored);
     fs::remove(file.string() + "-shm", ignored);
 }
 

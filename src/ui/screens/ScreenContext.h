@@ -5,6 +5,7 @@
 namespace dv {
 
 class AdProvider;
+struct SaveOpenReport;
 class Audio;
 class Game;
 class UiRuntime;
@@ -21,6 +22,10 @@ struct ScreenContext {
     Audio& audio;
     AdProvider& ads;
     GameSoundsController sounds;
+    // What the save went through, for the screens to tell; null where no save file is open.
+    const SaveOpenReport* saveReport = nullptr;
+    // How many of its notices a screen has told already, so a scene change tells none twice.
+    int saveNoticesShown = 0;
 };
 
 }  // namespace dv

@@ -6,6 +6,7 @@
 #include "ui/screens/Look.h"
 #include "ui/screens/MessagePopups.h"
 #include "ui/screens/OverlayController.h"
+#include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TopBar.h"
@@ -32,6 +33,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     TranslatePopupController::Build(popups, context);
     OverlayController::Build(sceneRoot, context.sounds);
     MessagePopups::Build(sceneRoot, context.sounds);
+    SaveNoticeController::Build(sceneRoot, context);
     context.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
 }
 

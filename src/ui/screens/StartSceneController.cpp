@@ -9,6 +9,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "ui/screens/Look.h"
 #include "ui/screens/OverlayController.h"
+#include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/SceneRegistry.h"
 #include "ui/screens/ScreenContext.h"
 #include "ui/screens/TranslatePopupController.h"
@@ -52,6 +53,7 @@ void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     context.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
     TranslatePopupController::Build(sceneRoot, context);
     OverlayController::Build(sceneRoot, context.sounds);
+    SaveNoticeController::Build(sceneRoot, context);
 }
 
 std::vector<std::string> StartSceneController::LookedUpNames() const {
