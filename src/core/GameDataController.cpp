@@ -5,10 +5,12 @@
 #include <limits>
 
 #include "core/DateTimeText.h"
+#include "core/Finite.h"
 #include "core/Game.h"
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
 #include "core/NumberText.h"
+#include "market/BonusMining.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Clock.h"
@@ -46,7 +48,12 @@ void GameDataController::SetInt(const IntKey& key, int value) {
     game_.Prefs().SetInt(key.name, value);
 }
 
+// Every number key is an amount, which the game never takes below 0.
 double GameDataController::GetNumber(const NumberKey& key) const {
+    return std::max(0.0, GetStoredNumber(key));
+}
+
+double GameDataController::GetStoredNumber(const NumberKey& key) const {
     const auto stored = game_.Prefs().Get(key.name);
     if (!stored) return key.defaultValue;
     // A number that reached the save as a plain int or float is still that number.
@@ -89,6 +96,9 @@ std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::str
     if (!text) return defaults;
     auto list = JsonHelper::FromJson<T>(*text, key.fill);
     if (!list) return defaults;
+    // Amounts, counts, levels and item ids alike: none of them is ever below 0.
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        for (T& element : *list) element = std::max(element, T{0});
     for (std::size_t i = list->size(); i < defaults.size(); ++i) list->push_back(defaults[i]);
     if (key.fixedLength) list->resize(key.length);
     return std::move(*list);
@@ -97,6 +107,24 @@ std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::str
 template <typename T>
 void GameDataController::SetList(const std::string& name, const std::vector<T>& list) {
     game_.Prefs().SetString(name, JsonHelper::ToJson(list));
+}
+
+// JSON writes a number that is not finite as null, which no reader takes back: such an
+// element keeps the number saved there before, or 0.
+template <>
+void GameDataController::SetList(const std::string& name, const std::vector<double>& list) {
+    if (std::all_of(list.begin(), list.end(), [](double v) { return std::isfinite(v); })) {
+        game_.Prefs().SetString(name, JsonHelper::ToJson(list));
+        return;
+    }
+    const auto stored = game_.Prefs().Get(name);
+    const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    const std::vector<double> before = text ? JsonHelper::FromJson<double>(*text).value_or(std::vector<double>{})
+                                            : std::vector<double>{};
+    std::vector<double> finite = list;
+    for (std::size_t i = 0; i < finite.size(); ++i)
+        finite[i] = FiniteOr(finite[i], i < before.size() ? before[i] : 0);
+    game_.Prefs().SetString(name, JsonHelper::ToJson(finite));
 }
 
 template <typename T>
@@ -147,11 +175,12 @@ void GameDataController::SaveMinedCryptaAmountList(const std::vector<double>& ne
     SetList(keys::minedCryptaAmountList.name, newMinedCryptaAmountList);
 }
 
-// A level counts purchases: one that is negative or not a number reads as none bought.
+// A level counts purchases: one that is negative or not a number reads as none bought,
+// one past the table's highest as that.
 std::vector<double> GameDataController::GetBonusMiningLevelList() const {
     auto levels = GetList(keys::bonusMiningLevelList);
     for (double& level : levels)
-        if (!std::isfinite(level) || level < 0) level = 0;
+        level = std::isfinite(level) ? std::clamp(level, 0.0, BonusMining::kHighestLevel) : 0;
     return levels;
 }
 

@@ -150,6 +150,7 @@ private:
     int GetInt(const IntKey& key) const;
     void SetInt(const IntKey& key, int value);
     double GetNumber(const NumberKey& key) const;
+    double GetStoredNumber(const NumberKey& key) const;
     void SetNumber(const NumberKey& key, double value);
     void AddToNumber(const NumberKey& key, double amount);
     std::string GetTime(const TimeKey& key) const;

@@ -165,6 +165,8 @@ void MiningEngineController::SellCryptaById(int cryptaId) {
     Crypta* coin = game_.Crypta().FindCoinData(cryptaId);
     if (!coin) return;
     const double earned = coin->GetAmount() * coin->GetCryptaPrice().newPrice;
+    // Coins are not given away for a sum the money cannot hold.
+    if (!std::isfinite(earned)) return;
     coin->SetAmount(0);
     game_.Data().UpdatePlayerMoneyBy(earned);
     UpdateCrystalEarningData(earned);
