@@ -8,6 +8,7 @@
 #include "items/ItemData.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
+#include "platform/PreferenceStore.h"
 
 namespace dv {
 
@@ -17,12 +18,16 @@ int ItemPurchase::GetActiveItemId(const std::vector<bool>& purchasedItemList) {
     return 1;
 }
 
+// One purchase lands whole in the save: a kill in the middle neither takes the money
+// without the item nor gives the item for nothing.
 void ItemPurchase::BuyItem(int workerId, const Item& item) {
-    GameDataController& data = game_.Data();
-    GiveItem(workerId, item.GetIndex(), item.GetPrice());
-    game_.Mining().UpdateMiningFormula(workerId);
-    if (data.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
-    if (data.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
+    game_.Prefs().Transaction([&] {
+        GameDataController& data = game_.Data();
+        GiveItem(workerId, item.GetIndex(), item.GetPrice());
+        game_.Mining().UpdateMiningFormula(workerId);
+        if (data.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
+        if (data.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
+    });
 }
 
 void ItemPurchase::UpgradeOtherWorkers(const Item& item) {

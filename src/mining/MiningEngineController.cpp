@@ -168,14 +168,20 @@ void MiningEngineController::SellCryptaById(int cryptaId) {
     // Coins are not given away for a sum the money cannot hold.
     if (!std::isfinite(earned)) return;
     coin->SetAmount(0);
-    game_.Data().UpdatePlayerMoneyBy(earned);
-    UpdateCrystalEarningData(earned);
+    // The money and the crystals it earns land in the save together.
+    game_.Prefs().Transaction([&] {
+        game_.Data().UpdatePlayerMoneyBy(earned);
+        UpdateCrystalEarningData(earned);
+    });
     UpdateCryptaOnScreen(cryptaId);
 }
 
+// One press sells every coin, and the save takes all of it at once.
 void MiningEngineController::SellAllCrypta() {
-    for (const auto& [id, coin] : game_.Crypta().GetCryptaList())
-        if (coin.GetCode() != "btc" && coin.GetAmount() > 0) SellCryptaById(id);
+    game_.Prefs().Transaction([&] {
+        for (const auto& [id, coin] : game_.Crypta().GetCryptaList())
+            if (coin.GetCode() != "btc" && coin.GetAmount() > 0) SellCryptaById(id);
+    });
 }
 
 void MiningEngineController::AutoSaleByAnyPrice() { SellAllCrypta(); }

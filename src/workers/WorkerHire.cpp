@@ -7,6 +7,7 @@
 #include "core/RunReset.h"
 #include "lab/GameUpgradeData.h"
 #include "mining/MiningData.h"
+#include "platform/PreferenceStore.h"
 #include "workers/WorkerData.h"
 
 namespace dv {
@@ -37,10 +38,13 @@ int WorkerHire::HireNewWorker(double price) {
     if (!IsNewWorkerAvailable()) return 0;
     GameDataController& data = game_.Data();
     game_.Workers().HireNewWorker();
-    data.UpdatePlayerMoneyBy(-price);
     const int workerId = data.GetWorkersAmount();
-    // The purchased list already holds item 1 by its default.
-    data.UpdateItemSelectedByWorker(workerId, kFirstItem);
+    // The price and the new worker's item land in the save together.
+    game_.Prefs().Transaction([&] {
+        data.UpdatePlayerMoneyBy(-price);
+        // The purchased list already holds item 1 by its default.
+        data.UpdateItemSelectedByWorker(workerId, kFirstItem);
+    });
     game_.Mining().UpdateMiningFormula(workerId);
     return workerId;
 }
