@@ -385,22 +385,17 @@ void SqlitePreferenceStore::RestoreMissingSave() {
     fs::path save = location_.SaveFile();
     std::error_code ignored;
     fs::remove(save, ignored);
+    // A log left behind by the lost file must not be replayed into a backup or a new save.
+    if (fs::exists(save.string() + "-wal"))
+        fs::rename(save.string() + "-wal", SaveLocation::BrokenName(save).string() + "-wal", ignored);
+    fs::remove(save.string() + "-shm", ignored);
     std::optional<fs::path> backup = NewestGoodBackup();
     if (!backup) {
         report_.outcome = SaveOpenReport::Outcome::Created;
         return;
     }
-    // A log left behind by the lost file must not be replayed into the backup.
-    if (fs::exists(save.string() + "-wal"))
-        fs::rename(save.string() + "-wal", SaveLocation::BrokenName(save).string() + "-wal", ignored);
-    fs::remove(save.string() + "-shm", ignored);
-    RestoreBackup(*backup, save);
-    report_.outcome = SaveOpenReport::Outcome::RestoredFromBackup;
-    report_.restoredFrom = *backup;
-    report_.backupTime = LocalWriteTime(*backup);
-    report_.message = fmt::format("The save {} was missing, so the backup {} was restored.", save, *backup);
-    ++report_.notices;
-    std::cerr << "digvault: " << report_.message << "\n";
+    RestoreFrom(*backup);
+    Tell(fmt::format("The save {} was missing, so the backup {} was restored.", save, *backup));
 }
 
 // The backups are judged first: should that fail, the save has not moved yet.
@@ -409,21 +404,27 @@ void SqlitePreferenceStore::SetAsideAndRestore(const std::string& problem, SaveO
     std::optional<fs::path> backup = NewestGoodBackup();
     report_.setAsideAs = SaveLocation::BrokenName(save);
     MoveAside(save, report_.setAsideAs);
-    std::string then;
+    std::string then = "there is no usable backup, so a new save was started";
+    report_.outcome = withoutBackup;
+    report_.restoredFrom.clear();
+    report_.backupTime.reset();
     if (backup) {
-        RestoreBackup(*backup, save);
-        report_.outcome = SaveOpenReport::Outcome::RestoredFromBackup;
-        report_.restoredFrom = *backup;
-        report_.backupTime = LocalWriteTime(*backup);
+        RestoreFrom(*backup);
         then = fmt::format("the backup {} was restored", *backup);
-    } else {
-        report_.outcome = withoutBackup;
-        report_.restoredFrom.clear();
-        report_.backupTime.reset();
-        then = "there is no usable backup, so a new save was started";
     }
-    report_.message = fmt::format("The save {} could not be used ({}). It was set aside as {} and {}.", save,
-                                  problem, report_.setAsideAs, then);
+    Tell(fmt::format("The save {} could not be used ({}). It was set aside as {} and {}.", save, problem,
+                     report_.setAsideAs, then));
+}
+
+void SqlitePreferenceStore::RestoreFrom(const fs::path& backup) {
+    RestoreBackup(backup, location_.SaveFile());
+    report_.outcome = SaveOpenReport::Outcome::RestoredFromBackup;
+    report_.restoredFrom = backup;
+    report_.backupTime = LocalWriteTime(backup);
+}
+
+void SqlitePreferenceStore::Tell(std::string message) {
+    report_.message = std::move(message);
     ++report_.notices;
     std::cerr << "digvault: " << report_.message << "\n";
 }
@@ -528,6 +529,8 @@ void SqlitePreferenceStore::RebuildDamagedSave(const std::string& problem) {
         throw SaveError(fmt::format("Cannot set the damaged save aside: {}", e.what()));
     }
     report_.outcome = SaveOpenReport::Outcome::Rebuilt;
+    report_.message += " What this game holds was written into it again, so nothing was lost.";
+    std::cerr << "digvault: what this game holds was written into the save again, so nothing was lost.\n";
     OpenDatabase();
     PrepareStatements();
     Run(begin_, "start writing the save again");
@@ -705,10 +708,11 @@ void SqlitePreferenceStore::RollBackTransaction() noexcept {
 // mended from memory first, since memory is what this clean run ends with; values the
 // game cannot read are no backup, whatever the file.
 void SqlitePreferenceStore::BackUpAfterCleanRun() {
-    std::string problem = IntegrityProblem();
-    if (!problem.empty() && !rebuilt_) {
+    bool damaged = false;
+    std::string problem = IntegrityProblem(damaged);
+    if (damaged && !rebuilt_) {
         RebuildDamagedSave(problem);
-        problem = IntegrityProblem();
+        problem = IntegrityProblem(damaged);
     }
     if (problem.empty()) problem = ValuesProblem(values_, checkValues_);
     if (!problem.empty()) {
@@ -722,9 +726,11 @@ void SqlitePreferenceStore::BackUpAfterCleanRun() {
     PruneDailyBackups();
 }
 
-std::string SqlitePreferenceStore::IntegrityProblem() const {
+// `damaged` tells a broken file from a check that could not run (a full memory, say).
+std::string SqlitePreferenceStore::IntegrityProblem(bool& damaged) const {
     std::string error;
     const std::string result = QueryText(db_.get(), "PRAGMA integrity_check", error);
+    damaged = !error.empty() ? IsDamage(sqlite3_extended_errcode(db_.get())) : result != "ok";
     if (!error.empty()) return "its integrity check could not run: " + error;
     return result == "ok" ? "" : "its integrity check failed: " + result;
 }

@@ -94,11 +94,14 @@ private:
     // Sets the save aside and puts the newest good backup in its place, or nothing.
     void SetAsideAndRestore(const std::string& problem, SaveOpenReport::Outcome withoutBackup);
     std::optional<std::filesystem::path> NewestGoodBackup() const;
+    void RestoreFrom(const std::filesystem::path& backup);
+    // For the log and the screens.
+    void Tell(std::string message);
     void OpenDatabase();
     void CloseDatabase(bool damaged);
     void PrepareStatements();
     void LoadValues();
-    std::string IntegrityProblem() const;
+    std::string IntegrityProblem(bool& damaged) const;
     void WriteBackup(const std::filesystem::path& backup) const;
     void PruneDailyBackups() const;
     std::string CopyTo(const std::filesystem::path& file) const;
