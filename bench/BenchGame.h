@@ -5,7 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "core/Game.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"
@@ -15,8 +16,8 @@
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace bench {
 
@@ -37,9 +38,9 @@ protected:
     dv::JsonLocalization localization_;
     dv::RecordingAudio audio_;
     dv::ScriptedAdProvider ads_{scheduler_, dv::AdMode::None};
-    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_}};
+    dv::Game game_{dv::Platform{prefs_, clock_, random_, scheduler_, device_, localization_, &audio_, &ads_}};
     dv::UiRuntime ui_{clock_, scheduler_, localization_};
-    dv::ScreenContext context_{game_, ui_, audio_, ads_};
+    dv::ScreenContext context_ = dv::MakeScreenContext(game_, ui_, ads_);
     const bool registered_ = (dv::RegisterScenes(ui_.Scenes(), context_), true);
 };
 

@@ -11,7 +11,7 @@
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
-#include "mining/Simulation.h"
+#include "game/Simulation.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "workers/WorkerData.h"
 
@@ -26,7 +26,7 @@ const std::string kFastestWorkers = JsonHelper::ToJson(std::vector<int>{1, 1, 1,
 void BM_WorkerPass105(benchmark::State& state) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    game.Engine();
+    game.Engine().Start();
     Simulation::HireWorkers(game, WorkerData::kWorkerCount);
     const int item = static_cast<int>(state.range(0));
     for (int worker = 1; worker <= WorkerData::kWorkerCount; ++worker) {
@@ -48,6 +48,7 @@ void BM_WorkerPass105AndTimers(benchmark::State& state) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
     MiningEngineController& engine = game.Engine();
+    engine.Start();
     Simulation::HireWorkers(game, WorkerData::kWorkerCount);
     for (int worker = 1; worker <= WorkerData::kWorkerCount; ++worker) {
         game.Data().UpdateItemSelectedByWorker(worker, 52);
@@ -69,9 +70,9 @@ void BM_PriceChange54(benchmark::State& state) {
     test::TestPlatform tp;
     tp.prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(std::vector<double>(CryptaData::kCoinCount, 1)));
     Game game{tp.Parts()};
-    game.Engine();
+    game.Engine().Start();
     if (game.Mining().GetMiningCoinsList().size() != CryptaData::kCoinCount) state.SkipWithError("not all coins mined");
-    for (auto _ : state) game.Crypta().ChangeSellRate();
+    for (auto _ : state) game.Crypta().ChangeSellRate(game.Mining().GetMiningCoinsList());
 }
 BENCHMARK(BM_PriceChange54)->Unit(benchmark::kMicrosecond);
 

@@ -2,10 +2,10 @@
 // screens, each beside bare SDL2 drawing of the very same rectangles, pictures and
 // texts, prepared before the loop: the language popup over the start screen as the
 // game builds it, and a screen of 60 list rows with an icon and two texts each.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -15,7 +15,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/Game.h"
+#include "BareDrawing.h"
+#include "BenchGame.h"
+#include "core/Scenes.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"
@@ -31,12 +34,7 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
-
-#include "BareDrawing.h"
-
-#include "BenchGame.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace {
 

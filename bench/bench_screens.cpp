@@ -4,10 +4,10 @@
 // drawing would, without what lies outside its list's clip): "home" with every coin in
 // its coin list and 30 coins falling, "bank" with 53 rows, "upgrade" with the 52-item shop
 // and "workers" with all 105 workers hired.
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -17,7 +17,10 @@
 #include <variant>
 #include <vector>
 
-#include "core/Game.h"
+#include "BareDrawing.h"
+#include "BenchGame.h"
+#include "core/Scenes.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankShopController.h"
 #include "mining/MiningData.h"
@@ -37,14 +40,9 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkersShopController.h"
-
-#include "BareDrawing.h"
-
-#include "BenchGame.h"
 
 namespace {
 
@@ -96,7 +94,7 @@ void HoldEveryCoin(dv::Game& game) {
 }
 
 void HireEveryWorker(dv::Game& game) {
-    dv::WorkerHire hire(game);
+    dv::WorkerHire& hire = game.Hire();
     while (hire.HireNewWorker(0) != 0) {
     }
 }

@@ -12,7 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
 #include "core/NumberText.h"

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "core/Game.h"
+#include "BenchGame.h"
+#include "core/Scenes.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"
@@ -19,13 +21,10 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRenderer.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkerListController.h"
 #include "workers/screens/WorkersShopController.h"
-
-#include "BenchGame.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ constexpr float kScrollPerFrame = 40;
 class WorkersScreen : private bench::RealGame {
 public:
     explicit WorkersScreen(int hired) {
-        dv::WorkerHire hire(game_);
+        dv::WorkerHire& hire = game_.Hire();
         for (int i = 0; i < hired; ++i) hire.HireNewWorker(0);
         ui_.Scenes().LoadScene(dv::WorkersShopController::kSceneName);
         for (int i = 0; i < 30; ++i) Frame();

@@ -3,16 +3,18 @@
 #include <iostream>
 #include <random>
 
-#include "core/Game.h"
 #include "core/SavedKeys.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
 #include "platform/Clock.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv {
 
@@ -37,14 +39,16 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
       audio_(MakeAudio(options.headless)) {
     MakeAds(options);
     // The store comes first and sets the stored language as it starts.
-    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_});
-    // A language asked for on the command line holds for this run without being stored;
-    // set before the engine, so the coin names come out in it.
-    if (!options.language.empty()) localization_.SetLanguage(options.language);
-    lifecycle_.emplace(*game_);
+    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(), ads_.get()});
+    // A language asked for on the command line holds for this run without being stored.
+    if (!options.language.empty()) {
+        localization_.SetLanguage(options.language);
+        game_->Language().TranslateCatalogues();
+    }
+    lifecycle_ = &game_->Lifecycle();
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
-    screens_ = std::make_unique<ScreenContext>(*game_, *ui_, *audio_, *ads_);
+    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_));
     screens_->saveReport = &prefs_->OpenReport();
     RegisterScenes(ui_->Scenes(), *screens_);
 }

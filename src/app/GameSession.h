@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/AppOptions.h"
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "platform/DesktopDevice.h"
 #include "platform/JsonLocalization.h"
 #include "platform/Random.h"
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<Audio> audio_;
     std::unique_ptr<AdProvider> ads_;
     std::unique_ptr<Game> game_;
-    std::optional<GameLifecycle> lifecycle_;
+    GameLifecycle* lifecycle_ = nullptr;
     // Screens go before the game they show; the destructor frees the runtime before the context.
     std::unique_ptr<UiRuntime> ui_;
     std::unique_ptr<ScreenContext> screens_;

@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string_view>
 
-#include <SDL2/SDL_keyboard.h>
 #include <nlohmann/json.hpp>
 
 #include "app/GameSession.h"
@@ -17,8 +16,8 @@
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/sdl/HeadlessTarget.h"
+#include "platform/sdl/KeyNames.h"
 #include "platform/text/TextRenderer.h"
-#include "platform/ui/KeyBindings.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/TreeDump.h"
@@ -233,11 +232,11 @@ void HeadlessDriver::PressAt(float x, float y) {
 void HeadlessDriver::Key(const Args& args) {
     // Named as the window names its keys, so "space" and "Space" both press Space and a
     // misspelt key fails the script instead of pressing nothing.
-    const SDL_Keycode code = SDL_GetKeyFromName(KeyBindings::Normalise(args[0]).c_str());
-    if (code == SDLK_UNKNOWN) throw CommandError("no key is named " + Quoted(args[0]));
+    const auto name = WindowKeyName(args[0]);
+    if (!name) throw CommandError("no key is named " + Quoted(args[0]));
     InputEvent event;
     event.kind = InputEvent::Kind::Key;
-    event.key = SDL_GetKeyName(code);
+    event.key = *name;
     session_.HandleInput(event);
     Frame(0);
 }

@@ -1,15 +1,14 @@
 #include "app/Sim.h"
 
+#include <CLI/CLI.hpp>
 #include <cmath>
+#include <fmt/format.h>
 #include <iostream>
 #include <memory>
 #include <random>
 
-#include <CLI/CLI.hpp>
-#include <fmt/format.h>
-
-#include "core/Game.h"
 #include "core/SavedKeys.h"
+#include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/DesktopDevice.h"
 #include "platform/Localization.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "mining/Simulation.h"
+#include "game/Simulation.h"
 #include "platform/SaveLocation.h"
 
 namespace CLI {

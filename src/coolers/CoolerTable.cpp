@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "lab/SignificantDigits.h"
+#include "core/SignificantDigits.h"
 
 namespace dv {
 namespace {

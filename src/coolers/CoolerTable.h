@@ -1,20 +1,16 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 
 #include "coolers/CoolerUpgradeData.h"
+#include "core/Levelled.h"
 
 namespace dv {
 
 // The fixed data of the nine coolers: keys, text keys and level records.
 class CoolerTable {
 public:
-    struct Names {
-        std::string_view key;
-        std::string_view titleKey;
-        std::string_view effectKey;
-    };
+    using Names = LevelledNames;
 
     // Cooler id 1..9.
     static const Names& GetNames(int id);

@@ -6,19 +6,15 @@
 
 #include "core/DateTimeText.h"
 #include "core/Finite.h"
-#include "core/Game.h"
+#include "core/GameParams.h"
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
 #include "core/NumberText.h"
-#include "market/BonusMining.h"
-#include "market/CryptaData.h"
-#include "mining/MiningEngineController.h"
+#include "core/RunMemory.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
 #include "platform/PreferenceStore.h"
-#include "ui/GameParams.h"
-#include "workers/WorkerData.h"
 
 namespace dv {
 
@@ -31,7 +27,9 @@ bool InList(std::size_t size, int id) {
 }
 }  // namespace
 
-GameDataController::GameDataController(Game& game) : game_(game) {}
+GameDataController::GameDataController(PreferenceStore& prefs, const Clock& clock, const Device& device,
+                                       Localization& localization)
+    : prefs_(prefs), clock_(clock), device_(device), localization_(localization) {}
 
 void GameDataController::Start() {
     IsOfflineMiningVisible();
@@ -41,11 +39,11 @@ void GameDataController::Start() {
 // ---- typed access through the key table ----
 
 int GameDataController::GetInt(const IntKey& key) const {
-    return game_.Prefs().GetInt(key.name, key.defaultValue);
+    return prefs_.GetInt(key.name, key.defaultValue);
 }
 
 void GameDataController::SetInt(const IntKey& key, int value) {
-    game_.Prefs().SetInt(key.name, value);
+    prefs_.SetInt(key.name, value);
 }
 
 // Every number key is an amount, which the game never takes below 0.
@@ -54,7 +52,7 @@ double GameDataController::GetNumber(const NumberKey& key) const {
 }
 
 double GameDataController::GetStoredNumber(const NumberKey& key) const {
-    const auto stored = game_.Prefs().Get(key.name);
+    const auto stored = prefs_.Get(key.name);
     if (!stored) return key.defaultValue;
     // A number that reached the save as a plain int or float is still that number.
     if (const auto* text = std::get_if<std::string>(&*stored))
@@ -67,7 +65,7 @@ double GameDataController::GetStoredNumber(const NumberKey& key) const {
 void GameDataController::SetNumber(const NumberKey& key, double value) {
     // A non-finite sum would read back as the default and wipe the saved amount; keep the old one.
     if (!std::isfinite(value)) return;
-    game_.Prefs().SetString(key.name, ToNumberText(value));
+    prefs_.SetString(key.name, ToNumberText(value));
 }
 
 void GameDataController::AddToNumber(const NumberKey& key, double amount) {
@@ -75,23 +73,23 @@ void GameDataController::AddToNumber(const NumberKey& key, double amount) {
 }
 
 DateTime GameDataController::Now() const {
-    return game_.GetClock().Now();
+    return clock_.Now();
 }
 
 std::string GameDataController::GetTime(const TimeKey& key) const {
     const std::string fallback = key.secondsFromNow ? ToDateTimeText(AddSeconds(Now(), *key.secondsFromNow)) : "";
-    const std::string stored = game_.Prefs().GetString(key.name, fallback);
+    const std::string stored = prefs_.GetString(key.name, fallback);
     return ParseDateTimeText(stored) ? stored : fallback;
 }
 
 void GameDataController::SetTime(const TimeKey& key, DateTime time) {
-    game_.Prefs().SetString(key.name, ToDateTimeText(time));
+    prefs_.SetString(key.name, ToDateTimeText(time));
 }
 
 template <typename T>
 std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::string& name) const {
     std::vector<T> defaults = key.Default();
-    const auto stored = game_.Prefs().Get(name);
+    const auto stored = prefs_.Get(name);
     const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
     if (!text) return defaults;
     auto list = JsonHelper::FromJson<T>(*text, key.fill);
@@ -106,7 +104,7 @@ std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::str
 
 template <typename T>
 void GameDataController::SetList(const std::string& name, const std::vector<T>& list) {
-    game_.Prefs().SetString(name, JsonHelper::ToJson(list));
+    prefs_.SetString(name, JsonHelper::ToJson(list));
 }
 
 // JSON writes a number that is not finite as null, which no reader takes back: such an
@@ -114,17 +112,17 @@ void GameDataController::SetList(const std::string& name, const std::vector<T>& 
 template <>
 void GameDataController::SetList(const std::string& name, const std::vector<double>& list) {
     if (std::all_of(list.begin(), list.end(), [](double v) { return std::isfinite(v); })) {
-        game_.Prefs().SetString(name, JsonHelper::ToJson(list));
+        prefs_.SetString(name, JsonHelper::ToJson(list));
         return;
     }
-    const auto stored = game_.Prefs().Get(name);
+    const auto stored = prefs_.Get(name);
     const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
     const std::vector<double> before = text ? JsonHelper::FromJson<double>(*text).value_or(std::vector<double>{})
                                             : std::vector<double>{};
     std::vector<double> finite = list;
     for (std::size_t i = 0; i < finite.size(); ++i)
         finite[i] = FiniteOr(finite[i], i < before.size() ? before[i] : 0);
-    game_.Prefs().SetString(name, JsonHelper::ToJson(finite));
+    prefs_.SetString(name, JsonHelper::ToJson(finite));
 }
 
 template <typename T>
@@ -175,12 +173,11 @@ void GameDataController::SaveMinedCryptaAmountList(const std::vector<double>& ne
     SetList(keys::minedCryptaAmountList.name, newMinedCryptaAmountList);
 }
 
-// A level counts purchases: one that is negative or not a number reads as none bought,
-// one past the table's highest as that.
+// A level counts purchases: one that is negative or not a number reads as none bought.
 std::vector<double> GameDataController::GetBonusMiningLevelList() const {
     auto levels = GetList(keys::bonusMiningLevelList);
     for (double& level : levels)
-        level = std::isfinite(level) ? std::clamp(level, 0.0, BonusMining::kHighestLevel) : 0;
+        if (!std::isfinite(level) || level < 0) level = 0;
     return levels;
 }
 
@@ -189,12 +186,12 @@ void GameDataController::UpdateBonusMiningLevelList(int cryptaIndex, double newL
 }
 
 AutoSale GameDataController::GetAutoSale() const {
-    const std::string text = game_.Prefs().GetString(keys::autoSale.name, "");
+    const std::string text = prefs_.GetString(keys::autoSale.name, "");
     return JsonHelper::FromRecordJson<AutoSale>(text).value_or(AutoSale{});
 }
 
 void GameDataController::SetAutoSale(const AutoSale& autoSale) {
-    game_.Prefs().SetString(keys::autoSale.name, JsonHelper::ToRecordJson(autoSale));
+    prefs_.SetString(keys::autoSale.name, JsonHelper::ToRecordJson(autoSale));
 }
 
 // ---- items, workers, batteries, coolers, lab upgrades ----
@@ -295,16 +292,16 @@ std::vector<double> GameDataController::GetWorkerMiningDataList() const {
 }
 
 void GameDataController::SaveWorkerMiningDataList() {
-    SetList(keys::workerMiningDataList.name, game_.Workers().GetWorkerMiningDataList());
+    SetList(keys::workerMiningDataList.name, workerTallies_ ? workerTallies_->GetWorkerMiningDataList() : std::vector<double>{});
 }
 
 double GameDataController::GetTotalMiningAmount() const { return GetNumber(keys::totalMiningAmount); }
 
-void GameDataController::SaveTotalMiningAmount() { SetNumber(keys::totalMiningAmount, game_.Workers().GetTotalWorkerMined()); }
+void GameDataController::SaveTotalMiningAmount() { SetNumber(keys::totalMiningAmount, workerTallies_ ? workerTallies_->GetTotalWorkerMined() : 0); }
 
 // Hiring only grows the in-memory tally list, so the count is its length, not a saved number.
 int GameDataController::GetWorkersAmount() const {
-    return static_cast<int>(game_.Workers().GetWorkerMiningDataList().size());
+    return workerTallies_ ? static_cast<int>(workerTallies_->GetWorkerMiningDataList().size()) : 0;
 }
 
 int GameDataController::GetIsWorkerMaxUpgradeEnabled() const { return GetInt(keys::isWorkerMaxUpgradeEnabled); }
@@ -351,11 +348,11 @@ void GameDataController::IncreaseAdWatchPointsBy(int amount) { SetInt(keys::adWa
 void GameDataController::DecreaseAdWatchPointsBy(int amount) { SetInt(keys::adWatchPoints, GetAdWatchPoints() - amount); }
 
 std::string GameDataController::GetAdGiftList() const {
-    return game_.Prefs().GetString(keys::adGiftList.name, keys::adGiftList.defaultValue);
+    return prefs_.GetString(keys::adGiftList.name, keys::adGiftList.defaultValue);
 }
 
 void GameDataController::SaveAdGiftList(const std::string& adGiftList) {
-    game_.Prefs().SetString(keys::adGiftList.name, adGiftList);
+    prefs_.SetString(keys::adGiftList.name, adGiftList);
 }
 
 int GameDataController::GetDropGiftRepeatInterval() const { return GetInt(keys::dropGiftRepeatInterval); }
@@ -366,42 +363,42 @@ void GameDataController::SetRemoteConfigFetch(int isFetch) { SetInt(keys::isRemo
 // ---- player, settings and tutorial ----
 
 std::string GameDataController::GetPlayerName() const {
-    return game_.Prefs().GetString(keys::playerName.name, keys::playerName.defaultValue);
+    return prefs_.GetString(keys::playerName.name, keys::playerName.defaultValue);
 }
 
 void GameDataController::SetPlayerName(const std::string& newName) {
-    game_.Prefs().SetString(keys::playerName.name, newName);
+    prefs_.SetString(keys::playerName.name, newName);
 }
 
 std::string GameDataController::GetUserLanguage() const {
-    const std::string stored = game_.Prefs().GetString(keys::userLanguage.name, "");
+    const std::string stored = prefs_.GetString(keys::userLanguage.name, "");
     // Only codes of the language table are ever stored; anything else is detected afresh.
     return GameParams::IsKnownLanguage(stored) ? stored : DetectUserLocale();
 }
 
 void GameDataController::SetUserLanguage(const std::string& language) {
-    game_.Prefs().SetString(keys::userLanguage.name, language);
+    prefs_.SetString(keys::userLanguage.name, language);
 }
 
 void GameDataController::SwitchLanguage() {
-    game_.GetLocalization().SetLanguage(GetUserLanguage());
+    localization_.SetLanguage(GetUserLanguage());
 }
 
 std::string GameDataController::DetectUserLocale() const {
-    return game_.GetDevice().SystemLanguage() == "ru" ? "ru" : "en";
+    return device_.SystemLanguage() == "ru" ? "ru" : "en";
 }
 
 float GameDataController::GetSoundVolume() const {
-    return game_.Prefs().GetFloat(keys::sound.name, keys::sound.defaultValue);
+    return prefs_.GetFloat(keys::sound.name, keys::sound.defaultValue);
 }
 
-void GameDataController::UpdateSoundVolume(float newVolume) { game_.Prefs().SetFloat(keys::sound.name, newVolume); }
+void GameDataController::UpdateSoundVolume(float newVolume) { prefs_.SetFloat(keys::sound.name, newVolume); }
 
 float GameDataController::GetMusicVolume() const {
-    return game_.Prefs().GetFloat(keys::music.name, keys::music.defaultValue);
+    return prefs_.GetFloat(keys::music.name, keys::music.defaultValue);
 }
 
-void GameDataController::UpdateMusicVolume(float newVolume) { game_.Prefs().SetFloat(keys::music.name, newVolume); }
+void GameDataController::UpdateMusicVolume(float newVolume) { prefs_.SetFloat(keys::music.name, newVolume); }
 
 int GameDataController::IsFirstLaunch() const { return GetInt(keys::isFirstLaunch); }
 void GameDataController::GameAlreadyLaunched() { SetInt(keys::isFirstLaunch, 0); }
@@ -434,32 +431,28 @@ void GameDataController::TempNotificationAmount() {
 // ---- whole-state operations ----
 
 void GameDataController::LocalSaveGame() {
-    game_.Crypta().SaveCryptaMiningData();
+    for (RunMemory* part : runMemory_) part->SaveRunMemory();
     SaveWorkerMiningDataList();
     SaveTotalMiningAmount();
     // While offline earnings wait to be collected, the offline period keeps growing.
     if (isOfflineMiningCollected_) SetLastPlayedTime();
-    // Without an engine there is no crystal progress in memory, only the saved one.
-    if (const MiningEngineController* engine = game_.FindEngine()) SaveCrystalEarningData(engine->GetCrystalEarningData());
-    game_.Prefs().Flush();
+    prefs_.Flush();
 }
 
 void GameDataController::ResetGame() {
     // Counted before anything is cleared: it says how many purchased lists there are.
     const int workers = GetWorkersAmount();
-    // Built before the saved coins go, so Bitcoin's saved amount is in memory to be kept.
-    CryptaData& coins = game_.Crypta();
-    PreferenceStore& prefs = game_.Prefs();
-    prefs.Delete(keys::money.name);
-    for (int workerId = 0; workerId <= workers; ++workerId) prefs.Delete(PurchasedItemListName(workerId));
+    prefs_.Delete(keys::money.name);
+    for (int workerId = 0; workerId <= workers; ++workerId) prefs_.Delete(PurchasedItemListName(workerId));
     for (const char* key : {keys::itemSelectedByWorkersList.name, keys::itemRemoveList.name,
                             keys::minedCryptaAmountList.name, keys::bonusMiningLevelList.name,
                             keys::workerMiningDataList.name, keys::totalMiningAmount.name, keys::autoSale.name})
-        prefs.Delete(key);
-    game_.Workers().ResetWorkerMiningDataList();
-    game_.Workers().ResetTotalWorkerMined();
-    coins.ResetMinedCrypta();
-    if (MiningEngineController* engine = game_.FindEngine()) engine->DisableInvokeAutoSale();
+        prefs_.Delete(key);
+    if (workerTallies_) {
+        workerTallies_->ResetWorkerMiningDataList();
+        workerTallies_->ResetTotalWorkerMined();
+    }
+    for (RunMemory* part : runMemory_) part->ResetRunMemory();
 }
 
 void GameDataController::IsOfflineMiningVisible() {

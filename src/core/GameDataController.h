@@ -9,8 +9,13 @@
 
 namespace dv {
 
-class Game;
+class Clock;
+class Device;
+class Localization;
 class MoneyView;
+class PreferenceStore;
+class RunMemory;
+class WorkerTallies;
 
 // The game-state store: the one facade over the save. Almost nothing is kept here;
 // each read goes to the save and parses again, each change writes at once. A stored
@@ -18,7 +23,13 @@ class MoneyView;
 // The Game owns the one store, so there is no self-registering single instance here.
 class GameDataController {
 public:
-    explicit GameDataController(Game& game);
+    GameDataController(PreferenceStore& prefs, const Clock& clock, const Device& device, Localization& localization);
+
+    // What lives in memory between saves registers here, in the order the saves write it.
+    void AddRunMemory(RunMemory& part) { runMemory_.push_back(&part); }
+    // The worker catalogue; without one there are no workers.
+    void SetWorkerTallies(WorkerTallies& tallies) { workerTallies_ = &tallies; }
+    PreferenceStore& Prefs() const { return prefs_; }
 
     // The start-up checks: pending offline earnings, then the stored language.
     void Start();
@@ -169,7 +180,12 @@ private:
     static std::string PurchasedItemListName(int workerId);
     DateTime Now() const;
 
-    Game& game_;
+    PreferenceStore& prefs_;
+    const Clock& clock_;
+    const Device& device_;
+    Localization& localization_;
+    std::vector<RunMemory*> runMemory_;
+    WorkerTallies* workerTallies_ = nullptr;
     MoneyView* interfaceController_ = nullptr;
     bool isAutoMiningEnabled_ = false;
     bool isWorkerMiningYield_ = true;

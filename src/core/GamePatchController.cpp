@@ -1,6 +1,5 @@
 #include "core/GamePatchController.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/SavedKeys.h"
 #include "platform/Clock.h"
@@ -10,10 +9,10 @@ namespace dv {
 
 // "Now" is read afresh for every time, as each would be set by its own feature.
 void GamePatchController::ApplyTimePatch() {
-    PreferenceStore& prefs = game_.Prefs();
+    PreferenceStore& prefs = data_.Prefs();
     if (prefs.GetInt(keys::applyPatchTime.name, keys::applyPatchTime.defaultValue) != 0) return;
-    GameDataController& data = game_.Data();
-    const Clock& clock = game_.GetClock();
+    GameDataController& data = data_;
+    const Clock& clock = clock_;
     data.SetBoostEndTime(clock.Now());
     data.SetLastPlayedTime();
     data.SetNewGiftZoneUpdateTime(true);

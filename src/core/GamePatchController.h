@@ -2,19 +2,21 @@
 
 namespace dv {
 
-class Game;
+class Clock;
+class GameDataController;
 
 // The one-time patch of stored times on a new install: no boost running, no offline
 // earnings, the gift zone due at once, the top list and the free gift counted as just
 // done, the dropping-gift clock started. Runs once per install.
 class GamePatchController {
 public:
-    explicit GamePatchController(Game& game) : game_(game) {}
+    GamePatchController(GameDataController& data, const Clock& clock) : data_(data), clock_(clock) {}
 
     void ApplyTimePatch();
 
 private:
-    Game& game_;
+    GameDataController& data_;
+    const Clock& clock_;
 };
 
 }  // namespace dv

@@ -6,6 +6,16 @@
 
 namespace dv {
 
+// The names the game loads its screens by.
+namespace scenes {
+inline constexpr const char* kPreload = "preload";
+inline constexpr const char* kStart = "start";
+inline constexpr const char* kHome = "home";
+// The main screen answers to this name too.
+inline constexpr const char* kHomeCapital = "Home";
+inline constexpr const char* kUpgrade = "upgrade";
+}  // namespace scenes
+
 // Named whole numbers handed from one screen to the next; the Game keeps them across
 // scene changes.
 class Scenes {

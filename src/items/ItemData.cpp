@@ -1,8 +1,7 @@
 #include "items/ItemData.h"
 
-#include "core/Game.h"
-#include "core/GameDataController.h"
 #include "coolers/CoolerData.h"
+#include "core/GameDataController.h"
 #include "lab/GameUpgradeData.h"
 #include "platform/Localization.h"
 
@@ -96,7 +95,11 @@ int SavedBatteryLevel(const std::vector<int>& inserted, int index) {
 
 }  // namespace
 
-ItemData::ItemData(Game& game) : game_(game) { UpdateItemsListData(); }
+ItemData::ItemData(const GameDataController& data, const Localization& localization, const GameUpgradeData& lab,
+                   const CoolerData& coolers)
+    : data_(data), localization_(localization), lab_(lab), coolers_(coolers) {
+    UpdateItemsListData();
+}
 
 const Item* ItemData::GetItem(int level) const {
     auto it = itemList_.find(level);
@@ -108,9 +111,9 @@ void ItemData::UpdateItemsListData() { ItemsListData(); }
 // Assigning over the existing entries keeps every Item where it was, so a screen
 // still holding one sees the new values instead of a dangling object.
 void ItemData::ItemsListData() {
-    const std::vector<int> inserted = game_.Data().GetInsertedItemList();
+    const std::vector<int> inserted = data_.GetInsertedItemList();
     const double reduction = GetItemReduction();
-    const Localization& localization = game_.GetLocalization();
+    const Localization& localization = localization_;
     for (const ItemRow& row : ItemTable()) {
         itemList_.insert_or_assign(
             row.index, Item{row.index, localization.Translate(row.titleKey), row.priceBase, row.priceBase * reduction,
@@ -119,7 +122,7 @@ void ItemData::ItemsListData() {
 }
 
 void ItemData::UpdateItemsListDataBatteries() {
-    const std::vector<int> inserted = game_.Data().GetInsertedItemList();
+    const std::vector<int> inserted = data_.GetInsertedItemList();
     for (auto& [index, item] : itemList_) item.UpdateInsertedBatteryLevel(SavedBatteryLevel(inserted, index));
 }
 
@@ -129,13 +132,13 @@ void ItemData::UpdateItemsListDataPrice() {
 }
 
 void ItemData::TranslateItemsList() {
-    const Localization& localization = game_.GetLocalization();
+    const Localization& localization = localization_;
     for (auto& [index, item] : itemList_) item.UpdateTitle(localization.Translate(RowOf(index).titleKey));
 }
 
 double ItemData::GetItemReduction() const {
-    const double lab = game_.Lab().GetGameUpgrade(kReductionLabUpgrade).GetCurrentUpgradeData().amount;
-    const double cooler = game_.Coolers().GetCooler(kReductionCooler).GetCurrentUpgradeData();
+    const double lab = lab_.GetGameUpgrade(kReductionLabUpgrade).GetCurrentUpgradeData().amount;
+    const double cooler = coolers_.GetCooler(kReductionCooler).GetCurrentUpgradeData();
     return OneWhenZero(lab) * OneWhenZero(cooler);
 }
 

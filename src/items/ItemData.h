@@ -8,7 +8,10 @@
 
 namespace dv {
 
-class Game;
+class CoolerData;
+class GameDataController;
+class GameUpgradeData;
+class Localization;
 
 // The 52 mining items. Built in full when first used, which reads the coolers
 // and the lab first, so the start-up order coolers, lab, items holds by itself.
@@ -16,7 +19,8 @@ class ItemData {
 public:
     static constexpr int kItemCount = 52;
 
-    explicit ItemData(Game& game);
+    ItemData(const GameDataController& data, const Localization& localization, const GameUpgradeData& lab,
+             const CoolerData& coolers);
 
     const std::map<int, Item>& GetItemList() const { return itemList_; }
     // Null outside 1..52.
@@ -36,7 +40,10 @@ private:
     void ItemsListData();
     double GetItemReduction() const;
 
-    Game& game_;
+    const GameDataController& data_;
+    const Localization& localization_;
+    const GameUpgradeData& lab_;
+    const CoolerData& coolers_;
     std::map<int, Item> itemList_;
 };
 

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 
-#include "core/Game.h"
+#include "core/FormulaRecalculation.h"
 #include "core/GameDataController.h"
 #include "items/Item.h"
 #include "items/ItemData.h"
-#include "market/CryptaData.h"
-#include "mining/MiningData.h"
 #include "platform/PreferenceStore.h"
 
 namespace dv {
@@ -21,17 +19,16 @@ int ItemPurchase::GetActiveItemId(const std::vector<bool>& purchasedItemList) {
 // One purchase lands whole in the save: a kill in the middle neither takes the money
 // without the item nor gives the item for nothing.
 void ItemPurchase::BuyItem(int workerId, const Item& item) {
-    game_.Prefs().Transaction([&] {
-        GameDataController& data = game_.Data();
+    data_.Prefs().Transaction([&] {
         GiveItem(workerId, item.GetIndex(), item.GetPrice());
-        game_.Mining().UpdateMiningFormula(workerId);
-        if (data.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
-        if (data.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
+        formula_.UpdateMiningFormula(workerId);
+        if (data_.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
+        if (data_.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
     });
 }
 
 void ItemPurchase::UpgradeOtherWorkers(const Item& item) {
-    GameDataController& data = game_.Data();
+    GameDataController& data = data_;
     const std::vector<int> selected = data.GetItemSelectedByWorkersList();
     // A damaged save may list more miners than were hired: nobody pays for those.
     const std::size_t miners = std::min(selected.size(), static_cast<std::size_t>(data.GetWorkersAmount()) + 1);
@@ -39,32 +36,32 @@ void ItemPurchase::UpgradeOtherWorkers(const Item& item) {
         if (item.GetPrice() > data.GetPlayerMoney() || selected[j] >= item.GetIndex()) continue;
         const int workerId = static_cast<int>(j);
         GiveItem(workerId, item.GetIndex(), item.GetPrice());
-        game_.Mining().UpdateMiningFormula(workerId);
+        formula_.UpdateMiningFormula(workerId);
     }
 }
 
 void ItemPurchase::BuyPreviousItems() {
-    GameDataController& data = game_.Data();
+    GameDataController& data = data_;
     const std::vector<int> selected = data.GetItemSelectedByWorkersList();
     const int playerItem = selected.empty() ? 1 : selected.front();
     const std::vector<bool> owned = data.GetPurchasedItemList(0);
-    for (const auto& [index, item] : game_.Items().GetItemList()) {
+    for (const auto& [index, item] : items_.GetItemList()) {
         if (index >= playerItem) break;
         const auto element = static_cast<std::size_t>(index - 1);
         if (element < owned.size() && owned[element]) continue;
         if (item.GetPrice() > data.GetPlayerMoney()) continue;
         GiveItem(0, index, item.GetPrice());
     }
-    game_.Mining().UpdateMiningFormula(0);
+    formula_.UpdateMiningFormula(0);
 }
 
 void ItemPurchase::RecalculateAfterPurchase() {
-    game_.Crypta().RecalculateMiningAmounts();
-    game_.Mining().UpdateMiningCoinsList();
+    formula_.RecalculateMiningAmounts();
+    formula_.UpdateMiningCoinsList();
 }
 
 void ItemPurchase::GiveItem(int workerId, int itemIndex, double price) {
-    GameDataController& data = game_.Data();
+    GameDataController& data = data_;
     data.UpdatePlayerMoneyBy(-price);
     data.UpdatePurchasedItemList(workerId, itemIndex, true);
     data.UpdateItemSelectedByWorker(workerId, itemIndex);

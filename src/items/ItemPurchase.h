@@ -4,7 +4,9 @@
 
 namespace dv {
 
-class Game;
+class FormulaRecalculation;
+class GameDataController;
+class ItemData;
 class Item;
 
 // What buying an item does to the game, apart from the screens: the money, the owned and
@@ -18,7 +20,8 @@ public:
     // Items this far above the active one show their hidden picture and no title.
     static constexpr int kVisibleItemsAhead = 3;
 
-    explicit ItemPurchase(Game& game) : game_(game) {}
+    ItemPurchase(GameDataController& data, const ItemData& items, FormulaRecalculation& formula)
+        : data_(data), items_(items), formula_(formula) {}
 
     // The highest owned item, 1 when none is owned.
     static int GetActiveItemId(const std::vector<bool>& purchasedItemList);
@@ -43,7 +46,9 @@ private:
     // Pays, marks owned and offers as mining item; draw lists are the caller's.
     void GiveItem(int workerId, int itemIndex, double price);
 
-    Game& game_;
+    GameDataController& data_;
+    const ItemData& items_;
+    FormulaRecalculation& formula_;
 };
 
 }  // namespace dv

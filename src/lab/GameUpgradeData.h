@@ -3,36 +3,41 @@
 #include <map>
 #include <vector>
 
+#include "core/LevelledCatalogue.h"
 #include "lab/GameUpgrade.h"
 
 namespace dv {
 
-class Game;
+class GameDataController;
 
-// The lab catalogue: nine upgrades keyed 1..9, each with its saved level. Built once at
-// start-up, after the coolers and before the items; levels survive resets.
+// The lab catalogue: nine upgrades keyed 1..9, each with its saved level. Loaded at start-up
+// after the coolers and before the items; levels survive resets.
 class GameUpgradeData {
 public:
     static constexpr int gameUpgradeCount = 9;
     static constexpr int highestLevel = 45;
+    // The upgrades a reset grants from: money, the workers' item, and how many workers.
+    static constexpr int kStartingMoney = 1;
+    static constexpr int kStartingItem = 2;
+    static constexpr int kStartingWorkersAmount = 3;
 
-    explicit GameUpgradeData(Game& game) : game_(game) {}
+    GameUpgradeData(const GameDataController& data, const Localization& localization);
 
     // Adds the nine upgrades with their saved levels; a second call adds nothing.
     void UpdateGameUpgradeListData();
     // Every upgrade, keyed by id.
-    const std::map<int, GameUpgrade>& GetDefaultGameUpgradeList() const { return gameUpgradeList_; }
+    const std::map<int, GameUpgrade>& GetDefaultGameUpgradeList() const { return catalogue_.List(); }
     // The upgrade with that id (1..9).
-    const GameUpgrade& GetGameUpgrade(int id) const { return gameUpgradeList_.at(id); }
+    const GameUpgrade& GetGameUpgrade(int id) const { return catalogue_.Get(id); }
     static std::vector<int> GetDefaultGameUpgradeLevelList() { return std::vector<int>(gameUpgradeCount, 1); }
     // Reloads every upgrade's level from the save.
     void UpdateGameUpgradeListLevel();
     // Re-translates every title and short title in the current language.
-    void TranslateCoolerUpgradeList();
+    void TranslateGameUpgradeList() { catalogue_.Translate(); }
 
 private:
-    Game& game_;
-    std::map<int, GameUpgrade> gameUpgradeList_;
+    const GameDataController& data_;
+    LevelledCatalogue<GameUpgrade> catalogue_;
 };
 
 }  // namespace dv

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "lab/SignificantDigits.h"
+#include "core/SignificantDigits.h"
 
 namespace dv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <string_view>
 
+#include "core/Levelled.h"
 #include "lab/UpgradeData.h"
 
 namespace dv {
@@ -10,11 +10,7 @@ namespace dv {
 // The fixed data of the nine lab upgrades: keys, text keys and level records.
 class GameUpgradeTable {
 public:
-    struct Names {
-        std::string_view key;
-        std::string_view titleKey;
-        std::string_view shortTitleKey;
-    };
+    using Names = LevelledNames;
 
     // Upgrade id 1..9.
     static const Names& GetNames(int id);

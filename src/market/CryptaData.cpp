@@ -2,14 +2,13 @@
 
 #include <array>
 
-#include "core/Game.h"
+#include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
 #include "core/SavedKeys.h"
-#include "coolers/CoolerData.h"
 #include "items/InsertBonusData.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
-#include "mining/MiningData.h"
+#include "market/CoinMiningFormula.h"
 #include "platform/Localization.h"
 
 namespace dv {
@@ -106,17 +105,25 @@ const CoinRow* FindRow(int cryptaId) {
 
 }  // namespace
 
-CryptaData::CryptaData(Game& game)
-    : game_(game),
+CryptaData::CryptaData(GameDataController& data, const Localization& localization, Random& random,
+                       const CoolerData& coolers, const GameUpgradeData& lab, const ItemData& items,
+                       const InsertBonusData& insertBonus)
+    : data_(data),
+      localization_(localization),
+      random_(random),
+      coolers_(coolers),
+      lab_(lab),
+      items_(items),
+      insertBonus_(insertBonus),
       defaultMinedCryptaAmountList_(keys::minedCryptaAmountList.Default()),
       defaultBonusMiningLevelList_(keys::bonusMiningLevelList.Default()) {
     BuildCatalogue();
 }
 
 void CryptaData::BuildCatalogue() {
-    const auto amounts = game_.Data().GetMinedCryptaAmountList();
-    const auto levels = game_.Data().GetBonusMiningLevelList();
-    const Localization& localization = game_.GetLocalization();
+    const auto amounts = data_.GetMinedCryptaAmountList();
+    const auto levels = data_.GetBonusMiningLevelList();
+    const Localization& localization = localization_;
     for (const CoinRow& row : kCoinTable) {
         const auto slot = static_cast<std::size_t>(row.id - 1);
         cryptaList_.emplace(row.id, Crypta{row.id, row.code, localization.Translate(row.nameKey),
@@ -148,7 +155,7 @@ double CryptaData::GetCryptaAmount(int cryptaId) const {
 
 void CryptaData::SaveCryptaMiningData() {
     for (const auto& [id, crypta] : cryptaList_) defaultMinedCryptaAmountList_[id - 1] = crypta.GetAmount();
-    game_.Data().SaveMinedCryptaAmountList(defaultMinedCryptaAmountList_);
+    data_.SaveMinedCryptaAmountList(defaultMinedCryptaAmountList_);
 }
 
 void CryptaData::ResetMinedCrypta() {
@@ -157,7 +164,7 @@ void CryptaData::ResetMinedCrypta() {
 }
 
 void CryptaData::RecalculateBonusMiningAmounts() {
-    const auto levels = game_.Data().GetBonusMiningLevelList();
+    const auto levels = data_.GetBonusMiningLevelList();
     for (std::size_t k = 0; k < levels.size(); ++k) {
         auto it = cryptaList_.find(static_cast<int>(k) + 1);
         if (it == cryptaList_.end()) continue;
@@ -168,7 +175,7 @@ void CryptaData::RecalculateBonusMiningAmounts() {
 }
 
 void CryptaData::TranslateCrypta() {
-    const Localization& localization = game_.GetLocalization();
+    const Localization& localization = localization_;
     for (auto& [id, crypta] : cryptaList_) {
         if (const CoinRow* row = FindRow(id)) crypta.UpdateName(localization.Translate(row->nameKey));
     }
@@ -176,8 +183,8 @@ void CryptaData::TranslateCrypta() {
 
 void CryptaData::RecalculateMiningAmounts() {
     const std::map<int, float> multipliers = GetCrystalMiningMultiplicatorData();
-    const GameUpgradeData& lab = game_.Lab();
-    const CoolerData& coolers = game_.Coolers();
+    const GameUpgradeData& lab = lab_;
+    const CoolerData& coolers = coolers_;
     const MiningBoosts boosts{
         .extraClickMining = lab.GetGameUpgrade(kLabExtraClickMining).GetCurrentUpgradeData().amount,
         .bonusCryptaAmount = lab.GetGameUpgrade(kLabBonusCryptaAmount).GetCurrentUpgradeData().amount,
@@ -187,8 +194,8 @@ void CryptaData::RecalculateMiningAmounts() {
     };
     for (auto& [id, crypta] : cryptaList_) {
         const MiningAmounts amounts =
-            id == kBitcoinId ? MiningData::BitcoinMiningAmounts(boosts)
-                             : MiningData::CoinMiningAmounts(boosts, crypta.GetBonusMining().multiplicator,
+            id == kBitcoinId ? CoinMiningFormula::BitcoinMiningAmounts(boosts)
+                             : CoinMiningFormula::CoinMiningAmounts(boosts, crypta.GetBonusMining().multiplicator,
                                                              MultiplierOf(multipliers, id));
         crypta.UpdatePlayerMining(amounts.playerMining);
         crypta.UpdatePlayerMiningBns(amounts.playerMiningBns);
@@ -198,14 +205,14 @@ void CryptaData::RecalculateMiningAmounts() {
 }
 
 void CryptaData::RecalculateBonusMiningChance() {
-    getBonusMiningChance_ = game_.Lab().GetGameUpgrade(kLabBonusCryptaChance).GetCurrentUpgradeData().amount;
+    getBonusMiningChance_ = lab_.GetGameUpgrade(kLabBonusCryptaChance).GetCurrentUpgradeData().amount;
 }
 
 // Only the battery in the player's best item counts; batteries left in lower items wait.
 std::map<int, float> CryptaData::GetCrystalMiningMultiplicatorData() {
-    const Item* best = game_.Items().GetItem(game_.Data().GetWorkerLevel(0));
+    const Item* best = items_.GetItem(data_.GetWorkerLevel(0));
     if (!best || best->GetInsertedBatteryLevel() == 0) return {{0, 0.0f}};
-    const InsertBonusData::Bonus& bonus = game_.InsertBonus().GetInsertBonusAmount(best->GetInsertedBatteryLevel());
+    const InsertBonusData::Bonus& bonus = insertBonus_.GetInsertBonusAmount(best->GetInsertedBatteryLevel());
     std::map<int, float> multipliers;
     int position = 1;
     for (const CoinWeight& entry : best->GetMiningCoins()) {

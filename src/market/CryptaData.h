@@ -3,16 +3,23 @@
 #include <map>
 #include <vector>
 
+#include "core/RunMemory.h"
 #include "market/Crypta.h"
 
 namespace dv {
 
-class Game;
+class CoolerData;
+class GameDataController;
+class GameUpgradeData;
+class InsertBonusData;
+class ItemData;
+class Localization;
+class Random;
 
 // The coin catalogue: the 54 coins with their held amounts, prices and bonus records.
 // Built on first use (after the store and the language); the held amounts then live
 // here and reach the save only through SaveCryptaMiningData.
-class CryptaData {
+class CryptaData : public RunMemory {
 public:
     static constexpr int kBitcoinId = 1;
     static constexpr int kCoinCount = 54;
@@ -20,7 +27,8 @@ public:
     static constexpr float changeCryptaPriceRepeatRate = 4;
     static constexpr float autoSaleRepeatRate = 7;
 
-    explicit CryptaData(Game& game);
+    CryptaData(GameDataController& data, const Localization& localization, Random& random, const CoolerData& coolers,
+               const GameUpgradeData& lab, const ItemData& items, const InsertBonusData& insertBonus);
 
     // Ids outside 1..54 are not coins; callers filter the no-coin draw before asking.
     Crypta& GetCoinData(int cryptaId);
@@ -36,6 +44,9 @@ public:
 
     void SaveCryptaMiningData();
     void ResetMinedCrypta();
+    // The held amounts are what the coin catalogue keeps in memory between saves.
+    void SaveRunMemory() override { SaveCryptaMiningData(); }
+    void ResetRunMemory() override { ResetMinedCrypta(); }
     void RecalculateBonusMiningAmounts();
     void TranslateCrypta();
 
@@ -56,14 +67,20 @@ public:
     void RecalculateCryptaSellRates(double boostMultiplicator);
     // One price change: every mined coin but Bitcoin moves to its base price times a
     // random factor; the price before is kept to tell whether the price went up.
-    void ChangeSellRate();
+    void ChangeSellRate(const std::map<int, bool>& miningCoins);
     static double UpgradedPrice(double defaultPrice, double priceBonusPercent, double crystalBonusPercent,
                                 double activeCrystals, double boostMultiplicator);
 
 private:
     void BuildCatalogue();
 
-    Game& game_;
+    GameDataController& data_;
+    const Localization& localization_;
+    Random& random_;
+    const CoolerData& coolers_;
+    const GameUpgradeData& lab_;
+    const ItemData& items_;
+    const InsertBonusData& insertBonus_;
     std::map<int, Crypta> cryptaList_;
     std::vector<double> defaultMinedCryptaAmountList_;
     std::vector<double> defaultBonusMiningLevelList_;

@@ -2,10 +2,8 @@
 
 #include "coolers/CoolerData.h"
 #include "core/Finite.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
-#include "mining/MiningData.h"
 #include "platform/Random.h"
 
 namespace dv {
@@ -28,10 +26,10 @@ double CryptaData::UpgradedPrice(double defaultPrice, double priceBonusPercent, 
 }
 
 void CryptaData::RecalculateCryptaSellRates(double boostMultiplicator) {
-    const CoolerData& coolers = game_.Coolers();
+    const CoolerData& coolers = coolers_;
     const double priceBonus = coolers.GetCooler(kCoolerCryptaPrice).GetCurrentUpgradeData();
     const double crystalBonus = coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
-    const double activeCrystals = game_.Data().GetPlayerActiveCrystals();
+    const double activeCrystals = data_.GetPlayerActiveCrystals();
     for (auto& [id, crypta] : cryptaList_) {
         CryptaPrice& price = crypta.GetCryptaPrice();
         price.upgradedPrice = FiniteOr(
@@ -41,9 +39,9 @@ void CryptaData::RecalculateCryptaSellRates(double boostMultiplicator) {
 }
 
 // Bitcoin keeps its table price: it is the currency of coolers and battery packs.
-void CryptaData::ChangeSellRate() {
-    Random& random = game_.GetRandom();
-    for (const auto& [id, mined] : game_.Mining().GetMiningCoinsList()) {
+void CryptaData::ChangeSellRate(const std::map<int, bool>& miningCoins) {
+    Random& random = random_;
+    for (const auto& [id, mined] : miningCoins) {
         if (id == kBitcoinId) continue;
         Crypta* crypta = FindCoinData(id);
         if (!crypta) continue;

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "platform/Clock.h"
@@ -17,15 +16,15 @@ constexpr double kNormalPrices = 1;
 }  // namespace
 
 void BoostMode::StartBoostMode() {
-    game_.Data().SetBoostEndTime(AddSeconds(game_.GetClock().Now(), boostTime));
-    game_.Crypta().RecalculateCryptaSellRates(boostPriceMultiplicator);
+    data_.SetBoostEndTime(AddSeconds(clock_.Now(), boostTime));
+    crypta_.RecalculateCryptaSellRates(boostPriceMultiplicator);
 }
 
-void BoostMode::StopBoostMode() { game_.Crypta().RecalculateCryptaSellRates(kNormalPrices); }
+void BoostMode::StopBoostMode() { crypta_.RecalculateCryptaSellRates(kNormalPrices); }
 
 int BoostMode::GetRemainingBoostTime() const {
-    const auto end = ParseDateTimeText(game_.Data().GetBoostEndTime());
-    return end ? RemainingTime(game_.GetClock().Now(), *end) : 0;
+    const auto end = ParseDateTimeText(data_.GetBoostEndTime());
+    return end ? RemainingTime(clock_.Now(), *end) : 0;
 }
 
 // The components of a time span carry its sign, so a past end gives 0 or less.

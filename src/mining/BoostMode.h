@@ -4,7 +4,9 @@
 
 namespace dv {
 
-class Game;
+class Clock;
+class CryptaData;
+class GameDataController;
 
 // Boost mode: every selling price times 4 for 300 seconds after a rewarded video. The end
 // is saved as "boostendtime", so a running boost shows again after a restart; the price
@@ -16,7 +18,8 @@ public:
     // A remaining time below this counts as no boost.
     static constexpr int minRunningBoostTime = 2;
 
-    explicit BoostMode(Game& game) : game_(game) {}
+    BoostMode(GameDataController& data, const Clock& clock, CryptaData& crypta)
+        : data_(data), clock_(clock), crypta_(crypta) {}
 
     void StartBoostMode();
     void StopBoostMode();
@@ -28,7 +31,9 @@ public:
     static int RemainingTime(DateTime now, DateTime end);
 
 private:
-    Game& game_;
+    GameDataController& data_;
+    const Clock& clock_;
+    CryptaData& crypta_;
 };
 
 }  // namespace dv

@@ -1,6 +1,5 @@
 #include "mining/MiningData.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgrade.h"
@@ -13,12 +12,13 @@ namespace {
 
 constexpr int kBitcoin = 1;
 constexpr int kFallbackItem = 1;  // every miner starts with item 1
-constexpr double kBaseMining = 1.3;
-constexpr double kPercentStep = 0.013;  // one percent of the base amount
 
 }  // namespace
 
-MiningData::MiningData(Game& game) : game_(game), random_(game.GetRandom()) {}
+MiningData::MiningData(const GameDataController& data, Random& random, CryptaData& crypta, const ItemData& items)
+    : data_(data), random_(random), crypta_(crypta), items_(items) {}
+
+void MiningData::RecalculateMiningAmounts() { crypta_.RecalculateMiningAmounts(); }
 
 std::vector<int> MiningData::BuildDrawList(const CoinWeights& weights) {
     std::vector<int> coins;
@@ -29,24 +29,6 @@ std::vector<int> MiningData::BuildDrawList(const CoinWeights& weights) {
     }
     if (coins.size() < kDrawListLength) coins.resize(kDrawListLength, kEmptyDraw);
     return coins;
-}
-
-MiningAmounts MiningData::CoinMiningAmounts(const MiningBoosts& boosts, double multiplicator,
-                                            double crystalMultiplier) {
-    const double tap = (kPercentStep * boosts.extraClickMining + kBaseMining) + kPercentStep * boosts.clickBonus;
-    const double bonus = kPercentStep * boosts.bonusCryptaAmount;
-    const double worker = multiplicator * kBaseMining;
-    return MiningAmounts{
-        .playerMining = tap * multiplicator * crystalMultiplier,
-        .playerMiningBns = bonus * (tap * multiplicator / 100) + tap * multiplicator * crystalMultiplier,
-        .workerMining = worker * crystalMultiplier,
-        .workerMiningBns = bonus * (worker / 100) + worker * crystalMultiplier,
-    };
-}
-
-MiningAmounts MiningData::BitcoinMiningAmounts(const MiningBoosts& boosts) {
-    const double btc = (kPercentStep * boosts.bitcoinGrowth + kBaseMining) + kPercentStep * boosts.bitcoinMining;
-    return MiningAmounts{btc, btc, btc, btc};
 }
 
 void MiningData::UpdateMiningFormula(int workerId) {
@@ -90,7 +72,7 @@ void MiningData::UpdateMiningCoinsList() {
         if (!item) continue;
         for (const CoinWeight& entry : item->GetMiningCoins()) coins[entry.cryptaId] = true;
     }
-    for (const auto& [id, crypta] : game_.Crypta().GetCryptaList()) {
+    for (const auto& [id, crypta] : crypta_.GetCryptaList()) {
         if (crypta.GetAmount() > 0) coins[id] = true;
     }
     miningCoins_ = SortMiningCoins(coins);
@@ -102,12 +84,12 @@ void MiningData::RecalculateWorkerMiningTime(const GameUpgrade& gameUpgrade) {
 }
 
 const std::map<int, Item>& MiningData::GetItemList() {
-    itemList_ = &game_.Items().GetItemList();
+    itemList_ = &items_.GetItemList();
     return *itemList_;
 }
 
 const std::vector<int>& MiningData::GetItemSelectedByWorkersList() {
-    itemSelectedByWorkersList_ = game_.Data().GetItemSelectedByWorkersList();
+    itemSelectedByWorkersList_ = data_.GetItemSelectedByWorkersList();
     return itemSelectedByWorkersList_;
 }
 

@@ -3,30 +3,16 @@
 #include <map>
 #include <vector>
 
+#include "core/FormulaRecalculation.h"
 #include "items/Item.h"
 
 namespace dv {
 
-class Game;
+class CryptaData;
+class GameDataController;
+class ItemData;
 class GameUpgrade;
 class Random;
-
-// The lab and cooler values that the mining amounts are made of, each in percent.
-struct MiningBoosts {
-    double extraClickMining = 0;    // lab 6
-    double bonusCryptaAmount = 0;   // lab 8
-    double bitcoinGrowth = 0;       // lab 9
-    double clickBonus = 0;          // cooler 1
-    double bitcoinMining = 0;       // cooler 4
-};
-
-// What one tap or one worker pass mines of a coin, without and with the bonus.
-struct MiningAmounts {
-    double playerMining = 0;
-    double playerMiningBns = 0;
-    double workerMining = 0;
-    double workerMiningBns = 0;
-};
 
 // What one act of mining can find: each miner's draw list, the set of mined
 // coins and the pause between two worker passes.
@@ -43,17 +29,17 @@ struct MiningAmounts {
 //   lab 7 raised                   CryptaData::RecalculateBonusMiningChance()
 //   lab 4 raised                   RecalculateWorkerMiningTime(lab upgrade 4)
 //   gift claimed                   UpdateMiningCoinsList()
-class MiningData {
+class MiningData : public FormulaRecalculation {
 public:
     static constexpr int kEmptyDraw = -1;
     // Shorter lists are padded with empty draws up to this length.
     static constexpr int kDrawListLength = 100;
     static constexpr float kDefaultWorkerMiningTime = 3;
 
-    explicit MiningData(Game& game);
+    MiningData(const GameDataController& data, Random& random, CryptaData& crypta, const ItemData& items);
 
     // Rebuilds the draw list of one miner (0 = the player).
-    void UpdateMiningFormula(int workerId);
+    void UpdateMiningFormula(int workerId) override;
     // The same for the player and workers 1..workersAmount, reading the saved item list once
     // instead of once per miner: what start-up and a reset run.
     void UpdateMiningFormulas(int workersAmount);
@@ -62,7 +48,8 @@ public:
     const std::vector<int>& GetWorkerCoins(int workerId) const;
     int GetWorkerCoinsCount(int workerId) const { return static_cast<int>(GetWorkerCoins(workerId).size()); }
 
-    void UpdateMiningCoinsList();
+    void UpdateMiningCoinsList() override;
+    void RecalculateMiningAmounts() override;
     const std::map<int, bool>& GetMiningCoinsList() const { return miningCoins_; }
     static std::map<int, bool> SortMiningCoins(const std::map<int, bool>& coins) { return coins; }
 
@@ -72,11 +59,6 @@ public:
     const std::map<int, Item>& GetItemList();
     const std::vector<int>& GetItemSelectedByWorkersList();
 
-    // A coin with bonus-mining factor m and battery factor l. The bonus part
-    // leaves l out, and workers get neither the tap upgrade nor the tap cooler.
-    static MiningAmounts CoinMiningAmounts(const MiningBoosts& boosts, double multiplicator, double crystalMultiplier);
-    // Bitcoin has one amount for every kind of pass and never a bonus.
-    static MiningAmounts BitcoinMiningAmounts(const MiningBoosts& boosts);
 
     // The draw list for a set of weights: each coin once per started hundredth,
     // padded with empty draws to 100 entries; longer lists stay whole.
@@ -86,8 +68,10 @@ private:
     void RebuildDrawList(int workerId);
     const Item* ItemOfMiner(int workerId) const;
 
-    Game& game_;
+    const GameDataController& data_;
     Random& random_;
+    CryptaData& crypta_;
+    const ItemData& items_;
     const std::map<int, Item>* itemList_ = nullptr;
     std::vector<int> itemSelectedByWorkersList_;
     std::vector<std::vector<int>> workerCoins_;  // miner -> draw list

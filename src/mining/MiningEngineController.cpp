@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/SavedKeys.h"
 #include "items/ItemData.h"
@@ -29,17 +28,23 @@ bool IsUsableCrystalProgress(const std::vector<double>& data) {
 
 }  // namespace
 
-MiningEngineController::MiningEngineController(Game& game) : game_(game), offlineMining_(game) {
-    GameDataController& data = game_.Data();
+MiningEngineController::MiningEngineController(const MiningEngineParts& parts)
+    : parts_(parts),
+      offlineMining_({parts.data, parts.clock, parts.crypta, parts.items, parts.mining, parts.lab}) {}
+
+void MiningEngineController::Start() {
+    if (started_) return;
+    started_ = true;
+    GameDataController& data = parts_.data;
     data.SetAutoMiningStatus(true);
-    game_.Coolers().UpdateCoolerUpgradeListData();
-    game_.Lab().UpdateGameUpgradeListData();
-    game_.Items().UpdateItemsListData();
-    game_.Mining().UpdateMiningCoinsList();
+    parts_.coolers.UpdateCoolerUpgradeListData();
+    parts_.lab.UpdateGameUpgradeListData();
+    parts_.items.UpdateItemsListData();
+    parts_.mining.UpdateMiningCoinsList();
     UpdateMiningFormula();
     SetCrystalEarningData();
     StartWorkersMining();
-    Scheduler& scheduler = game_.GetScheduler();
+    Scheduler& scheduler = parts_.scheduler;
     priceChange_ = scheduler.Repeat(0, CryptaData::changeCryptaPriceRepeatRate, [this] { StartCryptaPriceChange(); });
     periodicSave_ = scheduler.Repeat(0, saveGameStatsRepeatRate, [this] { SaveGameStats(); });
     UpdatePlayerLeaderboardData();
@@ -48,23 +53,23 @@ MiningEngineController::MiningEngineController(Game& game) : game_(game), offlin
 
 MiningEngineController::~MiningEngineController() {
     *alive_ = false;
-    Scheduler& scheduler = game_.GetScheduler();
+    Scheduler& scheduler = parts_.scheduler;
     for (TaskId id : {workersMining_, priceChange_, periodicSave_, autoSale_}) scheduler.Cancel(id);
 }
 
 // ---- mining ----
 
 void MiningEngineController::PlayerMines() {
-    UpdateCryptaAmount(game_.Mining().GetRandomCoin(kPlayer), kPlayer);
+    UpdateCryptaAmount(parts_.mining.GetRandomCoin(kPlayer), kPlayer);
 }
 
 double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId) {
     double amount = 0;
-    Crypta* coin = coinId >= 1 ? game_.Crypta().FindCoinData(coinId) : nullptr;
+    Crypta* coin = coinId >= 1 ? parts_.crypta.FindCoinData(coinId) : nullptr;
     if (coin) {
         bool isBonus = false;
         if (coinId != CryptaData::kBitcoinId)
-            isBonus = IsBonusPass(game_.Crypta().GetBonusMiningChance(), game_.GetRandom().Range(0, 99));
+            isBonus = IsBonusPass(parts_.crypta.GetBonusMiningChance(), parts_.random.Range(0, 99));
         if (workerId == kPlayer)
             amount = isBonus ? coin->GetPlayerMiningBns() : coin->GetPlayerMining();
         else
@@ -72,7 +77,7 @@ double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId) {
         coin->UpdateAmount(amount);
         UpdateCryptaOnScreen(coinId);
         if (workerId != kPlayer)
-            game_.Workers().UpdateMinedAmount(workerId, amount * coin->GetCryptaPrice().newPrice);
+            parts_.workers.UpdateMinedAmount(workerId, amount * coin->GetCryptaPrice().newPrice);
     }
     if (workerId == kPlayer)
         DropCoin(amount, coinId, kPlayer);
@@ -82,60 +87,65 @@ double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId) {
 }
 
 void MiningEngineController::UpdateMiningFormula() {
-    MiningData& mining = game_.Mining();
-    CryptaData& crypta = game_.Crypta();
-    mining.UpdateMiningFormulas(game_.Data().GetWorkersAmount());
+    MiningData& mining = parts_.mining;
+    CryptaData& crypta = parts_.crypta;
+    mining.UpdateMiningFormulas(parts_.data.GetWorkersAmount());
     crypta.RecalculateMiningAmounts();
     crypta.RecalculateBonusMiningChance();
-    mining.RecalculateWorkerMiningTime(game_.Lab().GetGameUpgrade(kLabWorkerSpeed));
+    mining.RecalculateWorkerMiningTime(parts_.lab.GetGameUpgrade(kLabWorkerSpeed));
     crypta.RecalculateCryptaSellRates(kNormalPrices);
 }
 
 void MiningEngineController::StartWorkersMining() {
     if (IsWorkersMiningRunning()) return;
-    workersMining_ = game_.GetScheduler().Start(WorkersMining());
+    workersMining_ = parts_.scheduler.Start(WorkersMining());
 }
 
 bool MiningEngineController::IsWorkersMiningRunning() const {
-    return workersMining_ != 0 && game_.GetScheduler().IsActive(workersMining_);
+    return workersMining_ != 0 && parts_.scheduler.IsActive(workersMining_);
 }
 
 // The interval is read at every wait, so a faster lab level counts from the next pass.
 Routine MiningEngineController::WorkersMining() {
-    Scheduler& scheduler = game_.GetScheduler();
+    Scheduler& scheduler = parts_.scheduler;
     do {
-        co_await scheduler.Wait(game_.Mining().GetWorkerMiningTime());
+        co_await scheduler.Wait(parts_.mining.GetWorkerMiningTime());
         MineWorkersPass();
-    } while (game_.Data().GetIsWorkerMiningYield());
+    } while (parts_.data.GetIsWorkerMiningYield());
 }
 
 void MiningEngineController::MineWorkersPass() {
-    const int workers = game_.Data().GetWorkersAmount();
-    MiningData& mining = game_.Mining();
+    const int workers = parts_.data.GetWorkersAmount();
+    MiningData& mining = parts_.mining;
     for (int workerId = 1; workerId <= workers; ++workerId) UpdateCryptaAmount(mining.GetRandomCoin(workerId), workerId);
 }
 
 // ---- recurring work ----
 
 void MiningEngineController::SaveGameStats() {
-    GameDataController& data = game_.Data();
+    GameDataController& data = parts_.data;
     // The held coins are saved here too, so a crash or a power cut costs at most a minute of mining.
-    game_.Crypta().SaveCryptaMiningData();
+    parts_.crypta.SaveCryptaMiningData();
     data.SaveWorkerMiningDataList();
     data.SaveTotalMiningAmount();
     data.SaveCrystalEarningData(crystalEarningData_);
     if (data.IsOfflineMiningCollected()) data.SetLastPlayedTime();
     // Into the save file itself: a damaged log can then cost at most the minute since.
-    game_.Prefs().Checkpoint();
+    parts_.data.Prefs().Checkpoint();
 }
 
-void MiningEngineController::StartCryptaPriceChange() { game_.Crypta().ChangeSellRate(); }
+void MiningEngineController::StartCryptaPriceChange() { parts_.crypta.ChangeSellRate(parts_.mining.GetMiningCoinsList()); }
+
+// Before the start there is no progress in memory, only the saved one.
+void MiningEngineController::SaveRunMemory() {
+    if (started_) parts_.data.SaveCrystalEarningData(crystalEarningData_);
+}
 
 // ---- crystal progress ----
 
 // A damaged progress (a step of 0 or below) would make the next sale count crystals forever.
 void MiningEngineController::SetCrystalEarningData() {
-    std::vector<double> saved = game_.Data().GetCrystalEarningData();
+    std::vector<double> saved = parts_.data.GetCrystalEarningData();
     if (!IsUsableCrystalProgress(saved)) saved = keys::crystalEarningData.Default();
     crystalEarningData_ = std::move(saved);
 }
@@ -154,7 +164,7 @@ void MiningEngineController::CrystalEarned() {
     const double step = crystalEarningData_[1] + crystalEarningData_[1] / 100 * crystalStepGrowthPercent;
     crystalEarningData_[0] = step;
     crystalEarningData_[1] = step;
-    GameDataController& data = game_.Data();
+    GameDataController& data = parts_.data;
     data.UpdatePlayerPassiveCrystalsBy(std::max(data.GetPlayerPassiveCrystals() / 100, 1.0));
     data.SaveCrystalEarningData(crystalEarningData_);
 }
@@ -162,15 +172,15 @@ void MiningEngineController::CrystalEarned() {
 // ---- selling ----
 
 void MiningEngineController::SellCryptaById(int cryptaId) {
-    Crypta* coin = game_.Crypta().FindCoinData(cryptaId);
+    Crypta* coin = parts_.crypta.FindCoinData(cryptaId);
     if (!coin) return;
     const double earned = coin->GetAmount() * coin->GetCryptaPrice().newPrice;
     // Coins are not given away for a sum the money cannot hold.
     if (!std::isfinite(earned)) return;
     coin->SetAmount(0);
     // The money and the crystals it earns land in the save together.
-    game_.Prefs().Transaction([&] {
-        game_.Data().UpdatePlayerMoneyBy(earned);
+    parts_.data.Prefs().Transaction([&] {
+        parts_.data.UpdatePlayerMoneyBy(earned);
         UpdateCrystalEarningData(earned);
     });
     UpdateCryptaOnScreen(cryptaId);
@@ -178,8 +188,8 @@ void MiningEngineController::SellCryptaById(int cryptaId) {
 
 // One press sells every coin, and the save takes all of it at once.
 void MiningEngineController::SellAllCrypta() {
-    game_.Prefs().Transaction([&] {
-        for (const auto& [id, coin] : game_.Crypta().GetCryptaList())
+    parts_.data.Prefs().Transaction([&] {
+        for (const auto& [id, coin] : parts_.crypta.GetCryptaList())
             if (coin.GetCode() != "btc" && coin.GetAmount() > 0) SellCryptaById(id);
     });
 }
@@ -188,14 +198,14 @@ void MiningEngineController::AutoSaleByAnyPrice() { SellAllCrypta(); }
 
 // Only a price that has just gone up sells; coins whose price never moves never qualify.
 void MiningEngineController::AutoSaleByGoodPrice() {
-    for (const auto& [id, coin] : game_.Crypta().GetCryptaList()) {
+    for (const auto& [id, coin] : parts_.crypta.GetCryptaList()) {
         const CryptaPrice& price = coin.GetCryptaPrice();
         if (coin.GetCode() != "btc" && coin.GetAmount() > 0 && price.newPrice > price.oldPrice) SellCryptaById(id);
     }
 }
 
 void MiningEngineController::StartCryptaAutoSale() {
-    const AutoSale autoSale = game_.Data().GetAutoSale();
+    const AutoSale autoSale = parts_.data.GetAutoSale();
     if (autoSale.isSellByAnyPrice)
         InvokeAutoSaleAnyPrice();
     else if (autoSale.isSellByGoodPrice)
@@ -209,16 +219,16 @@ void MiningEngineController::InvokeAutoSaleGoodPrice() { InvokeAutoSale(&MiningE
 // Starting one sale ends the other: two timers would sell twice as often.
 void MiningEngineController::InvokeAutoSale(void (MiningEngineController::*sale)()) {
     DisableInvokeAutoSale();
-    autoSale_ = game_.GetScheduler().Repeat(0, CryptaData::autoSaleRepeatRate, [this, sale] { (this->*sale)(); });
+    autoSale_ = parts_.scheduler.Repeat(0, CryptaData::autoSaleRepeatRate, [this, sale] { (this->*sale)(); });
 }
 
 void MiningEngineController::DisableInvokeAutoSale() {
-    game_.GetScheduler().Cancel(autoSale_);
+    parts_.scheduler.Cancel(autoSale_);
     autoSale_ = 0;
 }
 
 bool MiningEngineController::IsAutoSaleRunning() const {
-    return autoSale_ != 0 && game_.GetScheduler().IsActive(autoSale_);
+    return autoSale_ != 0 && parts_.scheduler.IsActive(autoSale_);
 }
 
 // ---- screens ----
@@ -240,9 +250,9 @@ void MiningEngineController::DropCoin(double amount, int coinId, int workerId) {
 // Without an effect on screen there is nothing to delay.
 void MiningEngineController::DropCoinDelayed(double amount, int coinId, int workerId) {
     if (!emitterController_) return;
-    const float delay = game_.GetRandom().RangeF(0, maxWorkerDropDelay);
+    const float delay = parts_.random.RangeF(0, maxWorkerDropDelay);
     std::weak_ptr<bool> alive = alive_;
-    game_.GetScheduler().After(delay, [this, alive, amount, coinId, workerId] {
+    parts_.scheduler.After(delay, [this, alive, amount, coinId, workerId] {
         if (auto engine = alive.lock(); engine && *engine) DropCoin(amount, coinId, workerId);
     });
 }

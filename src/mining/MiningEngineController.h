@@ -3,12 +3,21 @@
 #include <memory>
 #include <vector>
 
+#include "core/RunMemory.h"
 #include "mining/OfflineMining.h"
 #include "platform/Scheduler.h"
 
 namespace dv {
 
-class Game;
+class Clock;
+class CoolerData;
+class CryptaData;
+class GameDataController;
+class GameUpgradeData;
+class ItemData;
+class MiningData;
+class Random;
+class WorkerData;
 
 // The coin list on screen: the engine asks it to refresh one coin's held amount.
 class CryptaListView {
@@ -30,11 +39,25 @@ struct TouchPoint {
     float y = 0;
 };
 
+// What the engine works with: the store, the platform's timers, and the catalogues.
+struct MiningEngineParts {
+    GameDataController& data;
+    Scheduler& scheduler;
+    Random& random;
+    const Clock& clock;
+    CryptaData& crypta;
+    MiningData& mining;
+    ItemData& items;
+    WorkerData& workers;
+    CoolerData& coolers;
+    GameUpgradeData& lab;
+};
+
 // The running game's heart: every act of mining, the worker loop, the price change,
 // the periodic save, the crystal progress and the bank's selling. The Game owns the
-// one engine; creating it loads the catalogues, computes the mining formula and starts
+// one engine; starting it loads the catalogues, computes the mining formula and starts
 // the recurring work, destroying it stops all of that.
-class MiningEngineController {
+class MiningEngineController : public RunMemory {
 public:
     static constexpr double saveGameStatsRepeatRate = 60;
     // A worker's coin falls at a random moment within this many seconds of its pass.
@@ -42,10 +65,19 @@ public:
     // Each crystal needs this many percent more sales than the one before.
     static constexpr double crystalStepGrowthPercent = 2.145;
 
-    explicit MiningEngineController(Game& game);
-    ~MiningEngineController();
+    explicit MiningEngineController(const MiningEngineParts& parts);
+    ~MiningEngineController() override;
     MiningEngineController(const MiningEngineController&) = delete;
     MiningEngineController& operator=(const MiningEngineController&) = delete;
+
+    // The start-up's share of the engine; a second call does nothing.
+    void Start();
+    bool IsStarted() const { return started_; }
+
+    // The crystal progress is what the engine keeps in memory between saves; a reset
+    // stops the automatic sale, whose choice the store forgot.
+    void SaveRunMemory() override;
+    void ResetRunMemory() override { DisableInvokeAutoSale(); }
 
     // Mining.
     void PlayerMines();
@@ -101,8 +133,9 @@ private:
     // Where the top-list upload starts once the leaderboard client exists.
     void UpdatePlayerLeaderboardData();
 
-    Game& game_;
+    MiningEngineParts parts_;
     OfflineMining offlineMining_;
+    bool started_ = false;
     std::vector<double> crystalEarningData_;
     CryptaListView* cryptaList_ = nullptr;
     CoinDropView* emitterController_ = nullptr;

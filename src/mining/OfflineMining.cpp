@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
@@ -29,23 +28,23 @@ double OfflineMining::OfflinePasses(double seconds, double workerSpeedMillisecon
 // A lab level without a record reads as 0 ms; the workers then go at the engine's pace
 // instead of earning without end.
 double OfflineMining::WorkerSpeedMilliseconds() {
-    const double speed = game_.Lab().GetGameUpgrade(kLabWorkerSpeed).GetCurrentUpgradeData().amount;
-    return speed > 0 ? speed : game_.Mining().GetWorkerMiningTime() * 1000.0;
+    const double speed = parts_.lab.GetGameUpgrade(kLabWorkerSpeed).GetCurrentUpgradeData().amount;
+    return speed > 0 ? speed : parts_.mining.GetWorkerMiningTime() * 1000.0;
 }
 
 bool OfflineMining::CalculateOfflineMining() {
     offlineMinedCryptaList_.clear();
-    GameDataController& data = game_.Data();
+    GameDataController& data = parts_.data;
     const int workers = data.GetWorkersAmount();
     if (workers < 1) return false;
     const auto lastPlayed = ParseDateTimeText(data.GetLastPlayedTime());
     if (!lastPlayed) return false;
-    const double seconds = SecondsBetween(*lastPlayed, game_.GetClock().Now());
+    const double seconds = SecondsBetween(*lastPlayed, parts_.clock.Now());
     if (seconds < minOfflineSeconds) return false;
     const double passes = OfflinePasses(seconds, WorkerSpeedMilliseconds());
     const std::vector<int> selected = data.GetItemSelectedByWorkersList();
-    const ItemData& items = game_.Items();
-    CryptaData& crypta = game_.Crypta();
+    const ItemData& items = parts_.items;
+    CryptaData& crypta = parts_.crypta;
     for (int workerId = 1; workerId <= workers && workerId < static_cast<int>(selected.size()); ++workerId) {
         const Item* item = items.GetItem(selected[workerId]);
         if (!item) continue;
@@ -82,10 +81,10 @@ void OfflineMining::CollectOfflineCoinsDoubled(const OfflineAmounts& amounts) {
 // Taking the earnings ends the offline period: from now on the saves move its start along.
 // The coins are saved with it, or a crash before the next save would lose the whole period.
 void OfflineMining::Credit(const OfflineAmounts& amounts, double factor) {
-    CryptaData& crypta = game_.Crypta();
+    CryptaData& crypta = parts_.crypta;
     for (const auto& [cryptaId, amount] : amounts) crypta.UpdateCryptaAmount(cryptaId, amount * factor);
     crypta.SaveCryptaMiningData();
-    GameDataController& data = game_.Data();
+    GameDataController& data = parts_.data;
     data.SetIsOfflineMiningCollected(true);
     data.SetLastPlayedTime();
 }

@@ -5,7 +5,22 @@
 
 namespace dv {
 
-class Game;
+class Clock;
+class CryptaData;
+class GameDataController;
+class GameUpgradeData;
+class ItemData;
+class MiningData;
+
+// What the offline earnings are computed from.
+struct OfflineMiningParts {
+    GameDataController& data;
+    const Clock& clock;
+    CryptaData& crypta;
+    const ItemData& items;
+    const MiningData& mining;
+    const GameUpgradeData& lab;
+};
 
 // Coin id and amount, in the order the coins were first found.
 using OfflineAmounts = std::vector<std::pair<int, double>>;
@@ -25,7 +40,7 @@ public:
     // Less time away than this earns nothing.
     static constexpr double minOfflineSeconds = 10;
 
-    explicit OfflineMining(Game& game) : game_(game) {}
+    explicit OfflineMining(const OfflineMiningParts& parts) : parts_(parts) {}
 
     // Recomputes the amounts since "lastplayedtime"; when there are any and a panel is
     // registered, the panel shows them. True when there are any.
@@ -45,7 +60,7 @@ private:
     void AddAmount(int cryptaId, double amount);
     double WorkerSpeedMilliseconds();
 
-    Game& game_;
+    OfflineMiningParts parts_;
     OfflineAmounts offlineMinedCryptaList_;
     OfflineMiningView* panel_ = nullptr;
 };

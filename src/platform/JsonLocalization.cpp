@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
+
+#include "platform/sdl/AssetPaths.h"
 
 namespace dv {
 
@@ -20,10 +21,7 @@ bool IsSafeCode(const std::string& code) {
 
 }  // namespace
 
-std::filesystem::path JsonLocalization::DefaultFolder() {
-    if (const char* dir = std::getenv("DIGVAULT_ASSETS_DIR"); dir && *dir) return std::filesystem::path(dir) / "i18n";
-    return std::filesystem::path(DV_ASSETS_DIR) / "i18n";
-}
+std::filesystem::path JsonLocalization::DefaultFolder() { return AssetsDir() / "i18n"; }
 
 JsonLocalization::JsonLocalization(std::filesystem::path folder, LogSink log)
     : folder_(std::move(folder)), log_(std::move(log)) {

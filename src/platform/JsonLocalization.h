@@ -18,7 +18,7 @@ public:
     using Table = std::map<std::string, std::string>;
 
     explicit JsonLocalization(std::filesystem::path folder = DefaultFolder(), LogSink log = {});
-    // $DIGVAULT_ASSETS_DIR/i18n, else the source tree's assets/i18n.
+    // i18n/ in the assets folder the game found (AssetsDir).
     static std::filesystem::path DefaultFolder();
 
     void SetLanguage(const std::string& code) override;

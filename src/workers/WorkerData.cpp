@@ -4,9 +4,8 @@
 #include <string>
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
-#include "lab/SignificantDigits.h"
+#include "core/SignificantDigits.h"
 #include "platform/Localization.h"
 
 namespace dv {
@@ -56,10 +55,11 @@ int PicIdOf(int workerId) { return (workerId - 1) % WorkerData::kAvatarCount + 1
 
 }  // namespace
 
-WorkerData::WorkerData(Game& game)
-    : game_(game),
-      totalWorkerMined_(game.Data().GetTotalMiningAmount()),
-      workerMiningDataList_(game.Data().GetWorkerMiningDataList()) {
+WorkerData::WorkerData(const GameDataController& data, const Localization& localization, const CoolerData& coolers)
+    : localization_(localization),
+      coolers_(coolers),
+      totalWorkerMined_(data.GetTotalMiningAmount()),
+      workerMiningDataList_(data.GetWorkerMiningDataList()) {
     // Only a damaged save hires more workers than the table has.
     if (workerMiningDataList_.size() > kWorkerCount) workerMiningDataList_.resize(kWorkerCount);
 }
@@ -73,7 +73,7 @@ const std::map<int, Worker>& WorkerData::GetWorkerList() {
 // only in the next run.
 void WorkerData::WorkerListData() {
     const double reduction = GetWorkerReduction();
-    const Localization& localization = game_.GetLocalization();
+    const Localization& localization = localization_;
     for (int id = 1; id <= kWorkerCount; ++id) {
         const double priceBase = PriceBaseOf(id);
         workerList_.insert_or_assign(
@@ -82,7 +82,7 @@ void WorkerData::WorkerListData() {
 }
 
 double WorkerData::GetWorkerReduction() const {
-    const double value = game_.Coolers().GetCooler(kReductionCooler).GetCurrentUpgradeData();
+    const double value = coolers_.GetCooler(kReductionCooler).GetCurrentUpgradeData();
     return value == 0 ? 1 : value;
 }
 

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "core/Game.h"
+#include "core/FormulaRecalculation.h"
 #include "core/GameDataController.h"
-#include "core/RunReset.h"
 #include "lab/GameUpgradeData.h"
-#include "mining/MiningData.h"
 #include "platform/PreferenceStore.h"
 #include "workers/WorkerData.h"
 
@@ -21,8 +19,8 @@ constexpr int kFirstItem = 1;
 // Read at its current level each time, so lab levels bought since the last reset lower
 // the position too.
 int WorkerHire::HirePosition() const {
-    const int hired = game_.Data().GetWorkersAmount();
-    const double granted = game_.Lab().GetGameUpgrade(RunReset::kLabStartingWorkersAmount).GetCurrentUpgradeData().amount;
+    const int hired = data_.GetWorkersAmount();
+    const double granted = lab_.GetGameUpgrade(GameUpgradeData::kStartingWorkersAmount).GetCurrentUpgradeData().amount;
     const int position = std::max(1, hired + 1 - static_cast<int>(granted));
     if (hired >= WorkerData::kWorkerCount || position > WorkerData::kWorkerCount) return 0;
     return position;
@@ -31,21 +29,20 @@ int WorkerHire::HirePosition() const {
 double WorkerHire::GetNewWorkerPrice() const {
     const int position = HirePosition();
     if (position == 0) return 0;
-    return game_.Workers().GetWorkerList().at(position).GetPrice();
+    return workers_.GetWorkerList().at(position).GetPrice();
 }
 
 int WorkerHire::HireNewWorker(double price) {
     if (!IsNewWorkerAvailable()) return 0;
-    GameDataController& data = game_.Data();
-    game_.Workers().HireNewWorker();
-    const int workerId = data.GetWorkersAmount();
+    workers_.HireNewWorker();
+    const int workerId = data_.GetWorkersAmount();
     // The price and the new worker's item land in the save together.
-    game_.Prefs().Transaction([&] {
-        data.UpdatePlayerMoneyBy(-price);
+    data_.Prefs().Transaction([&] {
+        data_.UpdatePlayerMoneyBy(-price);
         // The purchased list already holds item 1 by its default.
-        data.UpdateItemSelectedByWorker(workerId, kFirstItem);
+        data_.UpdateItemSelectedByWorker(workerId, kFirstItem);
     });
-    game_.Mining().UpdateMiningFormula(workerId);
+    formula_.UpdateMiningFormula(workerId);
     return workerId;
 }
 

@@ -2,13 +2,17 @@
 
 namespace dv {
 
-class Game;
+class FormulaRecalculation;
+class GameDataController;
+class GameUpgradeData;
+class WorkerData;
 
 // Hiring the next worker of the table for money. Workers the lab grants free at a reset
 // do not count towards the price: the first paid hire costs row 1 again.
 class WorkerHire {
 public:
-    explicit WorkerHire(Game& game) : game_(game) {}
+    WorkerHire(GameDataController& data, WorkerData& workers, const GameUpgradeData& lab, FormulaRecalculation& formula)
+        : data_(data), workers_(workers), lab_(lab), formula_(formula) {}
 
     // The price of the next hire, worker reduction included; 0 when the table is used up.
     double GetNewWorkerPrice() const;
@@ -21,7 +25,10 @@ private:
     // The table row the next hire costs, or 0 when there is none.
     int HirePosition() const;
 
-    Game& game_;
+    GameDataController& data_;
+    WorkerData& workers_;
+    const GameUpgradeData& lab_;
+    FormulaRecalculation& formula_;
 };
 
 }  // namespace dv

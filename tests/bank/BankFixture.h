@@ -16,7 +16,7 @@ namespace dv::test {
 class BankTest : public ScreenTest {
 protected:
     // Up before any screen, so its first price change has passed once a screen is shown.
-    BankTest() { game.Engine(); }
+    BankTest() { game.Engine().Start(); }
 
     MiningEngineController& Engine() { return game.Engine(); }
     Crypta& Coin(int id) { return game.Crypta().GetCoinData(id); }

@@ -148,57 +148,16 @@ TEST_F(CoolerDataTest, RecordsCarryTheirLevel) {
     }
 }
 
-TEST(CoolerLevels, SavedLevelsAreLoadedAtBuildAndReloadedOnRequest) {
+// How saved levels read and what they are worth; loading and translating are the levelled
+// catalogue's, tested for coolers and the lab together.
+TEST(CoolerLevels, SavedLevelsGiveTheirValues) {
     test::TestPlatform tp;
-    {
-        Game game{tp.Parts()};
-        const Cooler& cooler = game.Coolers().GetCooler(7);
-        game.Data().SetCoolerUpgradeLevel(7, 2);
-        game.Data().SetCoolerUpgradeLevel(9, 80);
-        EXPECT_EQ(cooler.GetLevel(), 1) << "a level changes only when the saved list is reloaded";
-        game.Coolers().UpdateCoolerUpgradeListLevel();
-        EXPECT_EQ(cooler.GetLevel(), 2);
-        EXPECT_EQ(cooler.GetCurrentUpgradeData(), 0.5);
-    }
-    Game next{tp.Parts()};
-    EXPECT_EQ(next.Coolers().GetCooler(7).GetLevel(), 2);
-    EXPECT_EQ(next.Coolers().GetCooler(9).GetCurrentUpgradeData(), 79);
-    EXPECT_EQ(next.Coolers().GetCooler(9).GetAfterUpgradeAmount(), 80);
-}
-
-TEST(CoolerLevels, DamagedLevelsStayWithinTheRecords) {
-    test::TestPlatform tp;
-    tp.prefs.SetString("coolerupgradelevellist", R"({"Items":[0, -3, 81, 5000, 12]})");
+    tp.prefs.SetString("coolerupgradelevellist", R"({"Items":[1, 1, 1, 1, 1, 1, 2, 1, 80]})");
     Game game{tp.Parts()};
-    const int expected[] = {1, 1, 80, 80, 12, 1, 1, 1, 1};
-    for (int id = 1; id <= 9; ++id) EXPECT_EQ(game.Coolers().GetCooler(id).GetLevel(), expected[id - 1]) << id;
-    EXPECT_EQ(game.Coolers().GetCooler(4).GetAfterUpgradeAmount(), 2.1e9);
-}
-
-// Answers with the language and the key, so a test sees which language a text came from.
-class TaggedLocalization : public Localization {
-public:
-    void SetLanguage(const std::string& code) override { language_ = code; }
-    std::string Language() const override { return language_; }
-    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
-
-private:
-    std::string language_ = "en";
-};
-
-TEST(CoolerTexts, TitlesAndEffectsFollowTheLanguage) {
-    test::TestPlatform tp;
-    TaggedLocalization localization;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, localization}};
-    const Cooler& first = game.Coolers().GetCooler(1);
-    EXPECT_EQ(first.GetCoolerKey(), "clickbonus");
-    EXPECT_EQ(first.GetTitle(), localization.Language() + ":1_CLICK_BONUS");
-    localization.SetLanguage("fr");
-    game.Coolers().TranslateCoolerUpgradeList();
-    const Cooler& last = game.Coolers().GetCooler(9);
-    EXPECT_EQ(last.GetCoolerKey(), "betterluck");
-    EXPECT_EQ(last.GetTitle(), "fr:9_BETTER_LUCK");
-    EXPECT_EQ(last.GetEffect(), "fr:9_CHANCE_TO_GET_BETTER");
+    EXPECT_EQ(game.Coolers().GetCooler(7).GetCurrentUpgradeData(), 0.5);
+    EXPECT_EQ(game.Coolers().GetCooler(9).GetCurrentUpgradeData(), 79);
+    EXPECT_EQ(game.Coolers().GetCooler(9).GetAfterUpgradeAmount(), 80);
+    EXPECT_EQ(game.Coolers().GetCooler(1).GetCoolerKey(), "clickbonus");
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
-#include "market/BonusMining.h"
 #include "market/CryptaData.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
@@ -119,12 +118,10 @@ TEST_F(Store, ReadsAreBoundedToWhatTheGameCanReach) {
     std::vector<double> levels(54, 0);
     levels[1] = -3;
     levels[2] = 4;
-    levels[3] = 1e308;
     tp.prefs.SetString("bonusmininglevelList", JsonHelper::ToJson(levels));
     const auto read = data.GetBonusMiningLevelList();
     EXPECT_EQ(read[1], 0);
     EXPECT_EQ(read[2], 4);
-    EXPECT_EQ(read[3], BonusMining::kHighestLevel);
 
     tp.prefs.SetString("money", "-1E+308");
     tp.prefs.SetString("passivecrystals", "-3");

@@ -1,8 +1,8 @@
 #include <vector>
 
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "core/GamePatchController.h"
-#include "core/RunReset.h"
+#include "mining/RunReset.h"
 #include "mining/EngineFixture.h"
 
 namespace dv {
@@ -10,7 +10,7 @@ namespace {
 
 class Reset : public test::EngineFixture {
 protected:
-    void ResetGame() { RunReset{*game}.ResetGame(); }
+    void ResetGame() { game->Reset().ResetGame(); }
 };
 
 TEST_F(Reset, PassiveCrystalsBecomeActiveWithCooler6sExtra) {
@@ -81,7 +81,7 @@ TEST_F(Reset, KeepsBitcoinAndTheCrystalProgressAndStopsTheAutomaticSale) {
 TEST(TimePatch, SetsTheSixTimesOnceOnANewInstall) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    GamePatchController patch{game};
+    GamePatchController patch{game.Data(), game.GetClock()};
     patch.ApplyTimePatch();
     EXPECT_EQ(tp.prefs.GetString("boostendtime", ""), "03/12/2024 10:00:00");
     EXPECT_EQ(tp.prefs.GetString("lastplayedtime", ""), "03/12/2024 10:00:00");
@@ -100,9 +100,9 @@ TEST(TimePatch, SetsTheSixTimesOnceOnANewInstall) {
 TEST(Lifecycle, StartUpBringsTheEngineUpThenPatchesAndQuitSavesEverything) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    GameLifecycle lifecycle{game};
+    GameLifecycle& lifecycle = game.Lifecycle();
     lifecycle.StartUp();
-    ASSERT_NE(game.FindEngine(), nullptr);
+    ASSERT_TRUE(game.Engine().IsStarted());
     EXPECT_EQ(tp.prefs.GetInt("apply_patch_time", 0), 1);
     game.Crypta().UpdateCryptaAmount(2, 5);
     game.Engine().PlayerMines();

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
+#include "game/Game.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/Crypta.h"
@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSourceDir = fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
+const fs::path kSourceDir = fs::path(DV_SOURCE_DIR) / "src";
 
 struct SourceFile {
     fs::path path;

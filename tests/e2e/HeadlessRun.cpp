@@ -75,7 +75,7 @@ DataDir::DataDir()
 
 DataDir::~DataDir() { fs::remove_all(path_); }
 
-fs::path ScriptPath(const std::string& name) { return fs::path(__FILE__).parent_path() / "scripts" / name; }
+fs::path ScriptPath(const std::string& name) { return fs::path(DV_SOURCE_DIR) / "tests/e2e/scripts" / name; }
 
 std::pair<int, std::string> RunBinary(const std::vector<std::string>& args, const fs::path& errFile) {
     std::string command = ShellQuoted(DV_BINARY);

@@ -9,7 +9,7 @@
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/OverlayController.h"
 #include "ui_screens/ScreenFixture.h"
 
 namespace dv::test {

@@ -1,5 +1,5 @@
 #include "HomeFixture.h"
-#include "ui/screens/MessagePopups.h"
+#include "ui/kit/MessagePopups.h"
 
 namespace dv::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "HomeFixture.h"
 #include "coolers/CoolerData.h"
 #include "coolers/screens/CoolerPanel.h"
-#include "ui/screens/MessagePopups.h"
+#include "ui/kit/MessagePopups.h"
 #include "ui/screens/UpgradeShopController.h"
 
 namespace dv::test {

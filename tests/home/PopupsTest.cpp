@@ -1,7 +1,7 @@
 #include "HomeFixture.h"
 #include "ui/screens/HelpPopupController.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "ui/screens/UpgradeShopController.h"
 
 namespace dv::test {

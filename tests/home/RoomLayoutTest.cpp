@@ -4,7 +4,7 @@
 
 #include "HomeFixture.h"
 #include "items/screens/RoomItemController.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv::test {
 namespace {

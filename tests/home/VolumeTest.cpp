@@ -1,5 +1,5 @@
 #include "HomeFixture.h"
-#include "ui/screens/SliderController.h"
+#include "ui/kit/SliderController.h"
 
 namespace dv::test {
 namespace {

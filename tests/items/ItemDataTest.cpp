@@ -79,6 +79,7 @@ TEST_F(ItemDataTest, CoinWeightsKeepTheTableOrderWithBitcoinLast) {
 TEST_F(ItemDataTest, FullRebuildKeepsInsertedBatteriesAndTheItemsThemselves) {
     game.Data().UpdateInsertedItemList(3, 4);
     game.Data().UpdateInsertedItemList(7, 12);  // no such battery: a damaged save
+    game.Items().UpdateItemsListDataBatteries();
     const Item* held = game.Items().GetItem(3);
     EXPECT_EQ(held->GetInsertedBatteryLevel(), 4);
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/GameDataController.h"
+#include "core/SignificantDigits.h"
 #include "lab/GameUpgradeData.h"
-#include "lab/SignificantDigits.h"
 #include "platform/Localization.h"
 #include "support/TestPlatform.h"
 
@@ -90,50 +90,14 @@ TEST_F(GameUpgradeDataTest, PricesAreListedToLevel26AndGrowByTheirFactorAfter) {
     }
 }
 
-TEST(GameUpgradeLevels, SavedLevelsAreLoadedAtBuildAndReloadedOnRequest) {
+// How saved levels read and what they are worth; loading and translating are the levelled
+// catalogue's, tested for coolers and the lab together.
+TEST(GameUpgradeLevels, SavedLevelsGiveTheirValues) {
     test::TestPlatform tp;
-    {
-        Game game{tp.Parts()};
-        const GameUpgrade& speed = game.Lab().GetGameUpgrade(4);
-        game.Data().SetGameUpgradeLevel(4, 45);
-        EXPECT_EQ(speed.GetLevel(), 1) << "a level changes only when the saved list is reloaded";
-        game.Lab().UpdateGameUpgradeListLevel();
-        EXPECT_EQ(speed.GetLevel(), 45);
-        EXPECT_EQ(speed.GetCurrentUpgradeData().amount, 290);
-    }
-    Game next{tp.Parts()};
-    EXPECT_EQ(next.Lab().GetGameUpgrade(4).GetLevel(), 45);
-    EXPECT_EQ(next.Lab().GetGameUpgrade(1).GetLevel(), 1);
-}
-
-TEST(GameUpgradeLevels, DamagedLevelsStayWithinTheRecords) {
-    test::TestPlatform tp;
-    tp.prefs.SetString("gameupgradelevellist", R"({"Items":[0, 46, -1, 45, 7]})");
+    tp.prefs.SetString("gameupgradelevellist", R"({"Items":[1, 1, 1, 45]})");
     Game game{tp.Parts()};
-    const int expected[] = {1, 45, 1, 45, 7, 1, 1, 1, 1};
-    for (int id = 1; id <= 9; ++id) EXPECT_EQ(game.Lab().GetGameUpgrade(id).GetLevel(), expected[id - 1]) << id;
-}
-
-class TaggedLocalization : public Localization {
-public:
-    void SetLanguage(const std::string& code) override { language_ = code; }
-    std::string Language() const override { return language_; }
-    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
-
-private:
-    std::string language_ = "en";
-};
-
-TEST(GameUpgradeTexts, TitlesFollowTheLanguage) {
-    test::TestPlatform tp;
-    TaggedLocalization localization;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, localization}};
-    EXPECT_EQ(game.Lab().GetGameUpgrade(1).GetTitle(), localization.Language() + ":STARTING_MONEY");
-    localization.SetLanguage("ja");
-    game.Lab().TranslateCoolerUpgradeList();
-    const GameUpgrade& bitcoin = game.Lab().GetGameUpgrade(9);
-    EXPECT_EQ(bitcoin.GetTitle(), "ja:BITCOIN_MINING");
-    EXPECT_EQ(bitcoin.GetShortTitle(), "ja:BITCOIN_MINING_TITLE");
+    EXPECT_EQ(game.Lab().GetGameUpgrade(4).GetCurrentUpgradeData().amount, 290);
+    EXPECT_EQ(game.Lab().GetGameUpgrade(1).GetKey(), "startingmoney");
 }
 
 TEST(SignificantDigits, RoundsOnceOnTheExactValue) {

@@ -10,11 +10,11 @@ using SellRates = test::EngineFixture;
 TEST(PriceChange, MovesMinedCoinsWithinThirtyPercentOfTheBasePrice) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    game.Engine();
+    game.Engine().Start();
     std::vector<double> previous(3);
     for (int change = 0; change < 100; ++change) {
         for (int id : {2, 3}) previous[id - 1] = game.Crypta().GetCoinData(id).GetCryptaPrice().newPrice;
-        game.Crypta().ChangeSellRate();
+        game.Crypta().ChangeSellRate(game.Mining().GetMiningCoinsList());
         for (int id : {2, 3}) {
             const CryptaPrice& price = game.Crypta().GetCoinData(id).GetCryptaPrice();
             EXPECT_EQ(price.oldPrice, previous[id - 1]);

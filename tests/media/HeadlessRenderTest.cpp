@@ -207,6 +207,19 @@ TEST_F(HeadlessRender, RunawaySizesDrawNothingHarmfulAndThePictureSurvives) {
     EXPECT_TRUE(log_.lines.empty());
 }
 
+TEST_F(HeadlessRender, APictureManyCanvasesLargeShowsThePartOfItOverTheCanvas) {
+    HeadlessTarget target(log_.Sink());
+    // 10000 px across: the badge's green below its tick, at (32, 50) of 64, lands mid-canvas.
+    const float side = 10000, perUnit = side / 64;
+    DrawList list;
+    list.commands.push_back(DrawImage{"media/badge", {640 - 32 * perUnit, 360 - 50 * perUnit, side, side}, Color{}, 1});
+    target.Render(list);
+    for (const auto& [x, y] : {std::pair{640, 360}, std::pair{2, 2}, std::pair{1277, 717}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        EXPECT_TRUE(IsGreen(target.PixelAt(x, y)));
+    }
+}
+
 TEST_F(HeadlessRender, MissingPictureWarnsOnceAndDrawsNothing) {
     HeadlessTarget target(log_.Sink());
     DrawList list;

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
 #include "market/CryptaData.h"
@@ -29,7 +29,7 @@ protected:
 
     Game& Start() {
         game = std::make_unique<Game>(Platform{tp.prefs, tp.clock, random, tp.scheduler, tp.device, tp.localization});
-        game->Engine();
+        game->Engine().Start();
         return *game;
     }
 

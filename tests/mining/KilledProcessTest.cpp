@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
+#include "game/Game.h"
 #include "core/GameDataController.h"
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "platform/ManualTime.h"
@@ -50,7 +50,7 @@ std::vector<double> ReadAmounts(FILE* in) {
     test::TestDevice device;
     KeyLocalization localization;
     Game game{Platform{prefs, clock, random, scheduler, device, localization}};
-    GameLifecycle{game}.StartUp();
+    game.Lifecycle().StartUp();
     for (int i = 0; i < 3; ++i) {
         game.Workers().HireNewWorker();
         game.Data().UpdateItemSelectedByWorker(i + 1, 1);

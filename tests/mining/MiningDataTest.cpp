@@ -4,6 +4,7 @@
 
 #include "core/GameDataController.h"
 #include "lab/GameUpgradeData.h"
+#include "market/CoinMiningFormula.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "support/TestPlatform.h"
@@ -114,13 +115,13 @@ TEST(MiningFormula, AmountsOfOneCoin) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const MiningAmounts a = MiningData::CoinMiningAmounts(c.boosts, c.multiplicator, c.crystal);
+        const MiningAmounts a = CoinMiningFormula::CoinMiningAmounts(c.boosts, c.multiplicator, c.crystal);
         EXPECT_DOUBLE_EQ(a.playerMining, c.expected.playerMining);
         EXPECT_DOUBLE_EQ(a.playerMiningBns, c.expected.playerMiningBns);
         EXPECT_DOUBLE_EQ(a.workerMining, c.expected.workerMining);
         EXPECT_DOUBLE_EQ(a.workerMiningBns, c.expected.workerMiningBns);
     }
-    const MiningAmounts btc = MiningData::BitcoinMiningAmounts({.bitcoinGrowth = 5, .bitcoinMining = 50});
+    const MiningAmounts btc = CoinMiningFormula::BitcoinMiningAmounts({.bitcoinGrowth = 5, .bitcoinMining = 50});
     EXPECT_DOUBLE_EQ(btc.playerMining, 2.015);
     EXPECT_DOUBLE_EQ(btc.workerMiningBns, 2.015);
 }
@@ -135,7 +136,8 @@ TEST_F(MiningDataTest, CatalogueAmountsReadLabCoolersAndTheBestItemsBattery) {
     game.Data().UpdateBonusMiningLevelList(3, 1);  // multiplicator 2
     game.Data().UpdateInsertedItemList(1, 2);      // coin 2 x3, coin 3 x2
 
-    CryptaData& crypta = game.Crypta();
+    Game seeded{tp.Parts()};
+    CryptaData& crypta = seeded.Crypta();
     crypta.RecalculateMiningAmounts();
     crypta.RecalculateBonusMiningChance();
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "core/DateTimeText.h"
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "mining/EngineFixture.h"
 #include "mining/OfflineMining.h"
 
@@ -113,7 +113,7 @@ TEST_F(Offline, PendingEarningsKeepTheirStartAcrossSavesAndFocusChangesUntilTake
     Away(3600);
     StartWithPanel();
     ASSERT_FALSE(Data().IsOfflineMiningCollected());
-    GameLifecycle lifecycle{*game};
+    GameLifecycle& lifecycle = game->Lifecycle();
     Run(60);
     lifecycle.OnFocusLost();
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 09:00:00");

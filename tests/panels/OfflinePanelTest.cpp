@@ -1,4 +1,4 @@
-#include "core/GameLifecycle.h"
+#include "mining/GameLifecycle.h"
 #include "core/Util.h"
 #include "mining/screens/OfflineMiningController.h"
 #include "panels/PanelsFixture.h"
@@ -21,7 +21,7 @@ protected:
         LoadHome();
     }
     Node& List() { return Get("OfflineMiningPanel/MinedList"); }
-    void Regain() { GameLifecycle{*game}.OnFocusGained(); }
+    void Regain() { game->Lifecycle().OnFocusGained(); }
 };
 
 struct Return {
@@ -143,6 +143,7 @@ TEST_F(OfflineDoubled, EarningsTakenOnceWhileTheVideoRunsAreNotPaidAgain) {
     Report();
     EXPECT_DOUBLE_EQ(Held(2), before);
     EXPECT_GE(before, kHourCoin2);
+    EXPECT_FALSE(Shown("PopupAdvReward"));  // nothing paid, no empty reward list
 }
 
 TEST_F(OfflineDoubled, AVideoThatEndsAfterTheScreenWasLeftPaysNothing) {

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
@@ -21,8 +22,8 @@
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {
@@ -42,13 +43,13 @@ protected:
     }
 
     void StartGame() {
-        game = std::make_unique<Game>(tp.Parts());
-        game->Engine();
+        AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
+        game = std::make_unique<Game>(tp.Parts(&audio, &videos));
+        game->Engine().Start();
         ads.Initialize();
         sponsor.Initialize();
         ui = std::make_unique<UiRuntime>(tp.clock, tp.scheduler, tp.localization);
-        AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
-        context = std::make_unique<ScreenContext>(*game, *ui, audio, videos);
+        context = std::make_unique<ScreenContext>(MakeScreenContext(*game, *ui, videos));
         RegisterScenes(ui->Scenes(), *context);
     }
     Node& LoadHome() { return SceneDriver::Load(*ui, tp.clock, scenes::kHome); }

@@ -1,4 +1,4 @@
-#include "core/screens/PopupResetGameController.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "panels/PanelsFixture.h"
 #include "platform/ui/NodeRef.h"
 

@@ -65,6 +65,17 @@ TEST_F(BonusMining, BuyingOneLevelPaysRaisesTheCoinAndItsMining) {
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1000);
 }
 
+TEST_F(BonusMining, APressAfterTheMoneyWentBuysNothing) {
+    Data().UpdatePlayerMoneyBy(6000);
+    Load("bonus");
+    Data().UpdatePlayerMoneyBy(-2000);  // spent before the next frame turned the button
+    Press(Row("UpgradeAvailBtn"));
+    EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 4000);
+    EXPECT_EQ(Evx().level, 0);
+    EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
+    EXPECT_TRUE(Shown(Row("UpgradeNotAvailBtn")));
+}
+
 TEST_F(BonusMining, TenLevelsAtOnce) {
     Data().UpdatePlayerMoneyBy(5000 * 112.33);
     Load("bonus");

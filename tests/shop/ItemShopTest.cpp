@@ -274,7 +274,7 @@ TEST(ItemPurchaseRules, ADamagedSaveListingUnhiredMinersChargesNothingForThem) {
     for (int worker = 1; worker <= 4; ++worker) data.UpdateItemSelectedByWorker(worker, 1);
     const Item& item = *game.Items().GetItem(3);
     data.UpdatePlayerMoneyBy(10 * item.GetPrice());
-    ItemPurchase(game).UpgradeOtherWorkers(item);
+    game.Purchase().UpgradeOtherWorkers(item);
     EXPECT_DOUBLE_EQ(data.GetPlayerMoney(), 9 * item.GetPrice()) << "only the one hired worker";
 }
 

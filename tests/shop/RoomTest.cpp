@@ -11,7 +11,7 @@ namespace {
 class Room : public ShopTest {
 protected:
     Room() {
-        ui.Scenes().Register("room", [this](Node& root) { RoomItemListController::Build(root.CreateChild("Room"), game); });
+        ui.Scenes().Register("room", [this](Node& root) { RoomItemListController::Build(root.CreateChild("Room"), game.Data(), game.GetScenes()); });
     }
     // The item indexes whose pictures stand in the room now.
     std::set<int> ShownItems() {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include <gtest/gtest.h>
 
-#include "core/Game.h"
+#include <string>
+
 #include "core/GameDataController.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
 #include "items/ItemData.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
@@ -13,7 +14,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv::test {
 
@@ -45,11 +46,11 @@ protected:
     }
 
     TestPlatform tp;
-    Game game{tp.Parts()};
     RecordingAudio audio;
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    Game game{tp.Parts(&audio, &ads)};
     UiRuntime ui{tp.clock, tp.scheduler, tp.localization};
-    ScreenContext context{game, ui, audio, ads};
+    ScreenContext context = MakeScreenContext(game, ui, ads);
 };
 
 }  // namespace dv::test

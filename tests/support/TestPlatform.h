@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "game/Game.h"
+#include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
 #include "platform/MemoryPreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
-#include "core/Game.h"
 
 namespace dv::test {
 
@@ -36,7 +37,9 @@ struct TestPlatform {
     TestDevice device;
     KeyLocalization localization;
 
-    Platform Parts() { return Platform{prefs, clock, random, scheduler, device, localization}; }
+    Platform Parts(Audio* audio = nullptr, AdProvider* ads = nullptr) {
+        return Platform{prefs, clock, random, scheduler, device, localization, audio, ads};
+    }
 };
 
 }  // namespace dv::test

@@ -12,7 +12,7 @@
 #include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/Utf8.h"
-#include "ui/GameParams.h"
+#include "core/GameParams.h"
 
 namespace dv {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextCanvas.h"
 #include "platform/text/TextRenderer.h"
-#include "ui/GameParams.h"
+#include "core/GameParams.h"
 
 namespace dv {
 namespace {

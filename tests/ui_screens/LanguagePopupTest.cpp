@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
-#include "ui/GameParams.h"
+#include "core/GameParams.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv::test {

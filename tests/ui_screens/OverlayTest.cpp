@@ -1,5 +1,5 @@
 #include "ScreenFixture.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/kit/OverlayController.h"
 
 namespace dv::test {
 namespace {
@@ -9,7 +9,7 @@ protected:
     Overlay() {
         ui.Scenes().Register("overlaid", [this](Node& root) {
             for (const char* holder : {"HolderA", "HolderB"}) root.CreateChild(holder).CreateChild(std::string("Popup") + holder[6]).SetActive(false);
-            overlay = &OverlayController::Build(root, context.sounds);
+            overlay = &OverlayController::Build(root, context.kit.sounds);
         });
         Load("overlaid");
     }

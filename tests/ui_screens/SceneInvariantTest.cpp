@@ -2,7 +2,7 @@
 #include "core/GameDataController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/sdl/AssetPaths.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 #include "ui/screens/SponsorScreenController.h"
 
 namespace dv::test {

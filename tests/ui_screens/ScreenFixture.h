@@ -1,33 +1,25 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <string>
 
-#include <gtest/gtest.h>
-
-#include "core/Game.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
+#include "mining/GameLifecycle.h"
+#include "mining/MiningEngineController.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
+#include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv::test {
-
-// Every text reads "<language>:<key>", so a switch of language shows in every label
-// and in every catalogue name.
-class TaggedLocalization : public Localization {
-public:
-    void SetLanguage(const std::string& code) override { language_ = code; }
-    std::string Language() const override { return language_; }
-    std::string Translate(const std::string& key) const override { return language_ + ":" + key; }
-
-private:
-    std::string language_ = "en";
-};
 
 // The game's screens over test platform parts, with every scene registered.
 class ScreenTest : public ::testing::Test {
@@ -35,18 +27,24 @@ protected:
     ScreenTest() { RegisterScenes(ui.Scenes(), context); }
 
     void Frame(double seconds = 0) { SceneDriver::Frame(ui, tp.clock, seconds); }
-    Node& Load(const std::string& scene) { return SceneDriver::Load(ui, tp.clock, scene); }
+    // The game has started up before any screen shows, as in the app, unless a test turns
+    // the engine's own work off.
+    Node& Load(const std::string& scene) {
+        if (startsUp && !game.Engine().IsStarted()) game.Lifecycle().StartUp();
+        return SceneDriver::Load(ui, tp.clock, scene);
+    }
     Node& Get(const std::string& path) { return SceneDriver::Get(ui, path); }
     bool Shown(const std::string& path) { return Get(path).IsActiveInHierarchy(); }
     std::string ShownTextOf(const std::string& path) { return ShownText(*Get(path).GetText(), texts); }
 
+    bool startsUp = true;
     TestPlatform tp;
     TaggedLocalization texts;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts}};
     RecordingAudio audio;
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, &audio, &ads}};
     UiRuntime ui{tp.clock, tp.scheduler, texts};
-    ScreenContext context{game, ui, audio, ads};
+    ScreenContext context = MakeScreenContext(game, ui, ads);
 };
 
 }  // namespace dv::test

@@ -4,6 +4,9 @@
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
 #include "platform/ui/UiRuntime.h"
+#include "mining/GameLifecycle.h"
+#include "platform/Scheduler.h"
+#include "ui/GameStart.h"
 #include "ui/screens/StartSceneController.h"
 
 namespace dv::test {
@@ -41,36 +44,25 @@ TEST_F(StartScreens, TheStartButtonTextPulsesAtConstantSpeedWhileTheScreenLives)
 
 struct StartGameCase {
     const char* what;
-    std::optional<int> tutorialDialogId;  // absent: never stored
-    std::optional<double> secondsAway;    // absent: no last-played time stored
+    int tutorialDialogId;
+    double secondsAway;
     bool resets;
     int tutorialAfter;
 };
 
-class StartGame : public ScreenTest, public ::testing::WithParamInterface<StartGameCase> {};
+class StartDecisionTable : public ::testing::TestWithParam<StartGameCase> {};
 
-TEST_P(StartGame, DecidesTheTutorialAndLoadsTheMainScreen) {
+// The rule as it stands once the game has a tutorial to show.
+TEST_P(StartDecisionTable, DecidesTheResetAndTheTutorialStep) {
     const StartGameCase& c = GetParam();
-    GameDataController& data = game.Data();
-    if (c.tutorialDialogId) data.SetTutorialDialogId(*c.tutorialDialogId);
-    if (c.secondsAway) tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -*c.secondsAway)));
-    data.UpdatePlayerMoneyBy(500);
-    data.GameAlreadyLaunched();
-    Load("start");
-    audio.effects.clear();
-
-    ui.Click(Get("StartButton"));
-    Frame();
-
-    EXPECT_EQ(data.GetPlayerMoney(), c.resets ? 0 : 500);
-    EXPECT_EQ(data.GetTutorialDialogId(), c.tutorialAfter);
-    EXPECT_EQ(audio.effects, std::vector<std::string>{"Audio/btn_click_success"});
-    EXPECT_EQ(ui.Scenes().ActiveScene(), "home");
+    const StartDecision decision = GameStart::Decide(c.tutorialDialogId, c.secondsAway, true);
+    EXPECT_EQ(decision.resetsRun, c.resets);
+    EXPECT_EQ(decision.tutorialDialogId, c.tutorialAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, StartGame,
-    ::testing::Values(StartGameCase{"FirstLaunch", std::nullopt, std::nullopt, true, 1},
+    Cases, StartDecisionTable,
+    ::testing::Values(StartGameCase{"FirstLaunch", 1, 0, true, 1},
                       StartGameCase{"UnfinishedBackWithinAMinute", 5, 30, true, 1},
                       StartGameCase{"UnfinishedBackAfterExactlyAMinute", 5, 60, true, 1},
                       StartGameCase{"UnfinishedBackLater", 5, 61, true, 9999999},
@@ -82,13 +74,71 @@ INSTANTIATE_TEST_SUITE_P(
                       StartGameCase{"ZeroBackLaterIsSkipped", 0, 120, false, 9999999}),
     [](const auto& info) { return std::string(info.param.what); });
 
-TEST_F(StartScreens, AnUnreadableLastPlayedTimeCountsAsNow) {
+TEST(StartDecision, WithoutATutorialToShowNoStartResetsAndEveryRunCountsAsPastIt) {
+    for (const int step : {1, 5, 9999998, 9999999, 0}) {
+        for (const double away : {0.0, 27.0, 61.0, 86400.0}) {
+            SCOPED_TRACE(testing::Message() << "step " << step << ", away " << away);
+            const StartDecision decision = GameStart::Decide(step, away, false);
+            EXPECT_FALSE(decision.resetsRun);
+            EXPECT_EQ(decision.tutorialDialogId, GameStart::kTutorialSkipped);
+        }
+    }
+}
+
+// The operation over a real store: the time away is the one before this run's first save.
+TEST(StartDecision, AnUnfinishedTutorialResetsTheRunAndTheTimeAwayIsTakenAtStartUp) {
+    struct Case {
+        const char* what;
+        std::optional<double> secondsAway;  // absent: no last-played time stored
+        int tutorialAfter;
+    };
+    for (const Case& c : {Case{"back soon", 30, 1}, Case{"back later", 61, 9999999}, Case{"never played", {}, 1}}) {
+        SCOPED_TRACE(c.what);
+        TestPlatform tp;
+        Game game{tp.Parts()};
+        game.Data().SetTutorialDialogId(5);
+        game.Data().UpdatePlayerMoneyBy(500);
+        if (c.secondsAway) tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -*c.secondsAway)));
+        game.Lifecycle().StartUp();
+        tp.scheduler.RunTimers();  // the engine's first save marks this run as played
+        GameStart start{game.Data(), game.Crypta(), game.Lifecycle(), true};
+
+        const StartDecision decision = start.StartGame();
+
+        EXPECT_TRUE(decision.resetsRun);
+        EXPECT_EQ(game.Data().GetPlayerMoney(), 0);
+        EXPECT_EQ(game.Data().GetTutorialDialogId(), c.tutorialAfter);
+    }
+}
+
+// A run played, left and started again half a minute later is kept whatever the stored step.
+TEST_F(StartScreens, PressingStartKeepsTheRunAndLoadsTheMainScreen) {
+    GameDataController& data = game.Data();
+    data.SetTutorialDialogId(5);
+    tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -27)));
+    data.UpdatePlayerMoneyBy(500);
+    data.GameAlreadyLaunched();
+    Load("start");
+    audio.effects.clear();
+
+    ui.Click(Get("StartButton"));
+    Frame();
+
+    EXPECT_EQ(data.GetPlayerMoney(), 500);
+    EXPECT_EQ(data.GetTutorialDialogId(), GameStart::kTutorialSkipped);
+    EXPECT_EQ(audio.effects, std::vector<std::string>{"Audio/btn_click_success"});
+    EXPECT_EQ(ui.Scenes().ActiveScene(), "home");
+}
+
+TEST(StartDecision, AnUnreadableLastPlayedTimeCountsAsNow) {
+    TestPlatform tp;
+    Game game{tp.Parts()};
     game.Data().SetTutorialDialogId(4);
     tp.prefs.SetString("lastplayedtime", "yesterday-ish");
-    game.Data().GameAlreadyLaunched();
-    Load("start");
-    ui.Click(Get("StartButton"));
-    EXPECT_EQ(game.Data().GetTutorialDialogId(), 1);
+    game.Lifecycle().StartUp();
+    EXPECT_EQ(game.Lifecycle().GetSecondsAwayAtStart(), 0);
+    GameStart start{game.Data(), game.Crypta(), game.Lifecycle(), true};
+    EXPECT_EQ(start.StartGame().tutorialDialogId, 1);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "WorkersFixture.h"
 #include "mining/MiningData.h"
 #include "workers/WorkerData.h"
-#include "workers/screens/CryptaListRedraw.h"
+#include "ui/kit/CryptaListRedraw.h"
 
 namespace dv::test {
 namespace {

@@ -42,6 +42,7 @@ TEST_F(WorkerRows, AvatarsComeRoundEvery35Workers) {
 }
 
 TEST_F(WorkerRows, TheMinedFiguresRefreshEveryThirtySeconds) {
+    startsUp = false;  // only the tally set here may count: the worker's own passes would move it
     Hire(1);
     OpenWorkers();
     game.Workers().UpdateMinedAmount(1, 2500);

@@ -16,7 +16,7 @@ class WorkersTest : public ScreenTest {
 protected:
     // Free hires, as the reset's starting workers are.
     void Hire(int count) {
-        WorkerHire hire(game);
+        WorkerHire& hire = game.Hire();
         for (int i = 0; i < count; ++i) hire.HireNewWorker(0);
     }
     void SetLabLevel(int id, int level) {

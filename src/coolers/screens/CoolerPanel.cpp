@@ -2,11 +2,10 @@
 
 #include "coolers/CoolerData.h"
 #include "coolers/CoolerTable.h"
-#include "core/Game.h"
 #include "core/NumberText.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -72,7 +71,7 @@ void AddCard(Node& grid, const Cooler& cooler, int slot) {
     TextStyle effect = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
     effect.wrap = true;
     effect.vAlign = VAlign::Top;
-    Span(look::AddKeyLabel(card, "Effect", std::string(names.effectKey), effect), kTextX, kInset, 38, 46);
+    Span(look::AddKeyLabel(card, "Effect", std::string(names.textKey), effect), kTextX, kInset, 38, 46);
 
     Node& level = look::AddKeyLabel(card, "Level", CoolerPanel::kLevelKey,
                                     look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Left, true));
@@ -86,11 +85,11 @@ void AddCard(Node& grid, const Cooler& cooler, int slot) {
 
 }  // namespace
 
-Node& CoolerPanel::Build(Node& panel, Game& game) {
+Node& CoolerPanel::Build(Node& panel, const CoolerData& coolers) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
     int slot = 0;
-    for (const auto& [id, cooler] : game.Coolers().GetCoolerList()) AddCard(grid, cooler, slot++);
+    for (const auto& [id, cooler] : coolers.GetCoolerList()) AddCard(grid, cooler, slot++);
     return grid;
 }
 

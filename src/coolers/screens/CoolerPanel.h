@@ -5,7 +5,7 @@
 namespace dv {
 
 class Cooler;
-class Game;
+class CoolerData;
 class Node;
 
 // The coolers tab of the upgrade screen: the nine coolers with their levels and what
@@ -17,7 +17,7 @@ public:
     static constexpr const char* kLevelParam = "powerlevel";
     static constexpr const char* kMaxLevelParam = "maxlevel";
 
-    static Node& Build(Node& panel, Game& game);
+    static Node& Build(Node& panel, const CoolerData& coolers);
     // A percent for most coolers; for the two price coolers the divisor of the prices.
     static std::string ValueText(const Cooler& cooler);
 };

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
@@ -12,9 +12,8 @@
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -34,8 +33,9 @@ void SetLine(Node& line, const std::string& icon, const std::string& name, const
 
 }  // namespace
 
-ItemController::ItemController(ItemListController& list, Item item, int activeItemId, bool isPurchased)
-    : list_(list), workerId_(list.GetWorkerId()), activeItemId_(activeItemId), item_(std::move(item)),
+ItemController::ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId,
+                               bool isPurchased)
+    : list_(list), rules_(rules), workerId_(list.GetWorkerId()), activeItemId_(activeItemId), item_(std::move(item)),
       isPurchased_(isPurchased) {}
 
 Node& ItemController::BuildCard(Node& parent, int index) {
@@ -99,14 +99,19 @@ void ItemController::UpdateItemData() {
 }
 
 void ItemController::SelectItem(bool playBtnClickSound) {
-    if (playBtnClickSound) list_.Context().sounds.PlayBtnClickSuccess();
+    if (playBtnClickSound) rules_.sounds.PlayBtnClickSuccess();
     UpdateItemBg();
-    Node* detail = list_.Detail();
-    if (!detail) return;
-    detail->Find("Icon")->SetPicture(IconResource());
-    detail->Find("Title")->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
-    detail->Find("Level")->SetTextParam("itemmininglevel", std::to_string(item_.GetIndex()));
-    DrawDetailCoins(*detail);
+    const ItemListController::DetailNodes& detail = list_.Detail();
+    Node* icon = detail.icon.Get();
+    Node* title = detail.title.Get();
+    Node* level = detail.level.Get();
+    Node* bitcoinLine = detail.bitcoinLine.Get();
+    Node* lines = detail.coinLines.Get();
+    if (!icon || !title || !level || !bitcoinLine || !lines) return;
+    icon->SetPicture(IconResource());
+    title->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
+    level->SetTextParam("itemmininglevel", std::to_string(item_.GetIndex()));
+    DrawDetailCoins(*bitcoinLine, *lines);
     UpdateBuyBtn();
 }
 
@@ -120,11 +125,9 @@ void ItemController::UpdateItemBg() {
     SetBackground(background_ + suffix);
 }
 
-void ItemController::DrawDetailCoins(Node& detail) {
-    CryptaData& crypta = list_.Context().game.Crypta();
-    Node& bitcoinLine = *detail.Find("BitcoinLine");
+void ItemController::DrawDetailCoins(Node& bitcoinLine, Node& lines) {
+    CryptaData& crypta = rules_.crypta;
     bitcoinLine.SetActive(item_.GetIndex() >= kFirstItemWithBitcoin);
-    Node& lines = *detail.Find("CoinLines");
     for (Node* line : lines.Children()) line->Destroy();
     int shown = 0;
     for (const CoinWeight& coin : item_.GetMiningCoins()) {
@@ -149,15 +152,16 @@ void ItemController::DrawDetailCoins(Node& detail) {
 }
 
 void ItemController::UpdateBuyBtn() {
-    Node* detail = list_.Detail();
-    Node* button = detail ? detail->Find("BuyButton") : nullptr;
-    if (!button) return;
-    if (Node* max = detail->Find("Max")) max->SetActive(isPurchased_ && item_.GetIndex() == ItemData::kItemCount);
+    const ItemListController::DetailNodes& detail = list_.Detail();
+    Node* button = detail.buyButton.Get();
+    Node* text = detail.buyText.Get();
+    if (!button || !text) return;
+    if (Node* max = detail.max.Get()) max->SetActive(isPurchased_ && item_.GetIndex() == ItemData::kItemCount);
     button->SetActive(!isPurchased_);
     if (isPurchased_) return;
-    button->Find("Text")->SetTextParam("itemprice", Util::FormatNumber(item_.GetPrice()) + " $");
+    text->SetTextParam("itemprice", Util::FormatNumber(item_.GetPrice()) + " $");
     // Chosen now: a press later runs what was affordable when the panel was drawn.
-    if (item_.GetPrice() <= list_.Context().game.Data().GetPlayerMoney()) {
+    if (item_.GetPrice() <= rules_.data.GetPlayerMoney()) {
         button->SetPicture("Images/btn_buyitem");
         button->SetButton([this] { BuyItem(); });
     } else {
@@ -171,11 +175,9 @@ void ItemController::ShowNotEnoughtPopup() {
 }
 
 void ItemController::BuyItem() {
-    ScreenContext& context = list_.Context();
-    context.sounds.PlayBtnClickSuccess();
-    if (Node* detail = list_.Detail())
-        if (Node* button = detail->Find("BuyButton")) button->SetActive(false);
-    ItemPurchase purchase(context.game);
+    rules_.sounds.PlayBtnClickSuccess();
+    if (Node* button = list_.Detail().buyButton.Get()) button->SetActive(false);
+    ItemPurchase& purchase = rules_.purchase;
     purchase.BuyItem(workerId_, item_);
     FinishPurchase();
     purchase.RecalculateAfterPurchase();
@@ -183,21 +185,20 @@ void ItemController::BuyItem() {
 }
 
 void ItemController::FinishPurchase() {
-    ScreenContext& context = list_.Context();
     if (workerId_ != 0) {
         for (Node* node = &GetNode(); node; node = node->Parent())
             if (node->Name() == kSelectUpgradeItemPopup) node->SetActive(false);
         list_.WorkerItemBought();
         return;
     }
-    context.game.GetScenes().setParam(kShowItemParam, item_.GetIndex());
-    context.ui.GetTweens().KillAll();
-    context.ui.Scenes().LoadScene(scenes::kHomeCapital);
+    rules_.scenes.setParam(kShowItemParam, item_.GetIndex());
+    rules_.ui.GetTweens().KillAll();
+    rules_.ui.Scenes().LoadScene(scenes::kHomeCapital);
 }
 
 void ItemController::PlayInterstitialItemPurchased() {
     // Until the game has its one ad controller, the shop asks the ad package itself.
-    list_.Context().ads.ShowInterstitial();
+    rules_.ads.ShowInterstitial();
 }
 
 }  // namespace dv

@@ -8,8 +8,15 @@
 
 namespace dv {
 
+class AdProvider;
+class CryptaData;
+class GameDataController;
+class GameSoundsController;
 class ItemListController;
+class ItemPurchase;
 class Node;
+class Scenes;
+class UiRuntime;
 
 // One card of the item shop. Drawn once when the list makes it; a tap fills the
 // detail panel, whose buy button is chosen at that moment: the purchase when the money
@@ -23,7 +30,18 @@ public:
     static constexpr float kCardWidth = 168;
     static constexpr float kCardHeight = 224;
 
-    ItemController(ItemListController& list, Item item, int activeItemId, bool isPurchased);
+    // What a card reads, buys and leaves the screen with.
+    struct Rules {
+        const GameDataController& data;
+        CryptaData& crypta;
+        ItemPurchase& purchase;
+        Scenes& scenes;
+        UiRuntime& ui;
+        AdProvider& ads;
+        GameSoundsController& sounds;
+    };
+
+    ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId, bool isPurchased);
 
     // A card under parent, ready for UpdateItemData.
     static Node& BuildCard(Node& parent, int index);
@@ -44,11 +62,12 @@ public:
     bool IsHidden() const;
 
 private:
-    void DrawDetailCoins(Node& detail);
+    void DrawDetailCoins(Node& bitcoinLine, Node& lines);
     void PlayInterstitialItemPurchased();
     void FinishPurchase();
 
     ItemListController& list_;
+    Rules rules_;
     int workerId_;
     int activeItemId_;
     Item item_;

@@ -1,14 +1,13 @@
 #include "items/screens/ItemListController.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -25,10 +24,9 @@ constexpr float kCheckboxHeight = 48;
 constexpr float kIconSize = 120;
 constexpr float kLineHeight = 34;
 
-Node& AddCheckbox(Node& shop, ItemListController& controller) {
+Node& AddCheckbox(Node& shop, ItemListController::Nodes& nodes) {
     Node& box = shop.CreateChild(ItemListController::kBuyPrevious);
     box.SetRect(0, 0, kListWidth, kCheckboxHeight);
-    box.SetButton([&controller] { controller.SwitchCheckboxBuyPreviousItems(); });
     Node& frame = box.CreateChild("Box");
     frame.SetRect(kGap, 4, 40, 40);
     frame.SetPicture("Images/Icons/checkbox");
@@ -36,6 +34,8 @@ Node& AddCheckbox(Node& shop, ItemListController& controller) {
     tick.SetRect(kGap, 4, 40, 40);
     tick.SetPicture("Images/Icons/checkbox_ticked");
     tick.SetActive(false);
+    nodes.buyPrevious = box;
+    nodes.buyPreviousTick = tick;
     Node& label = look::AddKeyLabel(box, "Text", "BUY_PREVIOUS_ITEMS", look::Style(look::kBodySize, look::kText, HAlign::Left));
     label.SetRect(kGap + 56, 0, kListWidth - kGap - 56, kCheckboxHeight);
     return box;
@@ -54,23 +54,27 @@ Node& AddDetailLine(Node& parent, const char* name) {
     return line;
 }
 
-void AddDetail(Node& shop) {
+void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
     Node& detail = shop.CreateChild(ItemListController::kDetail);
+    nodes.panel = detail;
     detail.Fill();
     detail.GetPlacement().offsetMin.x = kListWidth + kGap;
     look::MakePanel(detail, look::kPanelRaised);
     Node& icon = detail.CreateChild("Icon");
     icon.SetRect(kGap, kGap, kIconSize, kIconSize);
+    nodes.icon = icon;
     const float textX = kGap * 2 + kIconSize;
-    auto textRow = [&detail, textX](Node& label, float y, float height) {
+    auto textRow = [textX](Node& label, float y, float height) -> Node& {
         label.SetRect(textX, y, 0, height);
         label.GetPlacement().anchorMax.x = 1;
         label.GetPlacement().offsetMax.x = -kGap;
+        return label;
     };
-    textRow(look::AddLabel(detail, "Title", "", look::Style(28, look::kText, HAlign::Left, true)), kGap, 40);
-    textRow(look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
-            kGap + 44, 30);
-    textRow(AddDetailLine(detail, "BitcoinLine"), kGap + 80, kLineHeight);
+    nodes.title = textRow(look::AddLabel(detail, "Title", "", look::Style(28, look::kText, HAlign::Left, true)), kGap, 40);
+    nodes.level = textRow(
+        look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
+        kGap + 44, 30);
+    nodes.bitcoinLine = textRow(AddDetailLine(detail, "BitcoinLine"), kGap + 80, kLineHeight);
     Node& header = look::AddKeyLabel(detail, "ChancesTitle", "ITEM_CHANCES", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     header.SetRect(kGap, kGap * 2 + kIconSize, 0, 28);
     header.GetPlacement().anchorMax.x = 1;
@@ -78,16 +82,21 @@ void AddDetail(Node& shop) {
     lines.SetRect(kGap, kGap * 2 + kIconSize + 32, 0, 3 * kLineHeight);
     lines.GetPlacement().anchorMax.x = 1;
     lines.GetPlacement().offsetMax.x = -kGap;
+    nodes.coinLines = lines;
 
     Node& buy = look::AddButton(detail, "BuyButton", "Images/btn_buyitem", "ITEM_BUY");
     buy.GetPlacement() = Placement{{0.5f, 1}, {0.5f, 1}, {-160, -kGap - look::kButtonHeight - 8}, {160, -kGap}};
     // The face carries its icon on the left: the price sits beside it.
-    buy.Find("Text")->GetPlacement().offsetMin.x = 56;
+    Node& buyText = *buy.Find("Text");
+    buyText.GetPlacement().offsetMin.x = 56;
     buy.SetActive(false);
+    nodes.buyButton = buy;
+    nodes.buyText = buyText;
     // The last item has nothing after it to buy.
     Node& max = look::AddKeyLabel(detail, "Max", "MAX", look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
     max.GetPlacement() = buy.GetPlacement();
     max.SetActive(false);
+    nodes.max = max;
 }
 
 // The list opens on the row of the worker's own item, however far down it is.
@@ -100,25 +109,25 @@ void ScrollToRow(Node& items, int row) {
 ItemListController& ItemListController::Build(Node& parent, ScreenContext& context, int workerId) {
     Node& shop = parent.CreateChild(kNodeName);
     shop.Fill(kGap);
-    auto& controller = shop.AddController<ItemListController>(context, workerId);
-    AddCheckbox(shop, controller);
+    Nodes nodes;
+    Node& checkbox = AddCheckbox(shop, nodes);
     Node& items = shop.CreateChild(kItems);
     items.SetRect(0, kCheckboxHeight, kListWidth, 0);
     items.GetPlacement().anchorMax.y = 1;
     items.GetPlacement().offsetMax.y = 0;
     items.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
     items.SetScrollList({.spacing = kCardGap, .padding = kGap});
-    AddDetail(shop);
+    nodes.items = items;
+    AddDetail(shop, nodes.detail);
+    const ItemController::Rules cards{context.data,   context.crypta,    context.purchase, context.scenes,
+                                      context.kit.ui, context.ads,       context.kit.sounds};
+    auto& controller = shop.AddController<ItemListController>(context.data, context.items, cards, nodes, workerId);
+    checkbox.SetButton([&controller] { controller.SwitchCheckboxBuyPreviousItems(); });
     return controller;
 }
 
 ItemListController& BuildItemShopPanel(Node& parent, ScreenContext& context) {
     return ItemListController::Build(parent, context, 0);
-}
-
-std::vector<std::string> ItemListController::LookedUpNames() const {
-    return {kItems, kDetail, kBuyButton, kBuyPreviousTick, "ItemDetail/Icon", "ItemDetail/Title", "ItemDetail/Level",
-            "ItemDetail/BitcoinLine", "ItemDetail/CoinLines"};
 }
 
 void ItemListController::Start() { FindPopup(); }
@@ -149,15 +158,14 @@ int ItemListController::GetActiveItemId(const std::vector<bool>& purchasedItemLi
 
 void ItemListController::DrawItems() {
     if (!popupNotEnoughMoney_) FindPopup();
-    Game& game = context_.game;
-    const std::vector<bool> purchased = game.Data().GetPurchasedItemList(workerId_);
+    const std::vector<bool> purchased = data_.GetPurchasedItemList(workerId_);
     const int activeItemId = GetActiveItemId(purchased);
-    Node* items = GetNode().Find(kItems);
+    Node* items = nodes_.items.Get();
     if (!items) return;
     for (Node* row : items->Children()) row->Destroy();
     Node* row = nullptr;
     int inRow = 0, rows = 0, activeRow = 0;
-    for (const auto& [index, item] : game.Items().GetItemList()) {
+    for (const auto& [index, item] : items_.GetItemList()) {
         if (!row || inRow == kCardsPerRow) {
             row = &items->CreateChild("Row");
             row->SetRect(0, 0, kListWidth, kCardHeight);
@@ -169,18 +177,16 @@ void ItemListController::DrawItems() {
         card.SetRect(kGap + static_cast<float>(inRow++) * (kCardWidth + kCardGap), 0, kCardWidth, kCardHeight);
         const auto element = static_cast<std::size_t>(index - 1);
         const bool owned = element < purchased.size() && purchased[element];
-        card.AddController<ItemController>(*this, item, activeItemId, owned).UpdateItemData();
+        card.AddController<ItemController>(*this, cards_, item, activeItemId, owned).UpdateItemData();
     }
     ScrollToRow(*items, activeRow);
-    if (Node* checkbox = GetNode().Find(kBuyPrevious)) checkbox->SetActive(workerId_ == 0);
+    if (Node* checkbox = nodes_.buyPrevious.Get()) checkbox->SetActive(workerId_ == 0);
     if (workerId_ == 0) UpdateBuyPreviousItemsCheckbox();
 }
 
-Node* ItemListController::Detail() const { return GetNode().Find(kDetail); }
-
 std::vector<ItemController*> ItemListController::Entries() const {
     std::vector<ItemController*> entries;
-    Node* items = GetNode().Find(kItems);
+    Node* items = nodes_.items.Get();
     if (!items) return entries;
     for (Node* row : items->Children())
         for (Node* card : row->Children())
@@ -189,13 +195,11 @@ std::vector<ItemController*> ItemListController::Entries() const {
 }
 
 void ItemListController::UpdateBuyPreviousItemsCheckbox() {
-    if (!buyPreviousItemTickle_)
-        if (Node* tick = GetNode().FindPath(kBuyPreviousTick)) buyPreviousItemTickle_ = NodeRef(*tick);
-    if (Node* tick = buyPreviousItemTickle_.Get()) tick->SetActive(context_.game.Data().IsBuyPreviousItemsEnabled() == 1);
+    if (Node* tick = nodes_.buyPreviousTick.Get()) tick->SetActive(data_.IsBuyPreviousItemsEnabled() == 1);
 }
 
 void ItemListController::SwitchCheckboxBuyPreviousItems() {
-    GameDataController& data = context_.game.Data();
+    GameDataController& data = data_;
     data.SetBuyPreviousItem(data.IsBuyPreviousItemsEnabled() == 1 ? 0 : 1);
     UpdateBuyPreviousItemsCheckbox();
 }

@@ -4,32 +4,43 @@
 #include <string>
 #include <vector>
 
+#include "items/screens/ItemController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/WorkerItemShop.h"
 
 namespace dv {
 
-class ItemController;
+class ItemData;
 class Node;
 struct ScreenContext;
 
 // The item shop of one worker (0 is the player): a card for each of the 52 items, the
 // detail panel of the tapped card with its buy button, and for the player the option to
 // buy the missing lower items along. Rebuilt from the save each time it is shown.
-class ItemListController : public Controller, public NodeLookups {
+class ItemListController : public Controller, public WorkerItemShop {
 public:
     static constexpr const char* kNodeName = "ItemShop";
     static constexpr const char* kItems = "Items";
     static constexpr const char* kDetail = "ItemDetail";
-    static constexpr const char* kBuyButton = "ItemDetail/BuyButton";
     static constexpr const char* kBuyPrevious = "BuyPreviousItems";
-    static constexpr const char* kBuyPreviousTick = "BuyPreviousItems/Tick";
     // One of the screen's message popups, made visible when the money is short.
     static constexpr const char* kNotEnoughMoneyPopup = "PopupNotEnoughMoney";
     static constexpr int kCardsPerRow = 4;
 
-    ItemListController(ScreenContext& context, int workerId) : context_(context), workerId_(workerId) {}
+    // The parts of the detail panel that a tapped card fills.
+    struct DetailNodes {
+        NodeRef panel, icon, title, level, bitcoinLine, coinLines, buyButton, buyText, max;
+    };
+    // The parts of the shop that the list itself changes.
+    struct Nodes {
+        NodeRef items, buyPrevious, buyPreviousTick;
+        DetailNodes detail;
+    };
+
+    ItemListController(GameDataController& data, const ItemData& items, const ItemController::Rules& cards, Nodes nodes,
+                       int workerId)
+        : data_(data), items_(items), cards_(cards), nodes_(nodes), workerId_(workerId) {}
 
     // The shop, filling parent; for a hired worker inside its item-selection popup too.
     static ItemListController& Build(Node& parent, ScreenContext& context, int workerId = 0);
@@ -44,26 +55,25 @@ public:
 
     int GetWorkerId() const { return workerId_; }
     // The worker's upgrade button sets the worker before the list is shown.
-    void SetWorkerId(int workerId) { workerId_ = workerId; }
+    void SetWorkerId(int workerId) override { workerId_ = workerId; }
     // What a hired worker's purchase refreshes on its screen (the workers' upgrade buttons).
     void SetOnWorkerItemBought(std::function<void()> refresh) { onWorkerItemBought_ = std::move(refresh); }
     void WorkerItemBought() const;
 
-    ScreenContext& Context() const { return context_; }
-    Node* Detail() const;
+    const DetailNodes& Detail() const { return nodes_.detail; }
     Node* NotEnoughMoneyPopup() const { return popupNotEnoughMoney_.Get(); }
     // Every card of the list, in index order.
     std::vector<ItemController*> Entries() const;
 
-    std::vector<std::string> LookedUpNames() const override;
-
 private:
     void FindPopup();
 
-    ScreenContext& context_;
+    GameDataController& data_;
+    const ItemData& items_;
+    ItemController::Rules cards_;
+    Nodes nodes_;
     int workerId_;
     NodeRef popupNotEnoughMoney_;
-    NodeRef buyPreviousItemTickle_;
     std::function<void()> onWorkerItemBought_;
 };
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "items/ItemKinds.h"
 #include "items/screens/RoomItemController.h"
 #include "platform/ui/Node.h"
@@ -98,10 +98,10 @@ void AddParts(Node& room, int index) {
 
 }  // namespace
 
-RoomItemListController& RoomItemListController::Build(Node& room, Game& game) {
+RoomItemListController& RoomItemListController::Build(Node& room, const GameDataController& data, Scenes& scenes) {
     for (int index : {11, 41, 34}) AddParts(room, index);
     for (const RoomSpot& spot : kRoomSpots) AddSpot(room, spot);
-    return room.AddController<RoomItemListController>(game);
+    return room.AddController<RoomItemListController>(data, scenes);
 }
 
 std::vector<std::string> RoomItemListController::LookedUpNames() const { return {}; }
@@ -120,9 +120,9 @@ int RoomItemListController::GetMobileMaxUpgrade() const {
 }
 
 void RoomItemListController::DrawItemsInRoom() {
-    GameDataController& data = game_.Data();
+    const GameDataController& data = data_;
     purchased_ = data.GetPurchasedItemList(0);
-    const int showItem = game_.GetScenes().getParam(kShowItemParam);
+    const int showItem = scenes_.getParam(kShowItemParam);
     const int computer = GetComputerMaxUpgrade();
     for (Node* picture : GetNode().Children()) {
         const auto* item = picture->GetController<RoomItemController>();
@@ -137,7 +137,7 @@ void RoomItemListController::DrawItemsInRoom() {
             picture->SetActive(index == computer);
             if (index == computer && index == showItem) {
                 FadeImage(*picture->Child(0));
-                game_.GetScenes().setParam(kShowItemParam, -1);
+                scenes_.setParam(kShowItemParam, -1);
             }
             continue;
         }
@@ -152,7 +152,7 @@ void RoomItemListController::DrawItemsInRoom() {
 void RoomItemListController::ShowPlainPicture(Node& picture, int index, int showItem) {
     picture.SetActive(true);
     if (index != showItem) return;
-    game_.GetScenes().setParam(kShowItemParam, -1);
+    scenes_.setParam(kShowItemParam, -1);
     // Every picture holds its parts: one image, or the separate lamps and plants.
     for (Node* part : picture.Children()) FadeImage(*part);
 }

@@ -5,12 +5,13 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
-class Game;
+class GameDataController;
 class Node;
+class Scenes;
 
 // The player's room on the main screen: a picture for each owned item, only the best of
 // each kind (computer, speakers, case, mobile), and the item just bought fading in.
@@ -20,11 +21,11 @@ public:
     static constexpr const char* kShowItemParam = "showItem";
     static constexpr double kFadeSeconds = 1;
 
-    explicit RoomItemListController(Game& game) : game_(game) {}
+    RoomItemListController(const GameDataController& data, Scenes& scenes) : data_(data), scenes_(scenes) {}
 
     // Every item picture, hidden until the room is drawn, placed over the room's wall
     // picture that room (the main screen's "Room" area) fills.
-    static RoomItemListController& Build(Node& room, Game& game);
+    static RoomItemListController& Build(Node& room, const GameDataController& data, Scenes& scenes);
 
     void Start() override;
     void Update(double delta) override;
@@ -48,7 +49,8 @@ private:
     void ShowPlainPicture(Node& picture, int index, int showItem);
     static void SetAlpha(Node& img, float alpha);
 
-    Game& game_;
+    const GameDataController& data_;
+    Scenes& scenes_;
     std::vector<bool> purchased_;
     std::vector<Fade> fades_;
 };

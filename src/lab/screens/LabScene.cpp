@@ -2,18 +2,14 @@
 
 #include <string>
 
-#include "core/Game.h"
-#include "core/screens/PopupResetGameController.h"
+#include "core/Scenes.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTable.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/ScreenFrame.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/RoomNavigation.h"
 
 namespace dv {
 
@@ -31,7 +27,7 @@ constexpr float kCardHeight = 104;
 constexpr float kPictureSize = 80;
 constexpr float kResetWidth = 272;
 
-void AddHeader(Node& panel, InterfaceController& frame) {
+void AddHeader(Node& panel, RoomNavigation& navigation) {
     look::AddKeyLabel(panel, "Title", "NAV_LAB", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
     TextStyle note = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Start);
@@ -41,7 +37,7 @@ void AddHeader(Node& panel, InterfaceController& frame) {
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
-    close.SetButton([&frame] { frame.MoveToRoom(scenes::kHome); });
+    close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
 }
 
 void AddCard(Node& grid, const GameUpgrade& upgrade, int slot) {
@@ -58,7 +54,7 @@ void AddCard(Node& grid, const GameUpgrade& upgrade, int slot) {
     const GameUpgradeTable::Names& names = GameUpgradeTable::GetNames(upgrade.GetIndex());
     TextStyle title = look::Style(look::kBodySize, look::kText, HAlign::Left, true);
     title.wrap = true;
-    look::AddKeyLabel(card, "Title", std::string(names.shortTitleKey), title).SetRect(textX, 12, textWidth, 52);
+    look::AddKeyLabel(card, "Title", std::string(names.textKey), title).SetRect(textX, 12, textWidth, 52);
     Node& level = look::AddKeyLabel(card, "Level", "LAB_LEVEL",
                                     look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Left));
     level.SetRect(textX, 66, textWidth, 26);
@@ -74,17 +70,15 @@ void AddUpgrades(Node& panel, const GameUpgradeData& lab) {
 
 }  // namespace
 
-void LabScene::Build(Node& sceneRoot, ScreenContext& context) {
-    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
-    Node& panel = sceneRoot.CreateChild(kPanel);
+void LabScene::Build(Node& parent, const GameUpgradeData& lab, RoomNavigation& navigation,
+                     const NewRunButton& newRunButton) {
+    Node& panel = parent.CreateChild(kPanel);
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
-    AddHeader(panel, frame);
-    AddUpgrades(panel, context.game.Lab());
-    PopupResetGameController::Build(panel, context)
-        .SetRect(kWidth - look::kMargin - kResetWidth, kHeight - look::kMargin - look::kButtonHeight, kResetWidth,
+    AddHeader(panel, navigation);
+    AddUpgrades(panel, lab);
+    newRunButton(panel).SetRect(kWidth - look::kMargin - kResetWidth, kHeight - look::kMargin - look::kButtonHeight, kResetWidth,
                  look::kButtonHeight);
-    ScreenFrame::End(sceneRoot, context, frame);
 }
 
 }  // namespace dv

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "core/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -51,14 +50,22 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
     return row;
 }
 
+// Looked up once on the fresh clone: the row refreshes its figures every frame.
+BankCryptaController& BankCryptaController::AddTo(Node& row, const Rules& rules, int cryptaId, int counter) {
+    auto part = [&row](const char* name) { return NodeRef(*row.Find(name)); };
+    Nodes nodes{part(kTitle), part(kCounter), part(kIcon), part(kPrice), part(kPriceTrend), part(kAmount), part(kSellButton)};
+    auto& controller = row.AddController<BankCryptaController>(rules, nodes, cryptaId, counter);
+    controller.UpdateCryptaData();
+    return controller;
+}
+
 void BankCryptaController::UpdateCryptaData() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = rules_.crypta.FindCoinData(cryptaId_);
     if (!coin) return;
-    Node& row = GetNode();
-    if (Node* title = row.Find(kTitle)) title->SetLabel(coin->GetName());
-    if (Node* counter = row.Find(kCounter)) counter->SetLabel(std::to_string(counter_) + ".");
-    if (Node* icon = row.Find(kIcon)) icon->SetPicture("Images/Crypta/coin_" + coin->GetCode());
-    if (Node* sell = row.Find(kSellButton)) sell->SetButton([this] { SellCrypta(); });
+    if (Node* title = nodes_.title.Get()) title->SetLabel(coin->GetName());
+    if (Node* counter = nodes_.counter.Get()) counter->SetLabel(std::to_string(counter_) + ".");
+    if (Node* icon = nodes_.icon.Get()) icon->SetPicture("Images/Crypta/coin_" + coin->GetCode());
+    if (Node* sell = nodes_.sellButton.Get()) sell->SetButton([this] { SellCrypta(); });
     UpdateCryptaSellPrice();
     UpdateCryptaMinedAmount();
 }
@@ -69,9 +76,9 @@ void BankCryptaController::Update(double) {
 }
 
 void BankCryptaController::UpdateCryptaSellPrice() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
-    Node* price = GetNode().Find(kPrice);
-    Node* trend = GetNode().Find(kPriceTrend);
+    const Crypta* coin = rules_.crypta.FindCoinData(cryptaId_);
+    Node* price = nodes_.price.Get();
+    Node* trend = nodes_.priceTrend.Get();
     if (!coin || !price || !trend) return;
     const CryptaPrice& prices = coin->GetCryptaPrice();
     const PriceTrend shown = PriceTrend::InBank(prices);
@@ -81,13 +88,12 @@ void BankCryptaController::UpdateCryptaSellPrice() {
 }
 
 void BankCryptaController::UpdateCryptaMinedAmount() {
-    if (Node* amount = GetNode().Find(kAmount))
-        amount->SetLabel(Util::FormatNumber(context_.game.Crypta().GetCryptaAmount(cryptaId_)));
+    if (Node* amount = nodes_.amount.Get()) amount->SetLabel(Util::FormatNumber(rules_.crypta.GetCryptaAmount(cryptaId_)));
 }
 
 void BankCryptaController::SellCrypta() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Engine().SellCryptaById(cryptaId_);
+    rules_.sounds.PlayBtnClickSuccess();
+    rules_.engine.SellCryptaById(cryptaId_);
 }
 
 }  // namespace dv

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
+class CryptaData;
+class GameSoundsController;
+class MiningEngineController;
 class Node;
-struct ScreenContext;
 
 // One coin in the bank: its place in the list, picture, name, amount held and selling
 // price with its trend, and a button that sells the whole amount.
@@ -25,10 +31,27 @@ public:
     static constexpr float kPriceX = 720;
     static constexpr float kPriceWidth = 200;
 
-    BankCryptaController(ScreenContext& context, int cryptaId, int counter)
-        : context_(context), cryptaId_(cryptaId), counter_(counter) {}
+    // What a row reads and sells with.
+    struct Rules {
+        CryptaData& crypta;
+        MiningEngineController& engine;
+        GameSoundsController& sounds;
+    };
+    // The parts of the row that its figures change.
+    struct Nodes {
+        NodeRef title, counter, icon, price, priceTrend, amount, sellButton;
+    };
+
+    BankCryptaController(const Rules& rules, Nodes nodes, int cryptaId, int counter)
+        : rules_(rules), nodes_(nodes), cryptaId_(cryptaId), counter_(counter) {}
 
     static Node& BuildTemplate(Node& parent, float width);
+    // The row's controller on a clone of the template, drawn.
+    static BankCryptaController& AddTo(Node& row, const Rules& rules, int cryptaId, int counter);
+    // The names AddTo looks up in the row.
+    static std::vector<std::string> RowParts() {
+        return {kTitle, kCounter, kIcon, kPrice, kPriceTrend, kAmount, kSellButton};
+    }
 
     void UpdateCryptaData();
     // Prices move every few seconds and sales empty coins: both follow frame by frame.
@@ -41,7 +64,8 @@ public:
     int GetCounter() const { return counter_; }
 
 private:
-    ScreenContext& context_;
+    Rules rules_;
+    Nodes nodes_;
     int cryptaId_;
     int counter_;
 };

@@ -1,14 +1,14 @@
 #include "market/screens/BankCryptaListController.h"
 
-#include "core/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankCryptaController.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -17,11 +17,8 @@ BankCryptaListController& BankCryptaListController::Build(Node& parent, ScreenCo
     list.SetRect(rect.x, rect.y, rect.w, rect.h);
     list.SetScrollList({look::kGrid, 0});
     Node& rowTemplate = BankCryptaController::BuildTemplate(parent, rect.w);
-    return list.AddController<BankCryptaListController>(context, rowTemplate);
-}
-
-std::vector<std::string> BankCryptaListController::LookedUpNames() const {
-    return {BankCryptaController::kTemplateName};
+    const BankCryptaController::Rules rows{context.crypta, context.engine, context.kit.sounds};
+    return list.AddController<BankCryptaListController>(context.mining, rows, rowTemplate);
 }
 
 void BankCryptaListController::OnShown() {
@@ -42,18 +39,18 @@ void BankCryptaListController::DrawBankCryptaList() {
     if (!rowTemplate) return;
     for (Node* row : GetNode().Children()) row->Destroy();
     int counter = 0;
-    for (const auto& [cryptaId, mined] : context_.game.Mining().GetMiningCoinsList()) {
-        if (cryptaId == CryptaData::kBitcoinId || !context_.game.Crypta().FindCoinData(cryptaId)) continue;
+    for (const auto& [cryptaId, mined] : mining_.GetMiningCoinsList()) {
+        if (cryptaId == CryptaData::kBitcoinId || !rows_.crypta.FindCoinData(cryptaId)) continue;
         Node& row = rowTemplate->CloneUnder(GetNode());
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
-        row.AddController<BankCryptaController>(context_, cryptaId, ++counter).UpdateCryptaData();
+        BankCryptaController::AddTo(row, rows_, cryptaId, ++counter);
     }
 }
 
 void BankCryptaListController::SellAllCrypta() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Engine().SellAllCrypta();
+    rows_.sounds.PlayBtnClickSuccess();
+    rows_.engine.SellAllCrypta();
 }
 
 }  // namespace dv

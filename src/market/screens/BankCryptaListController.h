@@ -3,13 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "market/screens/BankCryptaController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
+class MiningData;
 class Node;
 struct ScreenContext;
 
@@ -20,7 +22,8 @@ public:
     static constexpr const char* kNodeName = "BankList";
     static constexpr const char* kRowPrefix = "BankCrypta_";
 
-    BankCryptaListController(ScreenContext& context, Node& rowTemplate) : context_(context), rowTemplate_(rowTemplate) {}
+    BankCryptaListController(const MiningData& mining, const BankCryptaController::Rules& rows, Node& rowTemplate)
+        : mining_(mining), rows_(rows), rowTemplate_(rowTemplate) {}
 
     // The scroll list under parent with its row template beside it.
     static BankCryptaListController& Build(Node& parent, ScreenContext& context, RectF rect);
@@ -30,10 +33,12 @@ public:
     void DrawBankCryptaList();
     void SellAllCrypta();
 
-    std::vector<std::string> LookedUpNames() const override;
+    // The parts of each fresh row.
+    std::vector<std::string> LookedUpNames() const override { return BankCryptaController::RowParts(); }
 
 private:
-    ScreenContext& context_;
+    const MiningData& mining_;
+    BankCryptaController::Rules rows_;
     NodeRef rowTemplate_;
 };
 

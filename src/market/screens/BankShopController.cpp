@@ -1,18 +1,16 @@
 #include "market/screens/BankShopController.h"
 
-#include "core/Game.h"
+#include "core/Scenes.h"
 #include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/SellCryptaCheckboxController.h"
 #include "mining/BoostMode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/ScreenFrame.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/RoomNavigation.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -29,7 +27,7 @@ constexpr float kColumnsY = 156;
 constexpr float kListY = 184;
 constexpr float kMarkIcon = 28;
 
-void AddPriceMark(Node& panel, const char* name, const char* icon, const char* key, Color color) {
+Node& AddPriceMark(Node& panel, const char* name, const char* icon, const char* key, Color color) {
     Node& mark = panel.CreateChild(name);
     mark.SetRect(look::kMargin, 60, 520, 32);
     Node& picture = mark.CreateChild("Icon");
@@ -37,18 +35,16 @@ void AddPriceMark(Node& panel, const char* name, const char* icon, const char* k
     picture.SetPicture(icon);
     look::AddKeyLabel(mark, "Text", key, look::Style(look::kCaptionSize, color, HAlign::Left))
         .SetRect(kMarkIcon + look::kGrid, 0, 520 - kMarkIcon - look::kGrid, 32);
+    return mark;
 }
 
-void AddHeader(Node& panel, InterfaceController& frame, BankCryptaListController& list) {
+void AddHeader(Node& panel, RoomNavigation& navigation, BankCryptaListController& list) {
     look::AddKeyLabel(panel, "Title", "BANK_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
-    AddPriceMark(panel, BankShopController::kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR",
-                 look::kTextMuted);
-    AddPriceMark(panel, BankShopController::kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
-    close.SetButton([&frame] { frame.MoveToRoom(scenes::kHome); });
+    close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
     Node& sellAll = look::AddButton(panel, BankShopController::kSellAllButton, "Images/btn_plain_green", "BANK_SELL_ALL");
     sellAll.SetRect(kWidth - look::kMargin - kCloseSize - look::kMargin - kSellAllWidth, 24, kSellAllWidth,
                     look::kButtonHeight);
@@ -71,29 +67,23 @@ void AddColumns(Node& panel) {
 
 }  // namespace
 
-void BankShopController::BuildScene(Node& sceneRoot, ScreenContext& context) {
-    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
-    Node& panels = sceneRoot.CreateChild(kPanels);
-    panels.Fill();
-    Build(panels, context, frame);
-    ScreenFrame::End(sceneRoot, context, frame);
-}
-
-Node& BankShopController::Build(Node& parent, ScreenContext& context, InterfaceController& frame) {
+Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNavigation& navigation) {
     Node& panel = parent.CreateChild(kNodeName);
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
     const RectF listRect{look::kMargin, kListY, kInnerWidth, kHeight - kListY - look::kGrid * 2};
     auto& list = BankCryptaListController::Build(panel, context, listRect);
-    AddHeader(panel, frame, list);
-    SellCryptaCheckboxController::Build(panel, context, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
+    AddHeader(panel, navigation, list);
+    Node& regular = AddPriceMark(panel, kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR", look::kTextMuted);
+    Node& boosted = AddPriceMark(panel, kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
+    SellCryptaCheckboxController::Build(panel, context.data, context.engine, context.kit.sounds, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
     AddColumns(panel);
-    panel.AddController<BankShopController>(context.game);
+    panel.AddController<BankShopController>(context.boost, regular, boosted);
     return panel;
 }
 
 std::vector<std::string> BankShopController::LookedUpNames() const {
-    return {kRegularPriceMark, kBoostedPriceMark, OverlayController::kNodeName};
+    return {OverlayController::kNodeName};
 }
 
 void BankShopController::Start() {
@@ -104,9 +94,9 @@ void BankShopController::Start() {
 void BankShopController::OnShown() { UpdatePriceMarks(); }
 
 void BankShopController::UpdatePriceMarks() {
-    const bool boosted = BoostMode(game_).GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
-    if (Node* mark = GetNode().Find(kRegularPriceMark)) mark->SetActive(!boosted);
-    if (Node* mark = GetNode().Find(kBoostedPriceMark)) mark->SetActive(boosted);
+    const bool boosted = boost_.GetRemainingBoostTime() >= BoostMode::minRunningBoostTime;
+    if (Node* mark = regularPriceMark_.Get()) mark->SetActive(!boosted);
+    if (Node* mark = boostedPriceMark_.Get()) mark->SetActive(boosted);
 }
 
 }  // namespace dv

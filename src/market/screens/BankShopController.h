@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
-class Game;
-class InterfaceController;
+class BoostMode;
+class RoomNavigation;
 class Node;
 struct ScreenContext;
 
@@ -25,11 +26,11 @@ public:
     static constexpr const char* kRegularPriceMark = "RegularPrices";
     static constexpr const char* kBoostedPriceMark = "BoostedPrices";
 
-    explicit BankShopController(Game& game) : game_(game) {}
+    BankShopController(const BoostMode& boost, Node& regularPriceMark, Node& boostedPriceMark)
+        : boost_(boost), regularPriceMark_(regularPriceMark), boostedPriceMark_(boostedPriceMark) {}
 
-    static void BuildScene(Node& sceneRoot, ScreenContext& context);
     // The panel under parent, where it returns when closed; closing it leads home.
-    static Node& Build(Node& parent, ScreenContext& context, InterfaceController& frame);
+    static Node& Build(Node& parent, ScreenContext& context, RoomNavigation& navigation);
 
     void Start() override;
     void OnShown() override;
@@ -38,7 +39,9 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    Game& game_;
+    const BoostMode& boost_;
+    NodeRef regularPriceMark_;
+    NodeRef boostedPriceMark_;
 };
 
 }  // namespace dv

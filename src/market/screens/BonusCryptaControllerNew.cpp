@@ -3,18 +3,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-
 #include <fmt/format.h>
 
-#include "core/Game.h"
-#include "core/GameDataController.h"
 #include "core/Util.h"
+#include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -57,31 +55,50 @@ Node& AddRightButton(Node& row, const char* name, const char* picture) {
 
 }  // namespace
 
-Node& BonusCryptaControllerNew::BuildRow(Node& parent, int cryptaId) {
+BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCryptaListController& list,
+                                                          const Rules& rules, int cryptaId, int step) {
     Node& row = parent.CreateChild(BonusCryptaListController::kRowPrefix + std::to_string(cryptaId));
     // Inset like the list's padding: a list pads only above and below its rows.
     row.SetRect(look::kGrid * 2, 0, 0, kRowHeight);
     row.GetPlacement().anchorMax.x = 1;
     row.GetPlacement().offsetMax.x = -look::kGrid * 2;
     row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
-    row.CreateChild("Icon").SetRect(8, 8, 56, 56);
-    look::AddLabel(row, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true)).SetRect(kBarX, 2, 360, 32);
-    look::AddKeyLabel(row, "Level", "BONUS_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left))
-        .SetRect(kBarX + 370, 2, 200, 32);
+    Nodes nodes;
+    Node& icon = row.CreateChild("Icon");
+    icon.SetRect(8, 8, 56, 56);
+    nodes.icon = icon;
+    Node& name = look::AddLabel(row, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    name.SetRect(kBarX, 2, 360, 32);
+    nodes.name = name;
+    Node& level = look::AddKeyLabel(row, "Level", "BONUS_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    level.SetRect(kBarX + 370, 2, 200, 32);
+    nodes.level = level;
     AddBar(row, "BarBack", "Images/bar_back");
-    AddBar(row, "ScrollbarGreen", "Images/bar_green");
-    AddBar(row, "ScrollbarBlue", "Images/bar_blue");
-    look::AddLabel(row, "CurProgress", "", look::Style(look::kBodySize, look::kGold, HAlign::Left, true))
-        .SetRect(kBarX + kBarWidth + 12, 22, 130, 40);
-    look::AddLabel(row, "Progress", "", look::Style(look::kCaptionSize, kGain, HAlign::Left, true))
-        .SetRect(kBarX, kBarY + kBarHeight, 140, 22);
+    nodes.scrollbarGreen = AddBar(row, "ScrollbarGreen", "Images/bar_green");
+    nodes.scrollbarBlue = AddBar(row, "ScrollbarBlue", "Images/bar_blue");
+    Node& current = look::AddLabel(row, "CurProgress", "", look::Style(look::kBodySize, look::kGold, HAlign::Left, true));
+    current.SetRect(kBarX + kBarWidth + 12, 22, 130, 40);
+    nodes.curProgress = current;
+    Node& progress = look::AddLabel(row, "Progress", "", look::Style(look::kCaptionSize, kGain, HAlign::Left, true));
+    progress.SetRect(kBarX, kBarY + kBarHeight, 140, 22);
+    nodes.progress = progress;
     Node& logo = row.CreateChild("CoinLogo");
     logo.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 52, 22}, {-kButtonWidth - 24, 50}};
+    nodes.coinLogo = logo;
     Node& price = look::AddLabel(row, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
     price.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 210, 8}, {-kButtonWidth - 60, 64}};
-    AddRightButton(row, "UpgradeAvailBtn", "Images/btn_plain_green");
-    AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");
-    return row;
+    nodes.price = price;
+    Node& avail = AddRightButton(row, "UpgradeAvailBtn", "Images/btn_plain_green");
+    nodes.upgradeAvailBtn = avail;
+    nodes.upgradeAvailText = *avail.Find("Text");
+    Node& notAvail = AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");
+    nodes.upgradeNotAvailBtn = notAvail;
+    nodes.upgradeNotAvailText = *notAvail.Find("Text");
+    auto& controller = row.AddController<BonusCryptaControllerNew>(list, rules, std::move(nodes), cryptaId, step);
+    avail.SetButton([&controller] { controller.BuyUpgradeAvail(); });
+    notAvail.SetButton([&controller] { controller.BuyUpgradeNotAvail(); });
+    controller.UpdateBonusCryptaData();
+    return controller;
 }
 
 double BonusCryptaControllerNew::StepGain(int step, double level) {
@@ -98,61 +115,54 @@ std::string BonusCryptaControllerNew::CurrentProgressText(double multiplicator) 
     return Plain(multiplicator * kShownAmountFactor);
 }
 
-Crypta& BonusCryptaControllerNew::GetCrypta() const { return list_.Context().game.Crypta().GetCoinData(cryptaId_); }
+Crypta& BonusCryptaControllerNew::GetCrypta() const { return rules_.crypta.GetCoinData(cryptaId_); }
 
-double BonusCryptaControllerNew::StepPrice() const {
-    const BonusMining& bonus = GetCrypta().GetBonusMining();
-    return step_ == 1 ? bonus.step1price : bonus.step10price;
-}
+double BonusCryptaControllerNew::StepPrice() const { return rules_.purchase.GetStepPrice(cryptaId_, step_); }
 
+// Every part is the row's own child, so all live exactly as long as the row and this.
 void BonusCryptaControllerNew::UpdateBonusCryptaData() {
-    Node& row = GetNode();
     const Crypta& crypta = GetCrypta();
     const BonusMining& bonus = crypta.GetBonusMining();
     const double level = bonus.level;
-    row.Find("Icon")->SetPicture("Images/Crypta/coin_" + crypta.GetCode());
-    const Localization& texts = list_.Context().game.GetLocalization();
-    row.Find("Name")->SetLabel(texts.Translate("MINING_OF") + " " + Upper(crypta.GetName()));
-    row.Find("CurProgress")->SetLabel(CurrentProgressText(bonus.multiplicator));
-    row.Find("Level")->SetTextParam("upgrademiningamount", Plain(level + 1));
-    row.Find("ScrollbarBlue")->GetImage()->fill = std::min(1.0f, static_cast<float>(level) * 0.01f + 0.05f);
-    row.Find("ScrollbarGreen")->GetImage()->fill = std::min(1.0f, static_cast<float>(level) * 0.01f + 0.06f);
+    nodes_.icon->SetPicture("Images/Crypta/coin_" + crypta.GetCode());
+    nodes_.name->SetLabel(rules_.localization.Translate("MINING_OF") + " " + Upper(crypta.GetName()));
+    nodes_.curProgress->SetLabel(CurrentProgressText(bonus.multiplicator));
+    nodes_.level->SetTextParam("upgrademiningamount", Plain(level + 1));
+    nodes_.scrollbarBlue->GetImage()->fill = std::min(1.0f, static_cast<float>(level) * 0.01f + 0.05f);
+    nodes_.scrollbarGreen->GetImage()->fill = std::min(1.0f, static_cast<float>(level) * 0.01f + 0.06f);
     // Past a full bar the gain stays at the bar's end.
     const float shift = std::min(static_cast<float>(level) * kProgressShiftPerLevel, kBarWidth - 60);
-    Node& progress = *row.Find("Progress");
-    progress.SetPosition({shift, -static_cast<float>(level) * kProgressRisePerLevel});
-    progress.SetLabel(ProgressText(step_, level, bonus.multiplicator));
-    row.Find("Price")->SetLabel(Util::FormatNumber(StepPrice()) + " $");
+    nodes_.progress->SetPosition({shift, -static_cast<float>(level) * kProgressRisePerLevel});
+    nodes_.progress->SetLabel(ProgressText(step_, level, bonus.multiplicator));
+    nodes_.price->SetLabel(Util::FormatNumber(StepPrice()) + " $");
     const std::string gain = Plain(StepGain(step_, level));
-    for (const char* name : {"UpgradeAvailBtn", "UpgradeNotAvailBtn"}) row.Find(name)->Find("Text")->SetTextParam("upgrademiningamount", gain);
-    row.Find("UpgradeAvailBtn")->SetButton([this] { BuyUpgradeAvail(); });
-    row.Find("UpgradeNotAvailBtn")->SetButton([this] { BuyUpgradeNotAvail(); });
+    for (const NodeRef& text : {nodes_.upgradeAvailText, nodes_.upgradeNotAvailText})
+        text->SetTextParam("upgrademiningamount", gain);
     UpdateBuyBtnRealTime();
 }
 
 void BonusCryptaControllerNew::Update(double) { UpdateBuyBtnRealTime(); }
 
 void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
-    const bool affordable = StepPrice() <= list_.Context().game.Data().GetPlayerMoney();
-    Node& row = GetNode();
-    row.Find("UpgradeAvailBtn")->SetActive(affordable);
-    row.Find("UpgradeNotAvailBtn")->SetActive(!affordable);
-    row.Find("CoinLogo")->SetPicture(affordable ? "Images/coin" : "Images/coin_disabled");
+    const bool affordable = rules_.purchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Test) ==
+                            BonusMiningPurchase::Result::Bought;
+    nodes_.upgradeAvailBtn->SetActive(affordable);
+    nodes_.upgradeNotAvailBtn->SetActive(!affordable);
+    nodes_.coinLogo->SetPicture(affordable ? "Images/coin" : "Images/coin_disabled");
 }
 
 void BonusCryptaControllerNew::BuyUpgradeAvail() {
-    ScreenContext& context = list_.Context();
-    context.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context.game.Data();
-    const double level = GetCrypta().GetBonusMining().level;
-    data.UpdatePlayerMoneyBy(-StepPrice());
-    data.UpdateBonusMiningLevelList(cryptaId_, level + step_);
-    CryptaData& crypta = context.game.Crypta();
-    crypta.RecalculateBonusMiningAmounts();
-    crypta.RecalculateMiningAmounts();
+    // Shown as affordable at the last frame; a press that comes too late buys nothing.
+    if (rules_.purchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Execute) !=
+        BonusMiningPurchase::Result::Bought) {
+        BuyUpgradeNotAvail();
+        UpdateBuyBtnRealTime();
+        return;
+    }
+    rules_.sounds.PlayBtnClickSuccess();
     list_.DrawList(step_);
 }
 
-void BonusCryptaControllerNew::BuyUpgradeNotAvail() { list_.Context().sounds.PlayBtnClickFailure(); }
+void BonusCryptaControllerNew::BuyUpgradeNotAvail() { rules_.sounds.PlayBtnClickFailure(); }
 
 }  // namespace dv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
@@ -8,7 +9,11 @@
 namespace dv {
 
 class BonusCryptaListController;
+class BonusMiningPurchase;
 class Crypta;
+class CryptaData;
+class GameSoundsController;
+class Localization;
 class Node;
 
 // One coin's bonus-mining row: its level, what a tap mines now and what the step adds,
@@ -22,10 +27,25 @@ public:
     // What the shown mining figures are multiplied by: the base amount of one tap.
     static constexpr double kShownAmountFactor = 1.3;
 
-    BonusCryptaControllerNew(BonusCryptaListController& list, int cryptaId, int step)
-        : list_(list), cryptaId_(cryptaId), step_(step) {}
+    // What a row reads and buys with.
+    struct Rules {
+        CryptaData& crypta;
+        const Localization& localization;
+        BonusMiningPurchase& purchase;
+        GameSoundsController& sounds;
+    };
+    // The parts of the row that its figures and buttons change.
+    struct Nodes {
+        NodeRef icon, name, level, curProgress, progress, scrollbarBlue, scrollbarGreen, price, coinLogo;
+        NodeRef upgradeAvailBtn, upgradeNotAvailBtn, upgradeAvailText, upgradeNotAvailText;
+    };
 
-    static Node& BuildRow(Node& parent, int cryptaId);
+    BonusCryptaControllerNew(BonusCryptaListController& list, const Rules& rules, Nodes nodes, int cryptaId, int step)
+        : list_(list), rules_(rules), nodes_(std::move(nodes)), cryptaId_(cryptaId), step_(step) {}
+
+    // The coin's row under parent, drawn.
+    static BonusCryptaControllerNew& Build(Node& parent, BonusCryptaListController& list, const Rules& rules,
+                                           int cryptaId, int step);
 
     void UpdateBonusCryptaData();
     void Update(double delta) override;
@@ -48,6 +68,8 @@ private:
     Crypta& GetCrypta() const;
 
     BonusCryptaListController& list_;
+    Rules rules_;
+    Nodes nodes_;
     int cryptaId_;
     int step_;
 };

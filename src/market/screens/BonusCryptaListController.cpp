@@ -1,14 +1,13 @@
 #include "market/screens/BonusCryptaListController.h"
 
-#include "core/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaControllerNew.h"
 #include "market/screens/MiningCheckboxController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -21,13 +20,18 @@ constexpr float kChoiceHeight = 56;
 BonusCryptaListController& BonusCryptaListController::Build(Node& parent, ScreenContext& context) {
     Node& panel = parent.CreateChild(kNodeName);
     panel.Fill(look::kGrid * 2);
-    auto& controller = panel.AddController<BonusCryptaListController>(context);
-    MiningCheckboxController::Build(panel, controller, context.sounds);
     Node& list = panel.CreateChild(kList);
     list.Fill();
     list.GetPlacement().offsetMin.y = kChoiceHeight;
     list.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
     list.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid * 2});
+    const BonusCryptaControllerNew::Rules rows{context.crypta, context.localization, context.bonusPurchase,
+                                               context.kit.sounds};
+    auto& controller = panel.AddController<BonusCryptaListController>(context.mining, rows, list);
+    Node& choice = MiningCheckboxController::Build(panel, controller, context.kit.sounds).GetNode();
+    // Above the list, where it stood before the list had its rows.
+    choice.SetSiblingIndex(list.SiblingIndex());
+    controller.stepChoice_ = choice;
     return controller;
 }
 
@@ -35,17 +39,14 @@ BonusCryptaListController& BuildBonusMiningPanel(Node& parent, ScreenContext& co
     return BonusCryptaListController::Build(parent, context);
 }
 
-std::vector<std::string> BonusCryptaListController::LookedUpNames() const {
-    return {kList, MiningCheckboxController::kNodeName};
-}
-
 void BonusCryptaListController::OnShown() {
     auto draw = [ref = NodeRef(GetNode())] {
         Node* node = ref.Get();
-        if (!node) return;
-        if (Node* choice = node->Find(MiningCheckboxController::kNodeName))
+        auto* list = node ? node->GetController<BonusCryptaListController>() : nullptr;
+        if (!list) return;
+        if (Node* choice = list->stepChoice_.Get())
             if (auto* checkbox = choice->GetController<MiningCheckboxController>()) checkbox->ShowMarks(1);
-        if (auto* list = node->GetController<BonusCryptaListController>()) list->DrawList(1);
+        list->DrawList(1);
     };
     // Shown while being attached: the frame's deferred step draws it.
     if (UiRuntime* runtime = Runtime(); runtime && runtime->IsBusy()) {
@@ -57,13 +58,12 @@ void BonusCryptaListController::OnShown() {
 
 void BonusCryptaListController::DrawList(int step) {
     step_ = step;
-    Node* list = GetNode().Find(kList);
+    Node* list = list_.Get();
     if (!list) return;
     for (Node* row : list->Children()) row->Destroy();
-    for (const auto& [cryptaId, mined] : context_.game.Mining().GetMiningCoinsList()) {
-        if (cryptaId == CryptaData::kBitcoinId || !context_.game.Crypta().FindCoinData(cryptaId)) continue;
-        Node& row = BonusCryptaControllerNew::BuildRow(*list, cryptaId);
-        row.AddController<BonusCryptaControllerNew>(*this, cryptaId, step).UpdateBonusCryptaData();
+    for (const auto& [cryptaId, mined] : mining_.GetMiningCoinsList()) {
+        if (cryptaId == CryptaData::kBitcoinId || !rows_.crypta.FindCoinData(cryptaId)) continue;
+        BonusCryptaControllerNew::Build(*list, *this, rows_, cryptaId, step);
     }
 }
 

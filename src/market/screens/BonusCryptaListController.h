@@ -1,25 +1,25 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
+#include "market/screens/BonusCryptaControllerNew.h"
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
+class MiningData;
 class Node;
 struct ScreenContext;
 
 // The bonus-mining upgrades: one row per mined coin except Bitcoin, bought one or ten
 // levels at a time. Each showing starts with single steps.
-class BonusCryptaListController : public Controller, public NodeLookups {
+class BonusCryptaListController : public Controller {
 public:
     static constexpr const char* kNodeName = "BonusMining";
     static constexpr const char* kList = "BonusList";
     static constexpr const char* kRowPrefix = "Bonus_";
 
-    explicit BonusCryptaListController(ScreenContext& context) : context_(context) {}
+    BonusCryptaListController(const MiningData& mining, const BonusCryptaControllerNew::Rules& rows, Node& list)
+        : mining_(mining), rows_(rows), list_(list) {}
 
     static BonusCryptaListController& Build(Node& parent, ScreenContext& context);
 
@@ -27,12 +27,12 @@ public:
 
     void DrawList(int step);
     int GetStep() const { return step_; }
-    ScreenContext& Context() const { return context_; }
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
-    ScreenContext& context_;
+    const MiningData& mining_;
+    BonusCryptaControllerNew::Rules rows_;
+    NodeRef list_;
+    NodeRef stepChoice_;
     int step_ = 1;
 };
 

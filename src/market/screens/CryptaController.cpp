@@ -1,20 +1,18 @@
 #include "market/screens/CryptaController.h"
 
-#include "core/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/CryptaInfoPopupController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
 
 namespace dv {
 
 void CryptaController::UpdateCryptaData() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = rules_.crypta.FindCoinData(cryptaId_);
     if (!coin) return;
-    Node& row = GetNode();
-    if (Node* icon = row.Find(kIconImage)) icon->SetPicture("Images/Crypta/coin_" + coin->GetCode());
-    if (Node* name = row.Find(kNameText)) name->SetLabel(coin->GetName());
+    if (Node* icon = nodes_.icon.Get()) icon->SetPicture("Images/Crypta/coin_" + coin->GetCode());
+    if (Node* name = nodes_.name.Get()) name->SetLabel(coin->GetName());
     const double amount = coin->GetAmount();
     ShowAmount(amount);
     cryptaAmountOld_ = amount;
@@ -23,9 +21,9 @@ void CryptaController::UpdateCryptaData() {
 }
 
 void CryptaController::UpdateMiningAmount() {
-    const double amount = context_.game.Crypta().GetCryptaAmount(cryptaId_);
+    const double amount = rules_.crypta.GetCryptaAmount(cryptaId_);
     cryptaAmountNew_ = amount;
-    Node* label = GetNode().Find(kAmountText);
+    Node* label = nodes_.amount.Get();
     if (!label) return;
     if (amount == 0 && cryptaAmountOld_ > 0) {
         label->SetTextKey(kSoldKey);
@@ -39,15 +37,16 @@ void CryptaController::UpdateMiningAmount() {
 }
 
 void CryptaController::ShowCryptaInfo() {
-    context_.sounds.PlayBtnClickSuccess();
-    CryptaInfoPopupController* popup = CryptaInfoPopupController::Of(GetNode());
+    rules_.sounds.PlayBtnClickSuccess();
+    Node* node = nodes_.infoPopup.Get();
+    auto* popup = node ? node->GetController<CryptaInfoPopupController>() : nullptr;
     if (!popup) return;
     popup->SetCrypta(cryptaId_);
     popup->ShowPopup();
 }
 
 void CryptaController::ShowAmount(double amount) {
-    if (Node* label = GetNode().Find(kAmountText)) label->SetLabel(Util::FormatNumber(amount));
+    if (Node* label = nodes_.amount.Get()) label->SetLabel(Util::FormatNumber(amount));
 }
 
 }  // namespace dv

@@ -1,13 +1,12 @@
 #include "market/screens/CryptaInfoPopupController.h"
 
-#include "core/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
 
 namespace dv {
 
@@ -21,40 +20,38 @@ constexpr float kTextWidth = kWidth - kTextX - look::kMargin;
 constexpr float kCloseSize = 48;
 constexpr float kArrowSize = 32;
 
-const Node& SceneTop(const Node& anyNode) {
-    const Node* top = &anyNode;
-    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-    return *top;
-}
-
-void AddCloseButton(Node& popup, CryptaInfoPopupController& controller) {
+Node& AddCloseButton(Node& popup) {
     Node& close = popup.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kGrid * 2 - kCloseSize, look::kGrid * 2, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
-    close.SetButton([&controller] { controller.ClosePopup(); });
+    return close;
 }
 
-void AddTexts(Node& popup) {
+void AddTexts(Node& popup, CryptaInfoPopupController::Nodes& nodes) {
     Node& name = look::AddKeyLabel(popup, CryptaInfoPopupController::kCryptaName, "CRYPTA_INFO_NAME",
                                    look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
     name.SetRect(kTextX, 56, kTextWidth, 48);
+    nodes.cryptaName = name;
     Node& mined = look::AddKeyLabel(popup, CryptaInfoPopupController::kCryptaMined, "CRYPTA_INFO_MINED",
                                     look::Style(look::kBodySize, look::kGold, HAlign::Left));
     mined.SetRect(kTextX, 112, kTextWidth, 36);
+    nodes.cryptaMined = mined;
     Node& caption = look::AddKeyLabel(popup, "PriceCaption", "CRYPTA_INFO_PRICE",
                                       look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     caption.SetRect(kTextX, 168, kTextWidth, 28);
     Node& price = look::AddLabel(popup, CryptaInfoPopupController::kPriceText, "",
                                  look::Style(look::kCounterSize, look::kText, HAlign::Left, true));
     price.SetRect(kTextX + kArrowSize + look::kGrid, 200, kTextWidth - kArrowSize - look::kGrid, 40);
+    nodes.priceText = price;
     Node& arrow = popup.CreateChild(CryptaInfoPopupController::kPriceArrow);
     arrow.SetRect(kTextX, 204, kArrowSize, kArrowSize);
     arrow.SetPicture(PriceTrend::kUpPicture);
+    nodes.priceArrow = arrow;
 }
 
 }  // namespace
 
-Node& CryptaInfoPopupController::Build(Node& parent, ScreenContext& context) {
+Node& CryptaInfoPopupController::Build(Node& parent, CryptaData& crypta, GameSoundsController& sounds) {
     Node& home = parent.CreateChild(kHome);
     home.Fill();
     Node& popup = home.CreateChild(kNodeName);
@@ -63,33 +60,28 @@ Node& CryptaInfoPopupController::Build(Node& parent, ScreenContext& context) {
     Node& logo = popup.CreateChild(kCryptaLogo);
     logo.SetRect(look::kMargin, (kHeight - kLogoSize) / 2, kLogoSize, kLogoSize);
     logo.SetPicture("Images/Crypta/coin_btc");
-    auto& controller = popup.AddController<CryptaInfoPopupController>(context);
-    AddCloseButton(popup, controller);
-    AddTexts(popup);
+    Node& close = AddCloseButton(popup);
+    Nodes nodes;
+    nodes.home = home;
+    nodes.cryptaLogo = logo;
+    AddTexts(popup, nodes);
+    auto& controller = popup.AddController<CryptaInfoPopupController>(crypta, sounds, nodes);
+    close.SetButton([&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;
 }
 
-CryptaInfoPopupController* CryptaInfoPopupController::Of(const Node& anyNode) {
-    Node* popup = SceneTop(anyNode).Find(kNodeName);
-    return popup ? popup->GetController<CryptaInfoPopupController>() : nullptr;
-}
-
-std::vector<std::string> CryptaInfoPopupController::LookedUpNames() const {
-    return {kCryptaName, kCryptaMined, kCryptaLogo, kPriceText, kPriceArrow, kHome, OverlayController::kNodeName};
-}
-
-Node* CryptaInfoPopupController::Find(const char* name) const { return GetNode().Find(name); }
+std::vector<std::string> CryptaInfoPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void CryptaInfoPopupController::ShowPopup() {
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
 }
 
 void CryptaInfoPopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
     // The overlay remembers one parent only: another popup shown meanwhile took its place.
-    Node* home = SceneTop(GetNode()).Find(kHome);
+    Node* home = nodes_.home.Get();
     if (home && GetNode().Parent() != home) GetNode().MoveUnder(*home);
     GetNode().SetActive(false);
 }
@@ -97,10 +89,10 @@ void CryptaInfoPopupController::ClosePopup() {
 void CryptaInfoPopupController::OnShown() {
     Node& popup = GetNode();
     popup.MoveToFront();
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = crypta_.FindCoinData(cryptaId_);
     if (!coin) return;
-    if (Node* name = Find(kCryptaName)) name->SetTextParam(kNameParam, coin->GetName());
-    if (Node* logo = Find(kCryptaLogo)) {
+    if (Node* name = nodes_.cryptaName.Get()) name->SetTextParam(kNameParam, coin->GetName());
+    if (Node* logo = nodes_.cryptaLogo.Get()) {
         logo->SetActive(true);
         logo->SetPicture("Images/Crypta/coin_" + coin->GetCode());
     }
@@ -110,11 +102,11 @@ void CryptaInfoPopupController::OnShown() {
 void CryptaInfoPopupController::Update(double) { UpdateCryptaAmount(); }
 
 void CryptaInfoPopupController::UpdateCryptaAmount() {
-    const Crypta* coin = context_.game.Crypta().FindCoinData(cryptaId_);
+    const Crypta* coin = crypta_.FindCoinData(cryptaId_);
     if (!coin) return;
-    if (Node* mined = Find(kCryptaMined)) mined->SetTextParam(kMinedParam, Util::FormatNumber(coin->GetAmount()));
-    Node* price = Find(kPriceText);
-    Node* arrow = Find(kPriceArrow);
+    if (Node* mined = nodes_.cryptaMined.Get()) mined->SetTextParam(kMinedParam, Util::FormatNumber(coin->GetAmount()));
+    Node* price = nodes_.priceText.Get();
+    Node* arrow = nodes_.priceArrow.Get();
     if (!price || !arrow) return;
     const bool isBitcoin = cryptaId_ == CryptaData::kBitcoinId;
     arrow->SetActive(!isBitcoin);

@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
+class CryptaData;
+class GameSoundsController;
 class Node;
-struct ScreenContext;
 
 // The popup of one coin on the main screen: name, amount held and the selling price with
 // its trend. There is one per screen; each row hands it its coin before showing it.
@@ -28,12 +30,16 @@ public:
     // Bitcoin is never sold, so it has no price to show.
     static constexpr const char* kNoPrice = " --- ";
 
-    explicit CryptaInfoPopupController(ScreenContext& context) : context_(context) {}
+    // The parts that show the coin, and the place the popup returns to.
+    struct Nodes {
+        NodeRef home, cryptaName, cryptaMined, cryptaLogo, priceText, priceArrow;
+    };
+
+    CryptaInfoPopupController(CryptaData& crypta, GameSoundsController& sounds, Nodes nodes)
+        : crypta_(crypta), sounds_(sounds), nodes_(nodes) {}
 
     // The hidden popup inside its waiting place, under parent.
-    static Node& Build(Node& parent, ScreenContext& context);
-    // The popup of the screen the node is on, or null.
-    static CryptaInfoPopupController* Of(const Node& anyNode);
+    static Node& Build(Node& parent, CryptaData& crypta, GameSoundsController& sounds);
 
     void SetCrypta(int cryptaId) { cryptaId_ = cryptaId; }
     int GetCryptaId() const { return cryptaId_; }
@@ -47,9 +53,9 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    Node* Find(const char* name) const;
-
-    ScreenContext& context_;
+    CryptaData& crypta_;
+    GameSoundsController& sounds_;
+    Nodes nodes_;
     int cryptaId_ = 1;
 };
 

@@ -1,14 +1,12 @@
 #include "market/screens/CryptaListController.h"
 
-#include "core/Game.h"
 #include "market/CryptaData.h"
 #include "market/screens/CryptaController.h"
 #include "market/screens/CryptaInfoPopupController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/HomeScene.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -20,20 +18,19 @@ constexpr float kTextX = kPad + kIconSize + look::kGrid * 2;
 
 }  // namespace
 
-CryptaListController::CryptaListController(ScreenContext& context, Node& cryptaTemplate)
-    : context_(context), game_(context.game), cryptaTemplate_(cryptaTemplate) {}
+CryptaListController::CryptaListController(MiningEngineController& engine, const MiningData& mining,
+                                           const CryptaController::Rules& rows, Node& cryptaTemplate, Node& infoPopup)
+    : engine_(engine), mining_(mining), rows_(rows), cryptaTemplate_(cryptaTemplate), infoPopup_(infoPopup) {}
 
-CryptaListController::~CryptaListController() {
-    if (MiningEngineController* engine = game_.FindEngine()) engine->SetCryptaList(nullptr);
-}
+CryptaListController::~CryptaListController() { engine_.SetCryptaList(nullptr); }
 
-CryptaListController* CryptaListController::Build(Node& sceneRoot, ScreenContext& context) {
-    Node* list = sceneRoot.Find(HomeScene::kCryptaList);
-    if (!list || !list->Parent()) return nullptr;
-    const float width = list->GetPlacement().offsetMax.x - list->GetPlacement().offsetMin.x;
-    Node& cryptaTemplate = BuildTemplate(*list->Parent(), width);
-    CryptaInfoPopupController::Build(sceneRoot, context);
-    return &list->AddController<CryptaListController>(context, cryptaTemplate);
+CryptaListController* CryptaListController::Build(Node& list, Node& sceneRoot, ScreenContext& context) {
+    if (!list.Parent()) return nullptr;
+    const float width = list.GetPlacement().offsetMax.x - list.GetPlacement().offsetMin.x;
+    Node& cryptaTemplate = BuildTemplate(*list.Parent(), width);
+    Node& popup = CryptaInfoPopupController::Build(sceneRoot, context.crypta, context.kit.sounds);
+    const CryptaController::Rules rows{context.crypta, context.kit.sounds};
+    return &list.AddController<CryptaListController>(context.engine, context.mining, rows, cryptaTemplate, popup);
 }
 
 Node& CryptaListController::BuildTemplate(Node& parent, float width) {
@@ -56,23 +53,26 @@ Node& CryptaListController::BuildTemplate(Node& parent, float width) {
 
 void CryptaListController::Start() {
     DrawCryptaList();
-    game_.Engine().SetCryptaList(this);
+    engine_.SetCryptaList(this);
 }
 
 void CryptaListController::DrawCryptaList() {
     Node* cryptaTemplate = cryptaTemplate_.Get();
     if (!cryptaTemplate) return;
     for (Node* row : GetNode().Children()) row->Destroy();
-    rows_.clear();
-    for (const auto& [cryptaId, mined] : game_.Mining().GetMiningCoinsList()) {
-        if (!game_.Crypta().FindCoinData(cryptaId)) continue;
+    rowNodes_.clear();
+    for (const auto& [cryptaId, mined] : mining_.GetMiningCoinsList()) {
+        if (!rows_.crypta.FindCoinData(cryptaId)) continue;
         Node& row = cryptaTemplate->CloneUnder(GetNode());
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
-        auto& controller = row.AddController<CryptaController>(context_, cryptaId);
+        // Looked up once on the fresh clone: mining refreshes the amount at every tap.
+        const CryptaController::Nodes nodes{*row.Find(CryptaController::kIconImage), *row.Find(CryptaController::kNameText),
+                                            *row.Find(CryptaController::kAmountText), infoPopup_};
+        auto& controller = row.AddController<CryptaController>(rows_, nodes, cryptaId);
         row.SetButton([&controller] { controller.ShowCryptaInfo(); });
         controller.UpdateCryptaData();
-        rows_[cryptaId] = NodeRef(row);
+        rowNodes_[cryptaId] = NodeRef(row);
     }
 }
 
@@ -83,8 +83,8 @@ void CryptaListController::UpdateCryptaMinedAmount(int cryptaId) {
 }
 
 Node* CryptaListController::FindRow(int cryptaId) const {
-    const auto found = rows_.find(cryptaId);
-    return found == rows_.end() ? nullptr : found->second.Get();
+    const auto found = rowNodes_.find(cryptaId);
+    return found == rowNodes_.end() ? nullptr : found->second.Get();
 }
 
 }  // namespace dv

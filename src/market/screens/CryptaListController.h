@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "market/screens/CryptaController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
-#include "workers/screens/CryptaListRedraw.h"
+#include "ui/kit/CryptaListRedraw.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
-class Game;
+class MiningData;
 class Node;
 struct ScreenContext;
 
@@ -23,12 +24,13 @@ public:
     static constexpr const char* kTemplateName = "CryptaTemplate";
     static constexpr const char* kRowPrefix = "Crypta_";
 
-    CryptaListController(ScreenContext& context, Node& cryptaTemplate);
+    CryptaListController(MiningEngineController& engine, const MiningData& mining, const CryptaController::Rules& rows,
+                         Node& cryptaTemplate, Node& infoPopup);
     ~CryptaListController() override;
 
-    // Fills the screen's "CryptaList" scroll list, with the row template beside it and the
-    // coin popup on the scene. Nothing when the screen has no such list.
-    static CryptaListController* Build(Node& sceneRoot, ScreenContext& context);
+    // Fills the screen's scroll list of coins, with the row template beside it and the
+    // coin popup on the scene. Nothing when the list stands nowhere.
+    static CryptaListController* Build(Node& list, Node& sceneRoot, ScreenContext& context);
     static Node& BuildTemplate(Node& parent, float width);
 
     void Start() override;
@@ -38,14 +40,19 @@ public:
     // The row's node for the coin, or null when it has none.
     Node* FindRow(int cryptaId) const;
 
-    std::vector<std::string> LookedUpNames() const override { return {kTemplateName}; }
+    // The parts of each fresh row.
+    std::vector<std::string> LookedUpNames() const override {
+        return {CryptaController::kIconImage, CryptaController::kNameText, CryptaController::kAmountText};
+    }
 
 private:
-    ScreenContext& context_;
-    // The engine outlives every screen; the context may go before the last scene does.
-    Game& game_;
+    // The engine outlives every screen: the list leaves it when it goes.
+    MiningEngineController& engine_;
+    const MiningData& mining_;
+    CryptaController::Rules rows_;
     NodeRef cryptaTemplate_;
-    std::map<int, NodeRef> rows_;
+    NodeRef infoPopup_;
+    std::map<int, NodeRef> rowNodes_;
 };
 
 }  // namespace dv

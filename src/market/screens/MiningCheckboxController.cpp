@@ -1,9 +1,11 @@
 #include "market/screens/MiningCheckboxController.h"
 
+#include <utility>
+
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -12,10 +14,10 @@ namespace {
 constexpr float kChoiceWidth = 140;
 constexpr float kChoiceHeight = 48;
 
-void AddChoice(Node& parent, const char* name, const char* text, float x, MiningCheckboxController& controller, int step) {
+// The choice with its tick, which it returns.
+Node& AddChoice(Node& parent, const char* name, const char* text, float x) {
     Node& choice = parent.CreateChild(name);
     choice.SetRect(x, 0, kChoiceWidth, kChoiceHeight);
-    choice.SetButton([&controller, step] { controller.CheckboxSelected(step); });
     Node& box = choice.CreateChild("Box");
     box.SetRect(0, 4, 40, 40);
     box.SetPicture("Images/Icons/checkbox");
@@ -24,6 +26,7 @@ void AddChoice(Node& parent, const char* name, const char* text, float x, Mining
     tick.SetPicture("Images/Icons/checkbox_ticked");
     look::AddLabel(choice, "Text", text, look::Style(look::kCounterSize, look::kText, HAlign::Left, true))
         .SetRect(52, 0, kChoiceWidth - 52, kChoiceHeight);
+    return tick;
 }
 
 }  // namespace
@@ -35,9 +38,11 @@ MiningCheckboxController& MiningCheckboxController::Build(Node& parent, BonusCry
     choice.GetPlacement().anchorMax.x = 1;
     look::AddKeyLabel(choice, "Title", "MINING_STEP", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left))
         .SetRect(look::kGrid * 2, 0, 300, kChoiceHeight);
-    auto& controller = choice.AddController<MiningCheckboxController>(list, sounds);
-    AddChoice(choice, "Step1", "x1", 320, controller, 1);
-    AddChoice(choice, "Step10", "x10", 320 + kChoiceWidth + look::kGrid * 2, controller, 10);
+    Node& tick1 = AddChoice(choice, "Step1", "x1", 320);
+    Node& tick10 = AddChoice(choice, "Step10", "x10", 320 + kChoiceWidth + look::kGrid * 2);
+    auto& controller = choice.AddController<MiningCheckboxController>(list, sounds, tick1, tick10);
+    for (auto [tick, step] : {std::pair{&tick1, 1}, std::pair{&tick10, 10}})
+        tick->Parent()->SetButton([&controller, step] { controller.CheckboxSelected(step); });
     controller.ShowMarks(1);
     return controller;
 }
@@ -49,8 +54,8 @@ void MiningCheckboxController::CheckboxSelected(int step) {
 }
 
 void MiningCheckboxController::ShowMarks(int step) {
-    if (Node* tick = GetNode().FindPath(kTickleStep10)) tick->SetActive(step == 10);
-    if (Node* tick = GetNode().FindPath(kTickleStep1)) tick->SetActive(step != 10);
+    if (Node* tick = tickleStep10_.Get()) tick->SetActive(step == 10);
+    if (Node* tick = tickleStep1_.Get()) tick->SetActive(step != 10);
 }
 
 }  // namespace dv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -12,11 +13,10 @@ class Node;
 class MiningCheckboxController : public Controller {
 public:
     static constexpr const char* kNodeName = "StepChoice";
-    static constexpr const char* kTickleStep1 = "Step1/Tick";
-    static constexpr const char* kTickleStep10 = "Step10/Tick";
 
-    MiningCheckboxController(BonusCryptaListController& list, GameSoundsController& sounds)
-        : list_(list), sounds_(sounds) {}
+    MiningCheckboxController(BonusCryptaListController& list, GameSoundsController& sounds, Node& tickleStep1,
+                             Node& tickleStep10)
+        : list_(list), sounds_(sounds), tickleStep1_(tickleStep1), tickleStep10_(tickleStep10) {}
 
     static MiningCheckboxController& Build(Node& parent, BonusCryptaListController& list, GameSoundsController& sounds);
 
@@ -27,6 +27,8 @@ public:
 private:
     BonusCryptaListController& list_;
     GameSoundsController& sounds_;
+    NodeRef tickleStep1_;
+    NodeRef tickleStep10_;
 };
 
 }  // namespace dv

@@ -1,12 +1,11 @@
 #include "market/screens/SellCryptaCheckboxController.h"
 
 #include "core/AutoSale.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -29,42 +28,50 @@ constexpr Choice kChoices[] = {
     {"NoSale", SellCryptaCheckboxController::kNoSale, "AUTOSALE_OFF"},
 };
 
-void AddChoice(Node& parent, const Choice& choice, float x, float width, SellCryptaCheckboxController& controller) {
+// The choice's button, with its tick.
+Node& AddChoice(Node& parent, const Choice& choice, float x, float width) {
     Node& button = parent.CreateChild(choice.node);
     button.SetRect(x, 0, width, kHeight);
-    button.SetButton([&controller, name = std::string(choice.name)] { controller.CheckboxSelected(name); });
     const float boxY = (kHeight - kBoxSize) / 2;
-    button.CreateChild("Box").SetRect(0, boxY, kBoxSize, kBoxSize);
-    button.Find("Box")->SetPicture("Images/Icons/checkbox");
+    Node& box = button.CreateChild("Box");
+    box.SetRect(0, boxY, kBoxSize, kBoxSize);
+    box.SetPicture("Images/Icons/checkbox");
     Node& tick = button.CreateChild("Tick");
     tick.SetRect(0, boxY, kBoxSize, kBoxSize);
     tick.SetPicture("Images/Icons/checkbox_ticked");
     look::AddKeyLabel(button, "Text", choice.key, look::Style(look::kBodySize, look::kText, HAlign::Left))
         .SetRect(kBoxSize + look::kGrid * 1.5f, 0, width - kBoxSize - look::kGrid * 2, kHeight);
+    return button;
 }
 
 }  // namespace
 
-Node& SellCryptaCheckboxController::Build(Node& parent, ScreenContext& context, float width) {
+Node& SellCryptaCheckboxController::Build(Node& parent, GameDataController& data, MiningEngineController& engine,
+                                         GameSoundsController& sounds, float width) {
     Node& panel = parent.CreateChild(kNodeName);
     panel.SetRect(0, 0, width, kHeight);
     look::AddKeyLabel(panel, "Title", "AUTOSALE_TITLE", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
         .SetRect(0, 0, kTitleWidth, kHeight);
-    auto& controller = panel.AddController<SellCryptaCheckboxController>(context);
     const float choiceWidth = (width - kTitleWidth) / 3;
     float x = kTitleWidth;
-    for (const Choice& choice : kChoices) {
-        AddChoice(panel, choice, x, choiceWidth - look::kGrid, controller);
+    std::array<Node*, 3> buttons{};
+    Marks marks;
+    for (std::size_t i = 0; i < std::size(kChoices); ++i) {
+        buttons[i] = &AddChoice(panel, kChoices[i], x, choiceWidth - look::kGrid);
+        marks[i] = *buttons[i]->Find("Tick");
         x += choiceWidth;
     }
+    auto& controller = panel.AddController<SellCryptaCheckboxController>(data, engine, sounds, marks);
+    for (std::size_t i = 0; i < std::size(kChoices); ++i)
+        buttons[i]->SetButton([&controller, name = std::string(kChoices[i].name)] { controller.CheckboxSelected(name); });
     controller.UpdateCheckboxes();
     return panel;
 }
 
 void SellCryptaCheckboxController::CheckboxSelected(const std::string& name) {
-    context_.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context_.game.Data();
-    MiningEngineController& engine = context_.game.Engine();
+    sounds_.PlayBtnClickSuccess();
+    GameDataController& data = data_;
+    MiningEngineController& engine = engine_;
     AutoSale autoSale = data.GetAutoSale();
     if (name == kGoodPrice) {
         ShowMark(kGoodPriceMark);
@@ -83,7 +90,7 @@ void SellCryptaCheckboxController::CheckboxSelected(const std::string& name) {
 }
 
 void SellCryptaCheckboxController::UpdateCheckboxes() {
-    const AutoSale autoSale = context_.game.Data().GetAutoSale();
+    const AutoSale autoSale = data_.GetAutoSale();
     // A damaged save with both set runs the any-price sale, so that is the tick it shows.
     if (autoSale.isSellByAnyPrice)
         ShowMark(kAnyPriceMark);
@@ -93,9 +100,9 @@ void SellCryptaCheckboxController::UpdateCheckboxes() {
         ShowMark(kNoSaleMark);
 }
 
-void SellCryptaCheckboxController::ShowMark(const char* shown) {
-    for (const char* mark : {kGoodPriceMark, kAnyPriceMark, kNoSaleMark})
-        if (Node* tick = GetNode().FindPath(mark)) tick->SetActive(std::string_view(mark) == shown);
+void SellCryptaCheckboxController::ShowMark(Mark shown) {
+    for (std::size_t i = 0; i < marks_.size(); ++i)
+        if (Node* tick = marks_[i].Get()) tick->SetActive(i == static_cast<std::size_t>(shown));
 }
 
 }  // namespace dv

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
+class GameDataController;
+class GameSoundsController;
+class MiningEngineController;
 class Node;
-struct ScreenContext;
 
 // The bank's choice of automatic sale: at a good price, at any price, or none. The
 // engine keeps at most one sale timer; a choice saves the setting and restarts it.
@@ -17,13 +21,15 @@ public:
     static constexpr const char* kGoodPrice = "good_price";
     static constexpr const char* kAnyPrice = "any_price";
     static constexpr const char* kNoSale = "no_sale";
-    static constexpr const char* kGoodPriceMark = "GoodPrice/Tick";
-    static constexpr const char* kAnyPriceMark = "AnyPrice/Tick";
-    static constexpr const char* kNoSaleMark = "NoSale/Tick";
+    // The ticks of the good-price, any-price and no-sale choices, in that order.
+    using Marks = std::array<NodeRef, 3>;
 
-    explicit SellCryptaCheckboxController(ScreenContext& context) : context_(context) {}
+    SellCryptaCheckboxController(GameDataController& data, MiningEngineController& engine, GameSoundsController& sounds,
+                                 Marks marks)
+        : data_(data), engine_(engine), sounds_(sounds), marks_(marks) {}
 
-    static Node& Build(Node& parent, ScreenContext& context, float width);
+    static Node& Build(Node& parent, GameDataController& data, MiningEngineController& engine,
+                       GameSoundsController& sounds, float width);
 
     void Start() override { UpdateCheckboxes(); }
 
@@ -32,9 +38,13 @@ public:
     void UpdateCheckboxes();
 
 private:
-    void ShowMark(const char* shown);
+    enum Mark { kGoodPriceMark, kAnyPriceMark, kNoSaleMark };
+    void ShowMark(Mark shown);
 
-    ScreenContext& context_;
+    GameDataController& data_;
+    MiningEngineController& engine_;
+    GameSoundsController& sounds_;
+    Marks marks_;
 };
 
 }  // namespace dv

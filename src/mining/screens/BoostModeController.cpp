@@ -1,13 +1,12 @@
 #include "mining/screens/BoostModeController.h"
 
-#include "core/Game.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostTimerController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "rewards/screens/AdvController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -30,33 +29,38 @@ void AddFace(Node& button) {
 }
 
 // Anchored to the left and stretched to the button's right edge.
-void PlaceText(Node& label, float y, float height) {
+Node& PlaceText(Node& label, float y, float height) {
     Placement& place = label.GetPlacement();
     place.anchorMin = {0, 0};
     place.anchorMax = {1, 0};
     place.offsetMin = {kTextX, y};
     place.offsetMax = {-look::kGrid * 2, y + height};
+    return label;
 }
 
-void AddTexts(Node& button) {
-    PlaceText(look::AddKeyLabel(button, BoostModeController::kBoostTitle, "BOOST_TITLE",
-                                look::Style(look::kBodySize, look::kGold, HAlign::Left, true)),
-              14, 32);
+BoostButtonNodes AddTexts(Node& button) {
+    BoostButtonNodes nodes;
+    nodes.title = PlaceText(look::AddKeyLabel(button, BoostModeController::kBoostTitle, "BOOST_TITLE",
+                                              look::Style(look::kBodySize, look::kGold, HAlign::Left, true)),
+                            14, 32);
     TextStyle desc = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
     desc.wrap = true;
     desc.vAlign = VAlign::Top;
-    PlaceText(look::AddKeyLabel(button, BoostModeController::kBoostDesc, "BOOST_DESC", desc), 50, 56);
+    nodes.desc = PlaceText(look::AddKeyLabel(button, BoostModeController::kBoostDesc, "BOOST_DESC", desc), 50, 56);
     Node& enabled = look::AddKeyLabel(button, BoostModeController::kBoostEnabled, "BOOST_ENABLED",
                                       look::Style(look::kBodySize, look::kGold, HAlign::Left, true));
     PlaceText(enabled, 14, 32);
     enabled.SetActive(false);
+    nodes.enabled = enabled;
+    return nodes;
 }
 
-void AddShine(Node& button) {
+Node& AddShine(Node& button) {
     Node& shine = button.CreateChild(BoostModeController::kShine);
     shine.Fill();
     shine.SetBackground({kShineColor, look::kButtonRadius, {0, 0, 0, 0}, 0, false});
     shine.SetOpacity(0);
+    return shine;
 }
 
 }  // namespace
@@ -64,29 +68,28 @@ void AddShine(Node& button) {
 Node& BoostModeController::Build(Node& slot, ScreenContext& context) {
     Node& button = slot.CreateChild(kBoostBtn);
     AddFace(button);
-    AddTexts(button);
+    BoostButtonNodes nodes = AddTexts(button);
     Node& timer =
         look::AddLabel(button, kBoostTimer, "", look::Style(look::kCounterSize, look::kText, HAlign::Left, true));
     PlaceText(timer, 52, 44);
     timer.SetActive(false);
-    timer.AddController<BoostTimerController>(context);
-    AddShine(button);
+    auto& countdown = timer.AddController<BoostTimerController>(context.boost);
+    nodes.timer = timer;
+    nodes.shine = AddShine(button);
     button.SetButton({});
-    button.AddController<BoostModeController>(context);
+    auto& controller = button.AddController<BoostModeController>(context.adv, context.boost, context.scheduler,
+                                                                 context.kit.sounds, std::move(nodes));
+    countdown.SetBoostMode(controller);
     return button;
 }
 
-std::vector<std::string> BoostModeController::LookedUpNames() const {
-    return {kBoostTitle, kBoostDesc, kBoostEnabled, kBoostTimer, kShine};
-}
+// The screen goes before the next one is built, so no newer button is registered yet.
+BoostModeController::~BoostModeController() { adv_.SetBoostButton(nullptr); }
 
 void BoostModeController::Start() {
-    Scheduler& scheduler = context_.game.GetScheduler();
-    Track(scheduler, scheduler.Repeat(kShineRepeatRate, kShineRepeatRate, [this] { ShineButton(); }));
-    AdvController::Of(GetNode(), context_).SetBoostModeController(*this);
-    if (Node* timer = Part(kBoostTimer))
-        if (auto* countdown = timer->GetController<BoostTimerController>()) countdown->SetBoostMode(*this);
-    const bool running = BoostMode{context_.game}.IsBoostRunning();
+    Track(scheduler_, scheduler_.Repeat(kShineRepeatRate, kShineRepeatRate, [this] { ShineButton(); }));
+    adv_.SetBoostButton(this);
+    const bool running = boost_.IsBoostRunning();
     ShowBoostState(running);
     if (running)
         GetNode().SetButton({});
@@ -94,10 +97,9 @@ void BoostModeController::Start() {
         OfferBoostVideo(true);
 }
 
-void BoostModeController::StartBoostMode() {
+void BoostModeController::ShowBoostStarted() {
     GetNode().SetButton({});
-    BoostMode{context_.game}.StartBoostMode();
-    Node* timer = Part(kBoostTimer);
+    Node* timer = nodes_.timer.Get();
     const bool wasShown = timer && timer->IsActiveSelf();
     ShowBoostState(true);
     // Showing starts the countdown; one already shown starts again from the new end.
@@ -108,11 +110,11 @@ void BoostModeController::StartBoostMode() {
 void BoostModeController::StopBoostMode() {
     ShowBoostState(false);
     OfferBoostVideo(false);
-    BoostMode{context_.game}.StopBoostMode();
+    boost_.StopBoostMode();
 }
 
 void BoostModeController::ShineButton() {
-    Node* shine = Part(kShine);
+    Node* shine = nodes_.shine.Get();
     UiRuntime* runtime = GetNode().Runtime();
     if (!shine || !runtime) return;
     Tweens& tweens = runtime->GetTweens();
@@ -125,21 +127,19 @@ void BoostModeController::ShineButton() {
 }
 
 void BoostModeController::ShowBoostState(bool running) {
-    for (const char* idle : {kBoostTitle, kBoostDesc})
-        if (Node* part = Part(idle)) part->SetActive(!running);
-    for (const char* shown : {kBoostEnabled, kBoostTimer})
-        if (Node* part = Part(shown)) part->SetActive(running);
+    for (const NodeRef& idle : {nodes_.title, nodes_.desc})
+        if (Node* part = idle.Get()) part->SetActive(!running);
+    for (const NodeRef& shown : {nodes_.enabled, nodes_.timer})
+        if (Node* part = shown.Get()) part->SetActive(running);
 }
 
 void BoostModeController::OfferBoostVideo(bool withClick) {
     GetNode().SetButton([this, withClick] {
-        if (withClick) context_.sounds.PlayBtnClickSuccess();
+        if (withClick) sounds_.PlayBtnClickSuccess();
         PlayBoostModeAdv();
     });
 }
 
-void BoostModeController::PlayBoostModeAdv() { AdvController::Of(GetNode(), context_).PlayBoostModeAdv(); }
-
-Node* BoostModeController::Part(const char* name) const { return GetNode().Find(name); }
+void BoostModeController::PlayBoostModeAdv() { adv_.PlayBoostModeAdv(requester_); }
 
 }  // namespace dv

@@ -1,15 +1,31 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
+#include "rewards/AdvController.h"
 
 namespace dv {
 
+class BoostMode;
+class GameSoundsController;
+class Scheduler;
 struct ScreenContext;
 
+// The parts of the boost button that change with its state.
+struct BoostButtonNodes {
+    NodeRef title;
+    NodeRef desc;
+    NodeRef enabled;
+    NodeRef timer;
+    NodeRef shine;
+};
+
 // The boost button of the main screen: offers the boost video while no boost runs, and
-// shows the running mark with its countdown while one does.
-class BoostModeController : public Controller, public NodeLookups {
+// shows the running mark with its countdown while one does. While it lives it is the
+// video's boost button.
+class BoostModeController : public Controller, public BoostButtonView {
 public:
     static constexpr const char* kBoostBtn = "BoostBtn";
     static constexpr const char* kBoostTitle = "BoostTitle";
@@ -22,26 +38,32 @@ public:
     static constexpr double kShineInSeconds = 0.2;
     static constexpr double kShineOutSeconds = 0.4;
 
-    explicit BoostModeController(ScreenContext& context) : context_(context) {}
+    BoostModeController(AdvController& adv, BoostMode& boost, Scheduler& scheduler, GameSoundsController& sounds,
+                        BoostButtonNodes nodes)
+        : adv_(adv), boost_(boost), scheduler_(scheduler), sounds_(sounds), nodes_(std::move(nodes)) {}
+    ~BoostModeController() override;
 
     // Fills the main screen's boost slot with the button.
     static Node& Build(Node& slot, ScreenContext& context);
 
     void Start() override;
 
-    void StartBoostMode();
+    // From the video: the boost has started.
+    void ShowBoostStarted() override;
     void StopBoostMode();
     void ShineButton();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     void ShowBoostState(bool running);
     void OfferBoostVideo(bool withClick);
     void PlayBoostModeAdv();
-    Node* Part(const char* name) const;
 
-    ScreenContext& context_;
+    AdvController& adv_;
+    BoostMode& boost_;
+    Scheduler& scheduler_;
+    GameSoundsController& sounds_;
+    BoostButtonNodes nodes_;
+    AdvRequester requester_;
 };
 
 }  // namespace dv

@@ -3,12 +3,11 @@
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostModeController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/ScreenContext.h"
 
 namespace dv {
 
 void BoostTimerController::StartBoostTimer() {
-    countdown_.Show(static_cast<float>(BoostMode{context_.game}.GetRemainingBoostTime()));
+    countdown_.Show(static_cast<float>(boost_.GetRemainingBoostTime()));
     DrawCountdown();
 }
 

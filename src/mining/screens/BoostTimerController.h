@@ -5,14 +5,14 @@
 
 namespace dv {
 
+class BoostMode;
 class BoostModeController;
-struct ScreenContext;
 
 // The countdown label of a running boost: starts from the remaining boost time each time
 // it is shown, counts down by the frame and ends the boost once 1 second or less is left.
 class BoostTimerController : public Controller {
 public:
-    explicit BoostTimerController(ScreenContext& context) : context_(context) {}
+    explicit BoostTimerController(const BoostMode& boost) : boost_(boost) {}
 
     void SetBoostMode(BoostModeController& boostMode) { boostMode_ = &boostMode; }
 
@@ -25,7 +25,7 @@ public:
     float GetTimeLeft() const { return countdown_.GetTimeLeft(); }
 
 private:
-    ScreenContext& context_;
+    const BoostMode& boost_;
     BoostModeController* boostMode_ = nullptr;
     BoostCountdown countdown_;
 };

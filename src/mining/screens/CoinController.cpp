@@ -1,10 +1,9 @@
 #include "mining/screens/CoinController.h"
 
-#include "core/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -35,11 +34,17 @@ std::unique_ptr<Node> CoinController::BuildTemplate() {
     return coin;
 }
 
+// Looked up once, when the coin joins the pool.
+CoinController::CoinController(CryptaData& crypta, Node& coin) : crypta_(crypta) {
+    if (Node* text = coin.Find(kCoinText)) text_ = *text;
+    if (Node* image = coin.Find(kCoinImage)) image_ = *image;
+}
+
 void CoinController::UpdateCrypta(double amount, int cryptaId) {
     amount_ = amount;
     cryptaId_ = cryptaId;
-    Node* text = GetNode().Find(kCoinText);
-    const Crypta* coin = amount != 0 ? game_.Crypta().FindCoinData(cryptaId) : nullptr;
+    Node* text = text_.Get();
+    const Crypta* coin = amount != 0 ? crypta_.FindCoinData(cryptaId) : nullptr;
     if (!coin) {
         if (text) text->SetTextKey(kEmptyKey);
         ShowPicture(kEmptyPicture);
@@ -50,7 +55,7 @@ void CoinController::UpdateCrypta(double amount, int cryptaId) {
 }
 
 void CoinController::ShowPicture(const std::string& name) {
-    Node* image = GetNode().Find(kCoinImage);
+    Node* image = image_.Get();
     if (!image) return;
     const std::string resource = kPictureFolder + name;
     if (!image->GetImage() || image->GetImage()->resource != resource) image->SetPicture(resource);

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
-class Game;
+class CryptaData;
 class Node;
 
 // One falling coin of the emitter's pool: the coin's picture and the amount mined.
@@ -19,7 +20,8 @@ public:
     static constexpr const char* kEmptyPicture = "coin_empty";
     static constexpr const char* kEmptyKey = "empty";
 
-    explicit CoinController(Game& game) : game_(game) {}
+    // Over a coin cloned from the template: its own picture and amount.
+    CoinController(CryptaData& crypta, Node& coin);
 
     // The coin's nodes, detached, for the emitter to clone.
     static std::unique_ptr<Node> BuildTemplate();
@@ -33,7 +35,9 @@ public:
 private:
     void ShowPicture(const std::string& name);
 
-    Game& game_;
+    CryptaData& crypta_;
+    NodeRef text_;
+    NodeRef image_;
     double amount_ = 0;
     int cryptaId_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "mining/screens/EmitterController.h"
 
-#include "core/Game.h"
 #include "mining/screens/CoinController.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -14,20 +14,19 @@ constexpr int kPlayer = 0;
 
 }  // namespace
 
-EmitterController::EmitterController(Game& game) : game_(game), coinTemplate_(CoinController::BuildTemplate()) {}
+EmitterController::EmitterController(MiningEngineController& engine, Random& random, CryptaData& crypta)
+    : engine_(engine), random_(random), crypta_(crypta), coinTemplate_(CoinController::BuildTemplate()) {}
 
-EmitterController::~EmitterController() {
-    if (MiningEngineController* engine = game_.FindEngine()) engine->SetEmitterController(nullptr);
+EmitterController::~EmitterController() { engine_.SetEmitterController(nullptr); }
+
+EmitterController& EmitterController::Build(Node& emitter, ScreenContext& context) {
+    return emitter.AddController<EmitterController>(context.engine, context.random, context.crypta);
 }
 
-EmitterController& EmitterController::Build(Node& emitter, Game& game) {
-    return emitter.AddController<EmitterController>(game);
-}
-
-void EmitterController::Start() { game_.Engine().SetEmitterController(this); }
+void EmitterController::Start() { engine_.SetEmitterController(this); }
 
 void EmitterController::DropCoin(double amount, int coinId, int workerId) {
-    const MiningEngineController& engine = game_.Engine();
+    const MiningEngineController& engine = engine_;
     // A worker's coin falls from the top even right after a finger tap.
     SetTouch(engine.GetTouch(), workerId == kPlayer && engine.IsFingerTouch());
     DropCoin(amount, coinId);
@@ -60,12 +59,12 @@ Node& EmitterController::TakeCoin() {
         if (!coin->IsActiveSelf() && coin->GetController<CoinController>()) return *coin;
     Node& coin = coinTemplate_->CloneUnder(GetNode());
     coin.SetName(coinTemplate_->Name());
-    coin.AddController<CoinController>(game_);
+    coin.AddController<CoinController>(crypta_, coin);
     return coin;
 }
 
 Vec2 EmitterController::StartPosition() const {
-    if (!isFingerTouch_) return {static_cast<float>(game_.GetRandom().Range(kMinStartX, kMaxStartX)), kStartY};
+    if (!isFingerTouch_) return {static_cast<float>(random_.Range(kMinStartX, kMaxStartX)), kStartY};
     // The tap is on the canvas; the coin's place is counted from the emitter's centre.
     const RectF& area = GetNode().CanvasRect();
     return {touch_.x - (area.x + area.w / 2), touch_.y - (area.y + area.h / 2)};

@@ -8,7 +8,9 @@
 
 namespace dv {
 
-class Game;
+class CryptaData;
+class Random;
+struct ScreenContext;
 class Node;
 
 // The falling coins of the main screen. Every act of mining drops one coin; a coin that
@@ -24,10 +26,10 @@ public:
     static constexpr int kMaxStartX = 639;
     static constexpr double kFallSeconds = 2;
 
-    explicit EmitterController(Game& game);
+    EmitterController(MiningEngineController& engine, Random& random, CryptaData& crypta);
     ~EmitterController() override;
 
-    static EmitterController& Build(Node& emitter, Game& game);
+    static EmitterController& Build(Node& emitter, ScreenContext& context);
 
     void Start() override;
 
@@ -42,7 +44,9 @@ private:
     Node& TakeCoin();
     Vec2 StartPosition() const;
 
-    Game& game_;
+    MiningEngineController& engine_;
+    Random& random_;
+    CryptaData& crypta_;
     std::unique_ptr<Node> coinTemplate_;
     TouchPoint touch_;
     bool isFingerTouch_ = false;

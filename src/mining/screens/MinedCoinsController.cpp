@@ -1,10 +1,9 @@
 #include "mining/screens/MinedCoinsController.h"
 
-#include "core/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -32,7 +31,7 @@ void PlaceBetween(Node& node, float left, float right) {
 
 }  // namespace
 
-Node& MinedCoinsController::Build(Node& list, Game& game, int coinId, double coinAmount) {
+Node& MinedCoinsController::Build(Node& list, CryptaData& crypta, int coinId, double coinAmount) {
     Node& row = list.CreateChild("MinedCoin");
     PlaceRow(row);
     row.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
@@ -48,19 +47,19 @@ Node& MinedCoinsController::Build(Node& list, Game& game, int coinId, double coi
     amount.GetPlacement().anchorMin = {1, 0};
     amount.GetPlacement().offsetMin = {-kAmountWidth - look::kGrid * 2, 0};
     amount.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
-    row.AddController<MinedCoinsController>(game, coinId, coinAmount);
+    row.AddController<MinedCoinsController>(crypta, MinedCoinNodes{coin, name, amount}, coinId, coinAmount);
     return row;
 }
 
 void MinedCoinsController::Fill() {
-    const Crypta* crypta = game_.Crypta().FindCoinData(coinId_);
+    const Crypta* crypta = crypta_.FindCoinData(coinId_);
     if (!crypta) return;
-    if (Node* coin = GetNode().Find(kCoin)) {
+    if (Node* coin = nodes_.coin.Get()) {
         coin->SetActive(true);
         coin->SetPicture("Images/Crypta/coin_" + crypta->GetCode());
     }
-    if (Node* name = GetNode().Find(kName)) name->SetTextKey(crypta->GetName());
-    if (Node* amount = GetNode().Find(kAmountText)) amount->SetLabel(Util::FormatNumber(coinAmount_));
+    if (Node* name = nodes_.name.Get()) name->SetTextKey(crypta->GetName());
+    if (Node* amount = nodes_.amount.Get()) amount->SetLabel(Util::FormatNumber(coinAmount_));
 }
 
 }  // namespace dv

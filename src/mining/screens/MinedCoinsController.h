@@ -1,10 +1,20 @@
 #pragma once
 
+#include <utility>
+
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
-class Game;
+class CryptaData;
+
+// What a row shows its coin with.
+struct MinedCoinNodes {
+    NodeRef coin;
+    NodeRef name;
+    NodeRef amount;
+};
 
 // One coin's row in the offline-earnings panel: its picture and the amount mined away.
 class MinedCoinsController : public Controller {
@@ -13,11 +23,11 @@ public:
     static constexpr const char* kName = "Name";
     static constexpr const char* kAmountText = "AmountText";
 
-    MinedCoinsController(Game& game, int coinId, double coinAmount)
-        : game_(game), coinId_(coinId), coinAmount_(coinAmount) {}
+    MinedCoinsController(CryptaData& crypta, MinedCoinNodes nodes, int coinId, double coinAmount)
+        : crypta_(crypta), nodes_(std::move(nodes)), coinId_(coinId), coinAmount_(coinAmount) {}
 
-    // A row under the list, filled when it starts.
-    static Node& Build(Node& list, Game& game, int coinId, double coinAmount);
+    // A row under the list, filled when it shows.
+    static Node& Build(Node& list, CryptaData& crypta, int coinId, double coinAmount);
 
     // Filled at once, so a row added between frames shows its coin on the first frame.
     void OnShown() override { Fill(); }
@@ -28,7 +38,8 @@ public:
 private:
     void Fill();
 
-    Game& game_;
+    CryptaData& crypta_;
+    MinedCoinNodes nodes_;
     int coinId_;
     double coinAmount_;
 };

@@ -1,17 +1,15 @@
 #include "mining/screens/OfflineMiningController.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "mining/screens/MinedCoinsController.h"
 #include "platform/ui/Node.h"
-#include "rewards/screens/AdvController.h"
-#include "rewards/screens/PopupAdvRewardController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -24,7 +22,7 @@ constexpr float kListHeight = 3 * look::kRowHeight + 2 * look::kGrid;
 constexpr float kButtonWidth = 272;
 constexpr float kAdIconSize = 32;
 
-void AddTexts(Node& panel) {
+OfflinePanelNodes AddTexts(Node& panel) {
     const float inner = kWidth - 2 * look::kMargin;
     look::AddKeyLabel(panel, "Title", "OFFLINE_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
         .SetRect(look::kMargin, look::kMargin, inner, 48);
@@ -33,9 +31,10 @@ void AddTexts(Node& panel) {
     Node& list = panel.CreateChild(OfflineMiningController::kMinedList);
     list.SetRect(look::kMargin, kListTop, inner, kListHeight);
     list.SetScrollList({look::kGrid, 0});
-    look::AddKeyLabel(panel, OfflineMiningController::kTotal, "OFFLINE_TOTAL",
-                      look::Style(look::kBodySize, look::kGold, HAlign::Center, true))
-        .SetRect(look::kMargin, kListTop + kListHeight + look::kGrid, inner, 32);
+    Node& total = look::AddKeyLabel(panel, OfflineMiningController::kTotal, "OFFLINE_TOTAL",
+                                    look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
+    total.SetRect(look::kMargin, kListTop + kListHeight + look::kGrid, inner, 32);
+    return {panel, list, total};
 }
 
 void AddButtons(Node& panel, OfflineMiningController& controller) {
@@ -54,7 +53,7 @@ void AddButtons(Node& panel, OfflineMiningController& controller) {
     ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
-    doubled.Find("Text")->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+    if (Node* label = doubled.Find("Text")) label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
 }
 
 }  // namespace
@@ -63,37 +62,31 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
     Node& panel = slot.CreateChild(kPanel);
     panel.SetCentered(kWidth, kHeight);
     look::MakePanel(panel);
-    auto& controller = slot.AddController<OfflineMiningController>(context);
-    AddTexts(panel);
+    OfflinePanelNodes nodes = AddTexts(panel);
+    const OfflinePanelParts parts{context.engine, context.data, context.crypta, context.adv, context.kit.sounds};
+    auto& controller = slot.AddController<OfflineMiningController>(parts, std::move(nodes));
     AddButtons(panel, controller);
     panel.SetActive(false);
-    // Where the doubling video lists what it paid.
-    PopupAdvRewardController::Build(slot, context);
     return panel;
 }
 
 // The old screen goes before the next one is built, so no newer panel is registered yet.
-OfflineMiningController::~OfflineMiningController() {
-    if (MiningEngineController* engine = context_.game.FindEngine()) engine->GetOfflineMining().SetPanel(nullptr);
-}
+OfflineMiningController::~OfflineMiningController() { Earnings().SetPanel(nullptr); }
 
-std::vector<std::string> OfflineMiningController::LookedUpNames() const {
-    return {kPanel, kMinedList, kTotal, OverlayController::kNodeName};
-}
+std::vector<std::string> OfflineMiningController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void OfflineMiningController::Start() {
     Earnings().SetPanel(this);
-    if (!context_.game.Data().IsOfflineMiningCollected()) CalculateOfflineMining();
+    if (!parts_.data.IsOfflineMiningCollected()) CalculateOfflineMining();
 }
 
 void OfflineMiningController::CalculateOfflineMining() { Earnings().CalculateOfflineMining(); }
 
 void OfflineMiningController::ShowOfflineMining(const OfflineAmounts& amounts) {
-    Node* panel = Panel();
-    Node* list = panel ? panel->Find(kMinedList) : nullptr;
+    Node* list = nodes_.minedList.Get();
     if (!list) return;
     for (Node* row : list->Children()) row->Destroy();
-    for (const auto& [coinId, amount] : amounts) MinedCoinsController::Build(*list, context_.game, coinId, amount);
+    for (const auto& [coinId, amount] : amounts) MinedCoinsController::Build(*list, parts_.crypta, coinId, amount);
     list->GetScrollList()->scrollY = 0;
     ShowTotal(amounts);
     ShowPanel();
@@ -106,19 +99,19 @@ void OfflineMiningController::NoBonus() {
 
 void OfflineMiningController::DoubleMining() {
     ClosePanel();
-    AdvController::Of(GetNode(), context_).PlayDoubleMiningAdv(Earnings().GetOfflineMinedCryptaList());
+    parts_.adv.PlayDoubleMiningAdv(Earnings().GetOfflineMinedCryptaList(), requester_);
 }
 
 // The coin list shows held amounts only as they change, so the credited coins are redrawn.
 void OfflineMiningController::CollectOfflineCoinsWithoutDouble() {
     const OfflineAmounts credited = Earnings().GetOfflineMinedCryptaList();
     Earnings().CollectOfflineCoinsWithoutDouble();
-    MiningEngineController& engine = context_.game.Engine();
-    for (const auto& [coinId, amount] : credited) engine.UpdateCryptaOnScreen(coinId);
+    for (const auto& [coinId, amount] : credited) parts_.engine.UpdateCryptaOnScreen(coinId);
 }
 
+// While shown the panel lives on the overlay, away from this node.
 void OfflineMiningController::ShowPanel() {
-    Node* panel = Panel();
+    Node* panel = nodes_.panel.Get();
     OverlayController* overlay = OverlayController::Of(GetNode());
     if (!panel) return;
     if (overlay)
@@ -128,7 +121,7 @@ void OfflineMiningController::ShowPanel() {
 }
 
 void OfflineMiningController::ClosePanel() {
-    Node* panel = Panel();
+    Node* panel = nodes_.panel.Get();
     OverlayController* overlay = OverlayController::Of(GetNode());
     if (!panel) return;
     if (overlay) {
@@ -136,28 +129,19 @@ void OfflineMiningController::ClosePanel() {
         return;
     }
     panel->SetActive(false);
-    context_.sounds.PlayBtnClickSuccess();
+    parts_.sounds.PlayBtnClickSuccess();
 }
 
 // What the coins would fetch at today's prices: the one figure that adds up different coins.
 void OfflineMiningController::ShowTotal(const OfflineAmounts& amounts) {
-    Node* panel = Panel();
-    Node* total = panel ? panel->Find(kTotal) : nullptr;
+    Node* total = nodes_.total.Get();
     if (!total) return;
     double worth = 0;
     for (const auto& [coinId, amount] : amounts)
-        if (const Crypta* coin = context_.game.Crypta().FindCoinData(coinId))
-            worth += amount * coin->GetCryptaPrice().newPrice;
+        if (const Crypta* coin = parts_.crypta.FindCoinData(coinId)) worth += amount * coin->GetCryptaPrice().newPrice;
     total->SetTextParam(kTotalParam, Util::FormatNumber(worth) + " $");
 }
 
-// While shown the panel lives on the overlay, away from this node.
-Node* OfflineMiningController::Panel() const {
-    if (Node* panel = GetNode().Find(kPanel)) return panel;
-    OverlayController* overlay = OverlayController::Of(GetNode());
-    return overlay ? overlay->GetNode().Find(kPanel) : nullptr;
-}
-
-OfflineMining& OfflineMiningController::Earnings() const { return context_.game.Engine().GetOfflineMining(); }
+OfflineMining& OfflineMiningController::Earnings() const { return parts_.engine.GetOfflineMining(); }
 
 }  // namespace dv

@@ -1,13 +1,36 @@
 #pragma once
 
+#include <utility>
+
 #include "mining/OfflineMining.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "rewards/AdvController.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
+class CryptaData;
+class GameDataController;
+class GameSoundsController;
+class MiningEngineController;
 struct ScreenContext;
+
+// What the offline panel shows the earnings with and is refreshed through.
+struct OfflinePanelNodes {
+    NodeRef panel;
+    NodeRef minedList;
+    NodeRef total;
+};
+
+// The parts of the game the offline panel works with.
+struct OfflinePanelParts {
+    MiningEngineController& engine;
+    const GameDataController& data;
+    CryptaData& crypta;
+    AdvController& adv;
+    GameSoundsController& sounds;
+};
 
 // The offline-earnings panel of the main screen: one row per coin the workers mined
 // while the game was away, taken once or doubled through a rewarded video. The panel
@@ -22,7 +45,8 @@ public:
     static constexpr const char* kCollectButton = "CollectButton";
     static constexpr const char* kDoubleButton = "DoubleButton";
 
-    explicit OfflineMiningController(ScreenContext& context) : context_(context) {}
+    OfflineMiningController(const OfflinePanelParts& parts, OfflinePanelNodes nodes)
+        : parts_(parts), nodes_(std::move(nodes)) {}
     ~OfflineMiningController() override;
 
     // Fills the main screen's offline slot with the hidden panel.
@@ -41,11 +65,12 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    Node* Panel() const;
     void ShowTotal(const OfflineAmounts& amounts);
     OfflineMining& Earnings() const;
 
-    ScreenContext& context_;
+    OfflinePanelParts parts_;
+    OfflinePanelNodes nodes_;
+    AdvRequester requester_;
 };
 
 }  // namespace dv

@@ -36,6 +36,29 @@ int PixelEdge(float value) {
     return static_cast<int>(std::lround(std::clamp(value, -kFarthestPixel, kFarthestPixel)));
 }
 
+// The software renderer scales a picture that crosses the output's edge through a surface of
+// the picture's whole size, so a runaway size would ask for terabytes. Past this many canvas
+// sides only the part over what is shown is scaled.
+constexpr int kCanvasesScaledWhole = 4;
+
+// Crops a scaled copy to the part of its target inside what is shown, and its source to match.
+// False when nothing of it is shown.
+bool CropToShown(const SDL_Rect& shown, SDL_Rect& source, SDL_Rect& target) {
+    SDL_Rect part;
+    if (SDL_IntersectRect(&shown, &target, &part) == SDL_FALSE) {
+        return false;
+    }
+    const double perX = static_cast<double>(source.w) / target.w;
+    const double perY = static_cast<double>(source.h) / target.h;
+    const int x0 = static_cast<int>(std::floor((part.x - target.x) * perX));
+    const int y0 = static_cast<int>(std::floor((part.y - target.y) * perY));
+    const int x1 = static_cast<int>(std::ceil((part.x + part.w - target.x) * perX));
+    const int y1 = static_cast<int>(std::ceil((part.y + part.h - target.y) * perY));
+    source = SDL_Rect{source.x + x0, source.y + y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    target = part;
+    return true;
+}
+
 // Anti-aliased coverage of a pixel at distance d from the centre by a disc of radius r.
 float Coverage(float radius, float distance) {
     return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
@@ -244,8 +267,15 @@ void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const SDL_Rect source = ToSdl(0, 0, std::max(1, static_cast<int>(std::lround(textureWidth * fill))), textureHeight);
-    const SDL_Rect target = ToSdl(rect.x, rect.y, static_cast<int>(std::lround(rect.w * fill)), rect.h);
+    SDL_Rect source = ToSdl(0, 0, std::max(1, static_cast<int>(std::lround(textureWidth * fill))), textureHeight);
+    SDL_Rect target = ToSdl(rect.x, rect.y, static_cast<int>(std::lround(rect.w * fill)), rect.h);
+    const int wholeScaledAtMost = kCanvasesScaledWhole * std::max(canvas_.w, canvas_.h);
+    if (target.w > wholeScaledAtMost || target.h > wholeScaledAtMost) {
+        const PixelRect& clip = clips_.empty() ? area_ : clips_.back();
+        if (!CropToShown(ToSdl(clip.x, clip.y, clip.w, clip.h), source, target)) {
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, command.color.r, command.color.g, command.color.b);
     SDL_SetTextureAlphaMod(texture, command.color.a);
     // An opaque picture shown opaque covers what is under it: a plain copy, no blending.

@@ -1,12 +1,12 @@
 #include "rewards/screens/PopupAdvRewardController.h"
 
-#include "core/Game.h"
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -44,7 +44,6 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<PopupAdvRewardController>(context);
     const float inner = kWidth - 2 * look::kMargin;
     look::AddKeyLabel(popup, "Title", "REWARD_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
         .SetRect(look::kMargin, look::kMargin, inner, 48);
@@ -52,6 +51,8 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     Node& list = popup.CreateChild(kRewardList);
     list.SetRect(look::kMargin, kListTop, inner, listHeight);
     list.SetScrollList({look::kGrid, 0});
+    auto& controller =
+        popup.AddController<PopupAdvRewardController>(context.adv, context.crypta, context.kit.sounds, list);
     Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
     close.SetRect((kWidth - kCloseWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kCloseWidth,
                   look::kButtonHeight);
@@ -60,25 +61,29 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     return popup;
 }
 
-PopupAdvRewardController* PopupAdvRewardController::Of(Node& anyNode) {
-    Node* top = &anyNode;
-    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-    Node* popup = top->Find(kNodeName);
-    return popup ? popup->GetController<PopupAdvRewardController>() : nullptr;
+// The screen goes before the next one is built, so no newer popup is registered yet.
+PopupAdvRewardController::~PopupAdvRewardController() { adv_.SetRewardPopup(nullptr); }
+
+std::vector<std::string> PopupAdvRewardController::LookedUpNames() const { return {OverlayController::kNodeName}; }
+
+void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
+
+void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {
+    ClearRewards();
+    for (const auto& [coinId, amount] : reward.coins) AddCoinRow(coinId, amount);
+    ShowPopup();
 }
 
-void PopupAdvRewardController::OnShown() { context_.sounds.PlayRewardSound(); }
-
 void PopupAdvRewardController::ClearRewards() {
-    if (Node* list = GetNode().Find(kRewardList)) {
-        for (Node* row : list->Children()) row->Destroy();
-        list->GetScrollList()->scrollY = 0;
-    }
+    Node* list = rewardList_.Get();
+    if (!list) return;
+    for (Node* row : list->Children()) row->Destroy();
+    list->GetScrollList()->scrollY = 0;
 }
 
 void PopupAdvRewardController::AddCoinRow(int coinId, double amount) {
-    Node* list = GetNode().Find(kRewardList);
-    const Crypta* coin = context_.game.Crypta().FindCoinData(coinId);
+    Node* list = rewardList_.Get();
+    const Crypta* coin = crypta_.FindCoinData(coinId);
     if (!list || !coin) return;
     AddRow(*list, "Images/CryptaAdv/logo_" + coin->GetCode(), "x " + Util::FormatNumber(amount));
 }
@@ -91,7 +96,7 @@ void PopupAdvRewardController::ShowPopup() {
 }
 
 void PopupAdvRewardController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode()))
         overlay->ClosePopupOnly(GetNode());
     else

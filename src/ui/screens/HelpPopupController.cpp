@@ -2,8 +2,8 @@
 
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/PopupLook.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
 
 namespace dv {
 

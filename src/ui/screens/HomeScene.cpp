@@ -1,16 +1,17 @@
 #include "ui/screens/HomeScene.h"
 
-#include "core/screens/PopupResetGameController.h"
 #include "items/screens/RoomItemListController.h"
-#include "mining/screens/BoostModeController.h"
-#include "mining/screens/OfflineMiningController.h"
 #include "market/screens/CryptaListController.h"
+#include "mining/screens/BoostModeController.h"
 #include "mining/screens/EmitterController.h"
+#include "mining/screens/OfflineMiningController.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/PopupAdvRewardController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 
 namespace dv {
@@ -60,14 +61,14 @@ void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& co
     style.wrap = true;
     Node& caption = look::AddKeyLabel(pad, "Text", "HOME_MINE", style);
     caption.SetRect(16, 74, kPadSize - 32, 48);
-    UiRuntime& ui = context.ui;
+    UiRuntime& ui = context.kit.ui;
     zone.SetButton([&controller, &ui, &pad] {
         Punch(ui, pad);
         controller.PlayerMines(true);
     });
 }
 
-void AddCryptaPanel(Node& root) {
+Node& AddCryptaPanel(Node& root) {
     Node& panel = root.CreateChild(HomeScene::kCryptaPanel);
     panel.SetRect(look::kMargin, kAreaTop, kSideWidth, kAreaHeight);
     look::MakePanel(panel);
@@ -77,6 +78,7 @@ void AddCryptaPanel(Node& root) {
     Node& list = panel.CreateChild(HomeScene::kCryptaList);
     list.SetRect(look::kGrid, 48, kSideWidth - look::kGrid * 2, kAreaHeight - 48 - look::kGrid);
     list.SetScrollList({look::kGrid / 2, 0});
+    return list;
 }
 
 Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* key, int index) {
@@ -119,16 +121,15 @@ void AddNavBar(Node& root, InterfaceController& controller) {
 
 void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& controller = ScreenFrame::Begin(sceneRoot, context);
-    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.game);
+    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.data, context.scenes);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
     AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
     AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
-    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.game);
-    AddCryptaPanel(sceneRoot);
-    CryptaListController::Build(sceneRoot, context);
+    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context);
+    CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context);
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);
@@ -136,9 +137,12 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
-    OfflineMiningController::Build(AddSlot(sceneRoot, kOfflinePanel), context);
+    Node& offline = AddSlot(sceneRoot, kOfflinePanel);
+    OfflineMiningController::Build(offline, context);
+    // Where the doubling video lists what it paid.
+    PopupAdvRewardController::Build(offline, context);
     for (const char* key : {"Space", "Return"})
-        context.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
+        context.kit.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);
 }
 

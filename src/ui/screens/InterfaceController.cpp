@@ -2,20 +2,21 @@
 
 #include <algorithm>
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/OverlayController.h"
 
 namespace dv {
 
-InterfaceController::InterfaceController(ScreenContext& context) : context_(context), data_(context.game.Data()) {}
+InterfaceController::InterfaceController(ScreenKit kit, GameDataController& data, MiningEngineController& engine,
+                                         const Localization& localization)
+    : kit_(kit), data_(data), engine_(engine), localization_(localization) {}
 
 InterfaceController::~InterfaceController() {
     if (data_.GetInterfaceController() == this) data_.SetInterfaceController(nullptr);
@@ -35,7 +36,7 @@ void InterfaceController::Start() {
 }
 
 void InterfaceController::Update(double) {
-    const std::string language = context_.game.GetLocalization().Language();
+    const std::string language = localization_.Language();
     if (language == shownLanguage_) return;
     shownLanguage_ = language;
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + language);
@@ -70,20 +71,20 @@ bool InterfaceController::IsLabAccessable() const {
 }
 
 void InterfaceController::ShowPopup(Node& popup) {
-    context_.sounds.PlayBtnClickSuccess();
+    kit_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(popup);
 }
 
 void InterfaceController::ClosePopup(Node& popup) {
-    context_.sounds.PlayBtnClickSuccess();
+    kit_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(popup);
 }
 
 void InterfaceController::PlayerMines(bool isFingerTouch) {
-    context_.sounds.PlayBtnMining();
-    MiningEngineController& engine = context_.game.Engine();
+    kit_.sounds.PlayBtnMining();
+    MiningEngineController& engine = engine_;
     if (isFingerTouch) {
-        const auto touch = context_.ui.ActiveTouch();
+        const auto touch = kit_.ui.ActiveTouch();
         if (!touch) return;
         engine.SetTouch({touch->x, touch->y}, true);
     } else {
@@ -109,7 +110,7 @@ void InterfaceController::StartGiftAnimation() {
     Node* icon = GetNode().FindPath(kGiftIcon);
     if (!icon) return;
     Tween pulse = Tween::ScaleTo(*icon, {kGiftPulseScale, kGiftPulseScale}, kGiftPulseSeconds);
-    context_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo)));
+    kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo)));
 }
 
 void InterfaceController::ShowLabLock() {
@@ -118,13 +119,13 @@ void InterfaceController::ShowLabLock() {
 
 void InterfaceController::LoadScene(const std::string& name) {
     // A screen not built yet keeps the player here, with the frame still moving.
-    if (!context_.ui.Scenes().Has(name)) {
-        context_.sounds.PlayBtnClickFailure();
+    if (!kit_.ui.Scenes().Has(name)) {
+        kit_.sounds.PlayBtnClickFailure();
         return;
     }
-    context_.sounds.PlayBtnClickSuccess();
-    context_.ui.GetTweens().KillAll();
-    context_.ui.Scenes().LoadScene(name);
+    kit_.sounds.PlayBtnClickSuccess();
+    kit_.ui.GetTweens().KillAll();
+    kit_.ui.Scenes().LoadScene(name);
 }
 
 void InterfaceController::SetLabel(const char* name, std::string text) {

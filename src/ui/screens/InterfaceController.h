@@ -4,18 +4,22 @@
 
 #include "core/MoneyView.h"
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
+#include "ui/kit/RoomNavigation.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace dv {
 
 class GameDataController;
 class OverlayController;
-struct ScreenContext;
+class GameDataController;
+class Localization;
+class MiningEngineController;
 
 // The controller of the main frame: the top bar's money, crystals and level, the way to
 // the other screens, the gift button and the mining taps. Every screen built on the
 // frame has one on its root; while it lives it is the store's money view.
-class InterfaceController : public Controller, public MoneyView, public NodeLookups {
+class InterfaceController : public Controller, public MoneyView, public RoomNavigation, public NodeLookups {
 public:
     static constexpr const char* kMoneyText = "MoneyText";
     static constexpr const char* kCrystalsText = "CrystalsText";
@@ -33,7 +37,8 @@ public:
     static constexpr float kGiftPulseScale = 1.2f;
     static constexpr double kGiftPulseSeconds = 0.5;
 
-    explicit InterfaceController(ScreenContext& context);
+    InterfaceController(ScreenKit kit, GameDataController& data, MiningEngineController& engine,
+                        const Localization& localization);
     ~InterfaceController() override;
 
     void Start() override;
@@ -45,7 +50,7 @@ public:
     void UpdateCrystalsAmount();
     void UpdatePlayerLevel();
     void UpgradePlayer();
-    void MoveToRoom(const std::string& roomName);
+    void MoveToRoom(const std::string& roomName) override;
     bool IsLabAccessable() const;
     void ShowPopup(Node& popup);
     void ClosePopup(Node& popup);
@@ -67,9 +72,10 @@ private:
     bool IsPopupShown() const;
     OverlayController* Overlay() const;
 
-    ScreenContext& context_;
-    // The store outlives every screen; the context may go before the last scene does.
+    ScreenKit kit_;
     GameDataController& data_;
+    MiningEngineController& engine_;
+    const Localization& localization_;
     std::string shownLanguage_;
 };
 

@@ -1,11 +1,11 @@
 #include "ui/screens/PreloadController.h"
 
+#include "core/Scenes.h"
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -24,18 +24,18 @@ void PreloadController::Build(Node& sceneRoot, ScreenContext& context) {
     Node& loading = look::AddKeyLabel(sceneRoot, "Loading", "LOADING", look::Style(look::kBodySize, look::kTextMuted));
     loading.SetRect(0, 440, UiRuntime::kCanvasWidth, 40);
 
-    sceneRoot.AddController<PreloadController>(context);
+    sceneRoot.AddController<PreloadController>(context.kit.ui, context.ads);
 }
 
 void PreloadController::Start() {
-    context_.ads.Initialize();
-    Scheduler& scheduler = context_.ui.GetScheduler();
+    ads_.Initialize();
+    Scheduler& scheduler = ui_.GetScheduler();
     Track(scheduler, scheduler.After(kPreloadSeconds, [this] { PreloadFinished(); }));
 }
 
 void PreloadController::PreloadFinished() {
-    context_.ui.GetTweens().KillAll();
-    context_.ui.Scenes().LoadScene(scenes::kStart);
+    ui_.GetTweens().KillAll();
+    ui_.Scenes().LoadScene(scenes::kStart);
 }
 
 }  // namespace dv

@@ -4,14 +4,16 @@
 
 namespace dv {
 
+class AdProvider;
 struct ScreenContext;
+class UiRuntime;
 
 // The first screen: starts the ads and moves on to the start screen after half a second.
 class PreloadController : public Controller {
 public:
     static constexpr double kPreloadSeconds = 0.5;
 
-    explicit PreloadController(ScreenContext& context) : context_(context) {}
+    PreloadController(UiRuntime& ui, AdProvider& ads) : ui_(ui), ads_(ads) {}
 
     static void Build(Node& sceneRoot, ScreenContext& context);
 
@@ -19,7 +21,8 @@ public:
     void PreloadFinished();
 
 private:
-    ScreenContext& context_;
+    UiRuntime& ui_;
+    AdProvider& ads_;
 };
 
 }  // namespace dv

@@ -3,10 +3,10 @@
 #include "core/DateTimeText.h"
 #include "platform/SaveOpenReport.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/MessagePopupController.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/PopupLook.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/MessagePopupController.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -24,26 +24,25 @@ void SaveNoticeController::Build(Node& sceneRoot, ScreenContext& context) {
     Node& holder = sceneRoot.CreateChild(kNodeName);
     holder.Fill();
     Node& popup = popup_look::BuildModal(holder, kPopup, "SAVE_NOTICE_TITLE", "SAVE_RESTORED_TEXT");
-    auto& shown = popup.AddController<MessagePopupController>(context.sounds, MessagePopupKind::Front, CloseSound::None);
+    auto& shown =
+        popup.AddController<MessagePopupController>(context.kit.sounds, MessagePopupKind::Front, CloseSound::None);
     popup.Find(OverlayController::kCloseButton)->SetButton([&shown] { shown.ClosePopup(); });
-    holder.AddController<SaveNoticeController>(context);
+    holder.AddController<SaveNoticeController>(context.saveReport, context.saveNoticesTold);
 }
 
 void SaveNoticeController::Update(double) {
-    const SaveOpenReport* report = context_.saveReport;
-    if (!report || report->notices <= context_.saveNoticesShown) return;
-    context_.saveNoticesShown = report->notices;
+    if (!report_ || report_->notices <= told_) return;
+    told_ = report_->notices;
     ShowNotice();
 }
 
 void SaveNoticeController::ShowNotice() {
-    const SaveOpenReport& report = *context_.saveReport;
     Node* popup = GetNode().Find(kPopup);
     Node* text = GetNode().FindPath(kText);
     if (!popup || !text) return;
-    text->SetTextKey(TextKeyOf(report));
-    text->SetTextParam(kBackupFileParam, report.restoredFrom.filename().string());
-    text->SetTextParam(kBackupTimeParam, report.backupTime ? ToDateTimeText(*report.backupTime) : "");
+    text->SetTextKey(TextKeyOf(*report_));
+    text->SetTextParam(kBackupFileParam, report_->restoredFrom.filename().string());
+    text->SetTextParam(kBackupTimeParam, report_->backupTime ? ToDateTimeText(*report_->backupTime) : "");
     popup->SetActive(true);
 }
 

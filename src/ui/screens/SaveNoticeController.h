@@ -1,11 +1,12 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
 class Node;
+struct SaveOpenReport;
 struct ScreenContext;
 
 // Tells the player, once each time, that the save had to be set aside: which backup the
@@ -20,7 +21,8 @@ public:
     static constexpr const char* kBackupFileParam = "backupfile";
     static constexpr const char* kBackupTimeParam = "backuptime";
 
-    explicit SaveNoticeController(ScreenContext& context) : context_(context) {}
+    // `told` counts the notices told on any screen, and outlives this one.
+    SaveNoticeController(const SaveOpenReport* report, int& told) : report_(report), told_(told) {}
 
     // In front of what the screen built so far: call it last.
     static void Build(Node& sceneRoot, ScreenContext& context);
@@ -32,7 +34,8 @@ public:
 private:
     void ShowNotice();
 
-    ScreenContext& context_;
+    const SaveOpenReport* report_;
+    int& told_;
 };
 
 }  // namespace dv

@@ -1,12 +1,19 @@
 #include "ui/screens/SceneRegistry.h"
 
+#include <functional>
+
+#include "items/screens/ItemListController.h"
 #include "lab/screens/LabScene.h"
 #include "market/screens/BankShopController.h"
+#include "mining/screens/PopupResetGameController.h"
 #include "platform/ads/SponsorAdProvider.h"
+#include "platform/ui/Node.h"
 #include "platform/ui/SceneManager.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/HomeScene.h"
+#include "ui/screens/InterfaceController.h"
 #include "ui/screens/PreloadController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/screens/ScreenFrame.h"
 #include "ui/screens/SponsorScreenController.h"
 #include "ui/screens/StartSceneController.h"
 #include "ui/screens/UpgradeScene.h"
@@ -14,19 +21,53 @@
 
 namespace dv {
 
+namespace {
+
+// A room of the main frame: the backdrop, the room's own content, the frame above it, and
+// what the room keeps above even the frame.
+using RoomContent = std::function<void(Node& root, RoomNavigation& frame)>;
+
+void RegisterRoom(SceneManager& sceneManager, const char* name, ScreenContext& context, RoomContent content,
+                  RoomContent above = {}) {
+    sceneManager.Register(name, [&context, content, above](Node& root) {
+        InterfaceController& frame = ScreenFrame::Begin(root, context);
+        content(root, frame);
+        ScreenFrame::End(root, context, frame);
+        if (above) above(root, frame);
+    });
+}
+
+}  // namespace
+
 void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     sceneManager.Register(scenes::kPreload, [&context](Node& root) { PreloadController::Build(root, context); });
     sceneManager.Register(scenes::kStart, [&context](Node& root) { StartSceneController::Build(root, context); });
     for (const char* home : {scenes::kHome, scenes::kHomeCapital})
         sceneManager.Register(home, [&context](Node& root) { HomeScene::Build(root, context); });
     sceneManager.Register(scenes::kUpgrade, [&context](Node& root) { UpgradeScene::Build(root, context); });
-    sceneManager.Register(BankShopController::kSceneName,
-                          [&context](Node& root) { BankShopController::BuildScene(root, context); });
-    sceneManager.Register(WorkersShopController::kSceneName,
-                          [&context](Node& root) { WorkersShopController::Build(root, context); });
-    sceneManager.Register(LabScene::kSceneName, [&context](Node& root) { LabScene::Build(root, context); });
+    RegisterRoom(sceneManager, BankShopController::kSceneName, context, [&context](Node& root, RoomNavigation& frame) {
+        Node& panels = root.CreateChild(BankShopController::kPanels);
+        panels.Fill();
+        BankShopController::Build(panels, context, frame);
+    });
+    RegisterRoom(
+        sceneManager, WorkersShopController::kSceneName, context,
+        [&context](Node& root, RoomNavigation&) { WorkersShopController::Build(root, context); },
+        [&context](Node& root, RoomNavigation&) {
+            WorkersShopController::BuildPopups(root, context, [&context](Node& parent, std::function<void()> onBought) -> Node& {
+                auto& shop = ItemListController::Build(parent, context);
+                shop.SetOnWorkerItemBought(std::move(onBought));
+                return shop.GetNode();
+            });
+        });
+    RegisterRoom(sceneManager, LabScene::kSceneName, context,
+                 [&context](Node& root, RoomNavigation& frame) {
+                     LabScene::Build(root, context.lab, frame, [&context](Node& panel) -> Node& {
+                         return PopupResetGameController::Build(panel, context);
+                     });
+                 });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
-    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.ui);
+    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.kit.ui);
 }
 
 }  // namespace dv

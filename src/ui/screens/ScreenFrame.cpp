@@ -2,12 +2,13 @@
 
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/OverlayController.h"
 #include "ui/screens/SaveNoticeController.h"
-#include "ui/screens/ScreenContext.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TopBar.h"
 #include "ui/screens/TranslatePopupController.h"
@@ -22,7 +23,7 @@ InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context)
     wall.Fill();
     wall.SetPicture("Images/Room/room_bg");
     wall.GetImage()->raycastTarget = false;
-    return sceneRoot.AddController<InterfaceController>(context);
+    return sceneRoot.AddController<InterfaceController>(context.kit, context.data, context.engine, context.localization);
 }
 
 void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {
@@ -31,10 +32,10 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     popups.Fill();
     SettingsPopupController::Build(popups, context);
     TranslatePopupController::Build(popups, context);
-    OverlayController::Build(sceneRoot, context.sounds);
-    MessagePopups::Build(sceneRoot, context.sounds);
+    OverlayController::Build(sceneRoot, context.kit.sounds);
+    MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
-    context.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
+    context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
 }
 
 }  // namespace dv

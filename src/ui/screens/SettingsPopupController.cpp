@@ -1,14 +1,14 @@
 #include "ui/screens/SettingsPopupController.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/GameParams.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameParams.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/SliderController.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
+#include "ui/kit/SliderController.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
@@ -51,7 +51,7 @@ Node& AddRow(Node& popup, const char* name, const char* icon, const char* key, i
 void AddSlider(Node& popup, ScreenContext& context, const char* row, const char* icon, const char* key, int index,
                const char* name, const char* sliderName) {
     Node& line = AddRow(popup, row, icon, key, index);
-    Node& slider = SliderController::Build(line, name, sliderName, context.sounds, context.game.Data());
+    Node& slider = SliderController::Build(line, name, sliderName, context.kit.sounds, context.data);
     slider.SetRect(kControlX, (look::kRowHeight - SliderController::kHeight) / 2, SliderController::kWidth,
                    SliderController::kHeight);
 }
@@ -76,7 +76,7 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<SettingsPopupController>(context);
+    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.data);
     AddHeader(popup, controller);
     AddSlider(popup, context, "SoundRow", "Images/Icons/sound", "SETTINGS_SOUND", 0, kSoundSlider,
               SliderController::kSound);
@@ -92,12 +92,12 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
 }
 
 void SettingsPopupController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
 void SettingsPopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
@@ -109,7 +109,7 @@ void SettingsPopupController::ChangeLanguage() {
 }
 
 void SettingsPopupController::ShowLanguage() {
-    const std::string code = context_.game.Data().GetUserLanguage();
+    const std::string code = data_.GetUserLanguage();
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + code);
     if (Node* name = GetNode().FindPath(kLanguageName)) {
         name->SetLabel(GameParams::GetLanguageByCode(code));

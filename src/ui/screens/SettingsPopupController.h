@@ -1,11 +1,13 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
 class OverlayController;
+class GameDataController;
+class GameSoundsController;
 struct ScreenContext;
 
 // The settings popup of the top bar: the sound and music volumes and the current
@@ -18,7 +20,8 @@ public:
     static constexpr const char* kLanguageFlag = "ChangeLanguageButton/Flag";
     static constexpr const char* kLanguageName = "ChangeLanguageButton/Name";
 
-    explicit SettingsPopupController(ScreenContext& context) : context_(context) {}
+    SettingsPopupController(GameSoundsController& sounds, const GameDataController& data)
+        : sounds_(sounds), data_(data) {}
 
     // Builds the popup, hidden, under parent (where it returns when closed).
     static Node& Build(Node& parent, ScreenContext& context);
@@ -35,7 +38,8 @@ private:
     void ShowLanguage();
     OverlayController* Overlay() const;
 
-    ScreenContext& context_;
+    GameSoundsController& sounds_;
+    const GameDataController& data_;
 };
 
 }  // namespace dv

@@ -1,17 +1,18 @@
 #include "ui/screens/StartSceneController.h"
 
 #include "core/DateTimeText.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "market/CryptaData.h"
 #include "platform/Clock.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
+#include "ui/GameSoundsController.h"
+#include "ui/GameStart.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/SaveNoticeController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
@@ -45,14 +46,14 @@ void AddBackdrop(Node& root) {
 
 void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     AddBackdrop(sceneRoot);
-    auto& controller = sceneRoot.AddController<StartSceneController>(context);
+    auto& controller = sceneRoot.AddController<StartSceneController>(context.kit, context.data, context.start);
     Node& button = look::AddButton(sceneRoot, kStartButton, "Images/btn_plain_green", "START_GAME");
     button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, 420, kButtonWidth, kButtonHeight);
     button.Find("Text")->GetText()->style.size = look::kTitleSize;
     button.SetButton([&controller] { controller.StartGame(); });
-    context.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
+    context.kit.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
     TranslatePopupController::Build(sceneRoot, context);
-    OverlayController::Build(sceneRoot, context.sounds);
+    OverlayController::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
 }
 
@@ -62,7 +63,7 @@ std::vector<std::string> StartSceneController::LookedUpNames() const {
 
 void StartSceneController::Start() {
     StartPulse();
-    if (context_.game.Data().IsFirstLaunch() != 1) return;
+    if (data_.IsFirstLaunch() != 1) return;
     Node* popup = GetNode().Find(TranslatePopupController::kNodeName);
     OverlayController* overlay = OverlayController::Of(GetNode());
     if (popup && overlay) overlay->ShowPopup(*popup);
@@ -72,29 +73,14 @@ void StartSceneController::StartPulse() {
     Node* text = GetNode().FindPath(kStartButtonText);
     if (!text) return;
     Tween pulse = Tween::ScaleTo(*text, {kPulseScale, kPulseScale}, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
-    context_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
+    kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
 }
 
 void StartSceneController::StartGame() {
-    GameDataController& data = context_.game.Data();
-    const int tutorialDialogId = data.GetTutorialDialogId();
-    context_.sounds.PlayBtnClickSuccess();
-    if (tutorialDialogId >= 1 && tutorialDialogId <= kLastTutorialStep) {
-        data.ResetGame();
-        CryptaData& crypta = context_.game.Crypta();
-        crypta.RecalculateBonusMiningAmounts();
-        crypta.RecalculateMiningAmounts();
-        data.SetTutorialDialogId(1);
-    }
-    if (SecondsSinceLastPlayed() > kTutorialReturnSeconds) data.SetTutorialDialogId(kTutorialSkipped);
-    context_.ui.GetTweens().KillAll();
-    context_.ui.Scenes().LoadScene(scenes::kHome);
-}
-
-double StartSceneController::SecondsSinceLastPlayed() const {
-    // The store answers an absent or unreadable time with now.
-    const auto lastPlayed = ParseDateTimeText(context_.game.Data().GetLastPlayedTime());
-    return lastPlayed ? SecondsBetween(*lastPlayed, context_.game.GetClock().Now()) : 0;
+    kit_.sounds.PlayBtnClickSuccess();
+    start_.StartGame();
+    kit_.ui.GetTweens().KillAll();
+    kit_.ui.Scenes().LoadScene(scenes::kHome);
 }
 
 }  // namespace dv

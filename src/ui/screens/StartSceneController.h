@@ -1,10 +1,13 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
+#include "ui/kit/ScreenKit.h"
 
 namespace dv {
 
+class GameDataController;
+class GameStart;
 struct ScreenContext;
 
 // The start screen: a pulsing start button, and on every start until the player has
@@ -15,13 +18,9 @@ public:
     static constexpr const char* kStartButtonText = "StartButton/Text";
     static constexpr float kPulseScale = 1.1f;
     static constexpr double kPulseSeconds = 0.25;
-    // At or below: the tutorial has not been finished.
-    static constexpr int kLastTutorialStep = 9999998;
-    static constexpr int kTutorialSkipped = 9999999;
-    // Away for longer than this and an unfinished tutorial is not started again.
-    static constexpr double kTutorialReturnSeconds = 60;
 
-    explicit StartSceneController(ScreenContext& context) : context_(context) {}
+    StartSceneController(ScreenKit kit, const GameDataController& data, GameStart& start)
+        : kit_(kit), data_(data), start_(start) {}
 
     static void Build(Node& sceneRoot, ScreenContext& context);
 
@@ -32,9 +31,10 @@ public:
 
 private:
     void StartPulse();
-    double SecondsSinceLastPlayed() const;
 
-    ScreenContext& context_;
+    ScreenKit kit_;
+    const GameDataController& data_;
+    GameStart& start_;
 };
 
 }  // namespace dv

@@ -4,8 +4,8 @@
 
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "ui/kit/Look.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TranslatePopupController.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/kit/Look.h"
+
 namespace dv {
 
 class InterfaceController;
@@ -16,7 +18,7 @@ public:
     // The current language's flag: one press to the language popup.
     static constexpr const char* kLanguageButton = "LanguageButton";
     static constexpr const char* kLevelButton = "LevelButton";
-    static constexpr float kHeight = 72;
+    static constexpr float kHeight = look::kTopBarHeight;
 
     static Node& Build(Node& sceneRoot, InterfaceController& controller);
 };

@@ -1,17 +1,18 @@
 #include "ui/screens/TranslatePopupController.h"
 
 #include "coolers/CoolerData.h"
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/GameParams.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameParams.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -94,13 +95,13 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<TranslatePopupController>(context);
+    auto& controller = popup.AddController<TranslatePopupController>(context.kit.sounds, context.data, context.language);
     AddHeader(popup, controller);
     AddGrid(popup, controller);
     AddDoneButton(popup, controller);
     // Bound after the screen's own keys, so while the popup is up these answer first.
-    context.ui.Keys().Bind(popup, "Escape", [&controller] { controller.ClosePopup(); });
-    context.ui.Keys().Bind(popup, "Return", [&controller] { controller.LanguageSelectionFinished(); });
+    context.kit.ui.Keys().Bind(popup, "Escape", [&controller] { controller.ClosePopup(); });
+    context.kit.ui.Keys().Bind(popup, "Return", [&controller] { controller.LanguageSelectionFinished(); });
     popup.SetActive(false);
     return popup;
 }
@@ -112,45 +113,34 @@ std::vector<std::string> TranslatePopupController::LookedUpNames() const {
 }
 
 void TranslatePopupController::ShowPopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
-void TranslatePopupController::UpdateSelectedLanguage() { ShowOnlyMarker(context_.game.Data().GetUserLanguage()); }
+void TranslatePopupController::UpdateSelectedLanguage() { ShowOnlyMarker(data_.GetUserLanguage()); }
 
 void TranslatePopupController::SwitchLanguage(const std::string& languageName) {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     ShowOnlyMarker(languageName);
     // Only a code with a marker is a language of the game; anything else changes nothing more.
-    if (!GetNode().Find(languageName) || !GameParams::IsKnownLanguage(languageName)) return;
-    GameDataController& data = context_.game.Data();
-    data.SetUserLanguage(languageName);
-    data.SwitchLanguage();
-    TranslateCatalogues();
+    if (!GetNode().Find(languageName)) return;
+    language_.SwitchLanguage(languageName);
 }
 
 void TranslatePopupController::LanguageSelectionFinished() {
-    context_.sounds.PlayBtnClickSuccess();
-    context_.game.Data().GameAlreadyLaunched();
+    sounds_.PlayBtnClickSuccess();
+    data_.GameAlreadyLaunched();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
 void TranslatePopupController::ClosePopup() {
-    context_.sounds.PlayBtnClickSuccess();
+    sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
 }
 
 void TranslatePopupController::ShowOnlyMarker(const std::string& code) {
     for (const Language& language : GameParams::languages)
         if (Node* marker = GetNode().Find(language.code)) marker->SetActive(language.code == code);
-}
-
-void TranslatePopupController::TranslateCatalogues() {
-    Game& game = context_.game;
-    game.Crypta().TranslateCrypta();
-    game.Items().TranslateItemsList();
-    game.Coolers().TranslateCoolerUpgradeList();
-    game.Lab().TranslateCoolerUpgradeList();
 }
 
 OverlayController* TranslatePopupController::Overlay() const { return OverlayController::Of(GetNode()); }

@@ -3,11 +3,14 @@
 #include <string>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
 
 namespace dv {
 
 class OverlayController;
+class GameDataController;
+class GameSoundsController;
+class LanguageSwitch;
 struct ScreenContext;
 
 // The language popup: the 33 languages with their flags and their own names, one
@@ -17,7 +20,8 @@ class TranslatePopupController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "TranslatePopup";
 
-    explicit TranslatePopupController(ScreenContext& context) : context_(context) {}
+    TranslatePopupController(GameSoundsController& sounds, GameDataController& data, LanguageSwitch& language)
+        : sounds_(sounds), data_(data), language_(language) {}
 
     // Builds the popup, hidden, under parent (where it returns when closed).
     static Node& Build(Node& parent, ScreenContext& context);
@@ -34,10 +38,11 @@ public:
 
 private:
     void ShowOnlyMarker(const std::string& code);
-    void TranslateCatalogues();
     OverlayController* Overlay() const;
 
-    ScreenContext& context_;
+    GameSoundsController& sounds_;
+    GameDataController& data_;
+    LanguageSwitch& language_;
 };
 
 }  // namespace dv

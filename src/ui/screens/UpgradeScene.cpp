@@ -6,8 +6,9 @@
 #include "items/screens/ItemListController.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/UpgradeShopController.h"
 
@@ -17,11 +18,11 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
-    Node& shop = UpgradeShopController::Build(shops, context.sounds, frame);
+    Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame);
     auto panelOf = [&shop](const char* tab) { return shop.FindPath(std::string(tab) + "/" + OverlayController::kTabPanel); };
     if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
     if (Node* mining = panelOf(UpgradeShopController::kTab2)) BuildBonusMiningPanel(*mining, context);
-    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, context.game);
+    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, context.coolers);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 

@@ -3,11 +3,11 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ShopTabs.h"
 #include "ui/screens/HelpPopupController.h"
 #include "ui/screens/InterfaceController.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ShopTabs.h"
 
 namespace dv {
 

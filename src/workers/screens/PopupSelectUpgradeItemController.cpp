@@ -2,11 +2,8 @@
 
 #include <string>
 
-#include "core/Game.h"
-#include "items/screens/ItemListController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/kit/Look.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/WorkerListController.h"
 
@@ -27,12 +24,11 @@ const Node& SceneTop(const Node& anyNode) {
 
 }  // namespace
 
-Node& PopupSelectUpgradeItemController::Build(Node& parent, ScreenContext& context) {
+Node& PopupSelectUpgradeItemController::Build(Node& parent, WorkerData& workers, const WorkerItemShopBuilder& buildShop) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.Fill();
     // Dims and catches every press around the shop, which stands in front on its own.
     popup.SetBackground({look::kMembrane, 0});
-    auto& controller = popup.AddController<PopupSelectUpgradeItemController>(context);
 
     Node& panel = popup.CreateChild("Panel");
     panel.SetCentered(kWidth, kHeight);
@@ -43,6 +39,7 @@ Node& PopupSelectUpgradeItemController::Build(Node& parent, ScreenContext& conte
     title.SetRect(look::kMargin, 12, 420, kHeaderHeight - 24);
     Node& name = look::AddLabel(panel, "WorkerName", "", look::Style(look::kCounterSize, look::kGold, HAlign::Left, true));
     name.SetRect(look::kMargin + 440, 12, kWidth - 2 * look::kMargin - 440 - kCloseSize - 16, kHeaderHeight - 24);
+    auto& controller = popup.AddController<PopupSelectUpgradeItemController>(workers, name);
 
     Node& close = panel.CreateChild("CloseButton");
     close.SetRect(kWidth - look::kMargin - kCloseSize, 12, kCloseSize, kCloseSize);
@@ -51,7 +48,7 @@ Node& PopupSelectUpgradeItemController::Build(Node& parent, ScreenContext& conte
 
     Node& items = panel.CreateChild("ItemList");
     items.SetRect(0, kHeaderHeight - look::kGrid * 2, kWidth, kHeight - kHeaderHeight + look::kGrid * 2);
-    ItemListController::Build(items, context, 0).SetOnWorkerItemBought([&controller] { controller.ItemBought(); });
+    controller.shop_ = buildShop(items, [&controller] { controller.ItemBought(); });
     popup.SetActive(false);
     return popup;
 }
@@ -61,19 +58,14 @@ PopupSelectUpgradeItemController* PopupSelectUpgradeItemController::Of(const Nod
     return popup ? popup->GetController<PopupSelectUpgradeItemController>() : nullptr;
 }
 
-ItemListController* PopupSelectUpgradeItemController::Shop() const {
-    Node* items = GetNode().FindPath(kItemList);
-    Node* shop = items ? items->Find(ItemListController::kNodeName) : nullptr;
-    return shop ? shop->GetController<ItemListController>() : nullptr;
-}
-
 void PopupSelectUpgradeItemController::OnShown() { GetNode().MoveToFront(); }
 
 void PopupSelectUpgradeItemController::ShowFor(int workerId) {
     workerId_ = workerId;
-    if (auto* shop = Shop()) shop->SetWorkerId(workerId);
-    const auto& workers = context_.game.Workers().GetWorkerList();
-    if (Node* name = GetNode().FindPath(kWorkerName); name && workers.count(workerId))
+    Node* shopNode = shop_.Get();
+    if (auto* shop = shopNode ? shopNode->GetController<WorkerItemShop>() : nullptr) shop->SetWorkerId(workerId);
+    const auto& workers = workers_.GetWorkerList();
+    if (Node* name = workerName_.Get(); name && workers.count(workerId))
         name->SetLabel(std::to_string(workerId) + ". " + workers.at(workerId).GetName());
     GetNode().SetActive(true);
 }
@@ -83,7 +75,8 @@ void PopupSelectUpgradeItemController::ClosePopup() { GetNode().SetActive(false)
 // A hired worker's purchase keeps the screen: the popup goes and the rows show the new levels.
 void PopupSelectUpgradeItemController::ItemBought() {
     ClosePopup();
-    if (auto* list = WorkerListController::Of(GetNode())) list->UpdatePanelButtons();
+    Node* panel = workerList_.Get();
+    if (auto* list = panel ? panel->GetController<WorkerListController>() : nullptr) list->UpdatePanelButtons();
 }
 
 }  // namespace dv

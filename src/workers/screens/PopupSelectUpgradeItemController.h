@@ -1,29 +1,23 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/kit/WorkerItemShop.h"
 
 namespace dv {
 
-class ItemListController;
-struct ScreenContext;
+class WorkerData;
 
 // The popup that holds a hired worker's item shop. It comes to the front of its
 // siblings when shown; a purchase in it closes it and refreshes the workers' rows.
-class PopupSelectUpgradeItemController : public Controller, public NodeLookups {
+class PopupSelectUpgradeItemController : public Controller {
 public:
     static constexpr const char* kNodeName = "PopupSelectUpgradeItem";
-    static constexpr const char* kItemList = "Panel/ItemList";
-    static constexpr const char* kWorkerName = "Panel/WorkerName";
-    static constexpr const char* kCloseButton = "Panel/CloseButton";
 
-    explicit PopupSelectUpgradeItemController(ScreenContext& context) : context_(context) {}
+    PopupSelectUpgradeItemController(WorkerData& workers, Node& workerName) : workers_(workers), workerName_(workerName) {}
 
-    // Builds the popup, hidden, under parent.
-    static Node& Build(Node& parent, ScreenContext& context);
+    // Builds the popup, hidden, under parent, with the shop that buildShop puts into it.
+    static Node& Build(Node& parent, WorkerData& workers, const WorkerItemShopBuilder& buildShop);
     // The popup of the screen the node is on, or null.
     static PopupSelectUpgradeItemController* Of(const Node& anyNode);
 
@@ -31,16 +25,18 @@ public:
     // Points the shop at the worker and shows the popup.
     void ShowFor(int workerId);
     void ClosePopup();
+    // The workers panel, whose rows a purchase refreshes.
+    void SetWorkerList(Node& panel) { workerList_ = panel; }
 
     int GetWorkerId() const { return workerId_; }
 
-    std::vector<std::string> LookedUpNames() const override { return {kItemList, kWorkerName, kCloseButton}; }
-
 private:
-    ItemListController* Shop() const;
     void ItemBought();
 
-    ScreenContext& context_;
+    WorkerData& workers_;
+    NodeRef workerName_;
+    NodeRef shop_;
+    NodeRef workerList_;
     int workerId_ = 0;
 };
 

@@ -1,10 +1,9 @@
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
 
 namespace dv {
 
@@ -16,12 +15,10 @@ constexpr float kBoxSize = 40;
 
 }  // namespace
 
-Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, ScreenContext& context) {
+Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, GameDataController& data, GameSoundsController& sounds) {
     Node& option = parent.CreateChild(kNodeName);
-    auto& controller = option.AddController<WorkerCheckboxMaxUpgradeController>(context);
     // The whole option takes the press: box and label alike.
     option.SetBackground({Color{0, 0, 0, 0}, look::kButtonRadius});
-    option.SetButton([&controller] { controller.SwitchTickle(); });
 
     Node& box = option.CreateChild("Box");
     box.GetPlacement().anchorMin = {0, 0.5f};
@@ -35,6 +32,8 @@ Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, ScreenContext& con
     tick.SetPicture("Images/Icons/tick");
     tick.GetImage()->raycastTarget = false;
     tick.SetActive(false);
+    auto& controller = option.AddController<WorkerCheckboxMaxUpgradeController>(data, sounds, tick);
+    option.SetButton([&controller] { controller.SwitchTickle(); });
 
     Node& label = look::AddKeyLabel(option, "Text", "WORKERS_MAX_UPGRADE",
                                     look::Style(look::kCaptionSize, look::kText, HAlign::Left));
@@ -45,19 +44,19 @@ Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, ScreenContext& con
 }
 
 void WorkerCheckboxMaxUpgradeController::SetTickle() {
-    ShowTickle(context_.game.Data().GetIsWorkerMaxUpgradeEnabled() == kOn);
+    ShowTickle(data_.GetIsWorkerMaxUpgradeEnabled() == kOn);
 }
 
 void WorkerCheckboxMaxUpgradeController::SwitchTickle() {
-    context_.sounds.PlayBtnClickSuccess();
-    GameDataController& data = context_.game.Data();
+    sounds_.PlayBtnClickSuccess();
+    GameDataController& data = data_;
     const bool on = data.GetIsWorkerMaxUpgradeEnabled() == kOn;
     data.SetIsWorkerMaxUpgradeEnabled(on ? kOff : kOn);
     ShowTickle(!on);
 }
 
 void WorkerCheckboxMaxUpgradeController::ShowTickle(bool shown) {
-    if (Node* tick = GetNode().FindPath(kTickle)) tick->SetActive(shown);
+    if (Node* tick = tickle_.Get()) tick->SetActive(shown);
 }
 
 }  // namespace dv

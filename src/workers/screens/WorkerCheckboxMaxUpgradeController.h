@@ -1,38 +1,37 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
-struct ScreenContext;
+class GameDataController;
+class GameSoundsController;
+class Node;
 
 // The max-upgrade option: while ticked, an item bought for one hired worker is bought
 // for the others too. The item shop reads the saved choice.
-class WorkerCheckboxMaxUpgradeController : public Controller, public NodeLookups {
+class WorkerCheckboxMaxUpgradeController : public Controller {
 public:
     static constexpr const char* kNodeName = "MaxUpgrade";
-    static constexpr const char* kTickle = "Box/Tickle";
 
-    explicit WorkerCheckboxMaxUpgradeController(ScreenContext& context) : context_(context) {}
+    WorkerCheckboxMaxUpgradeController(GameDataController& data, GameSoundsController& sounds, Node& tickle)
+        : data_(data), sounds_(sounds), tickle_(tickle) {}
 
     // The checkbox with its label, under parent; the caller places it.
-    static Node& Build(Node& parent, ScreenContext& context);
+    static Node& Build(Node& parent, GameDataController& data, GameSoundsController& sounds);
 
     void Start() override { SetTickle(); }
 
     void SetTickle();
     void SwitchTickle();
 
-    std::vector<std::string> LookedUpNames() const override { return {kTickle}; }
-
 private:
     void ShowTickle(bool shown);
 
-    ScreenContext& context_;
+    GameDataController& data_;
+    GameSoundsController& sounds_;
+    NodeRef tickle_;
 };
 
 }  // namespace dv

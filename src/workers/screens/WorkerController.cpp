@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "items/ItemData.h"
@@ -10,10 +9,10 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/PopupNextLevelNotEnoughMoneyController.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "workers/Worker.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
@@ -95,34 +94,34 @@ Node& WorkerController::BuildTemplate(Node& parent, float width) {
     return row;
 }
 
-WorkerController::WorkerController(ScreenContext& context, const Worker& worker)
-    : context_(context),
+WorkerController::WorkerController(const Rules& rules, Nodes nodes, const Worker& worker)
+    : rules_(rules),
+      nodes_(nodes),
       worker_(worker),
-      progressRate_(context.game.Mining().GetWorkerMiningTime() / kProgressSteps) {}
+      progressRate_(rules.mining.GetWorkerMiningTime() / kProgressSteps) {}
+
+// Looked up once on the fresh clone: the rows refresh their figures on timers and their bars every frame.
+WorkerController& WorkerController::AddTo(Node& row, const Rules& rules, const Worker& worker, NodeRef itemPopup) {
+    auto part = [&row](const char* path) { return NodeRef(*row.FindPath(path)); };
+    const Nodes nodes{part(kBg),       part(kIdName),  part(kAvatar), part(kTotalMined),
+                      part(kProgress), part(kUpgrade), part(kLevel),  itemPopup};
+    return row.AddController<WorkerController>(rules, nodes, worker);
+}
 
 int WorkerController::WorkerId() const { return worker_.GetId(); }
 
-std::vector<std::string> WorkerController::LookedUpNames() const {
-    return {kIdName, kAvatar, kTotalMined, kProgress, kUpgrade, kLevel};
-}
-
-Node* WorkerController::Part(const char* path) const { return GetNode().FindPath(path); }
-
 void WorkerController::Start() {
-    if (Node* progress = Part(kProgress)) {
-        progress_ = NodeRef(*progress);
-        progress->GetImage()->fill = context_.game.GetRandom().RangeF(0, kProgressStartMax);
-    }
-    if (Node* bg = GetNode().Find(kBg)) bg->SetButton([this] { PressRow(); });
+    if (Node* progress = nodes_.progress.Get()) progress->GetImage()->fill = rules_.random.RangeF(0, kProgressStartMax);
+    if (Node* bg = nodes_.bg.Get()) bg->SetButton([this] { PressRow(); });
     UpdateWorkerData();
 }
 
 // One step per frame at most: a slow frame stretches the loop rather than jumping it.
 void WorkerController::Update(double) {
-    Node* progress = progress_.Get();
+    Node* progress = nodes_.progress.Get();
     if (!progress) return;
     float& fill = progress->GetImage()->fill;
-    const double now = context_.game.GetClock().GameTime();
+    const double now = rules_.clock.GameTime();
     if (now > nextStep_) {
         nextStep_ = now + progressRate_;
         fill += kProgressStep;
@@ -132,31 +131,31 @@ void WorkerController::Update(double) {
 
 void WorkerController::UpdateWorkerData() {
     const int id = WorkerId();
-    if (Node* name = Part(kIdName)) name->SetLabel(std::to_string(id) + ". " + worker_.GetName());
+    if (Node* name = nodes_.idName.Get()) name->SetLabel(std::to_string(id) + ". " + worker_.GetName());
     UpdateMinedData();
-    if (Node* level = Part(kLevel))
-        level->SetTextParam("workerlevel", std::to_string(context_.game.Data().GetWorkerLevel(id) + 1));
-    if (Node* avatar = Part(kAvatar)) avatar->SetPicture("Images/Workers/worker" + std::to_string(worker_.GetPicId()));
+    if (Node* level = nodes_.level.Get())
+        level->SetTextParam("workerlevel", std::to_string(rules_.data.GetWorkerLevel(id) + 1));
+    if (Node* avatar = nodes_.avatar.Get()) avatar->SetPicture("Images/Workers/worker" + std::to_string(worker_.GetPicId()));
     UpdateUpgradeBtn();
 }
 
 void WorkerController::UpdateMinedData() {
-    if (Node* mined = Part(kTotalMined))
-        mined->SetTextParam("workertotalmined", Util::FormatNumber(context_.game.Workers().GetMinedAmount(WorkerId())) + "$");
+    if (Node* mined = nodes_.totalMined.Get())
+        mined->SetTextParam("workertotalmined", Util::FormatNumber(rules_.workers.GetMinedAmount(WorkerId())) + "$");
 }
 
 bool WorkerController::NextItemPrice(double& price) const {
-    const Item* item = context_.game.Items().GetItem(context_.game.Data().GetWorkerLevel(WorkerId()) + 1);
+    const Item* item = rules_.items.GetItem(rules_.data.GetWorkerLevel(WorkerId()) + 1);
     if (!item) return false;
     price = item->GetPrice();
     return true;
 }
 
 void WorkerController::UpdateUpgradeBtn() {
-    Node* button = Part(kUpgrade);
-    Node* level = Part(kLevel);
+    Node* button = nodes_.upgrade.Get();
+    Node* level = nodes_.level.Get();
     if (!button || !level) return;
-    const int next = context_.game.Data().GetWorkerLevel(WorkerId()) + 1;
+    const int next = rules_.data.GetWorkerLevel(WorkerId()) + 1;
     double price = 0;
     if (next >= kNoNextLevel || !NextItemPrice(price)) {
         button->SetButton({});
@@ -167,19 +166,20 @@ void WorkerController::UpdateUpgradeBtn() {
     level->SetTextKey(kLevelKey);
     level->SetTextParam("workerlevel", std::to_string(next));
     // Affordable or not, the shop opens: it refuses what the money does not cover.
-    button->SetPicture(price <= context_.game.Data().GetPlayerMoney() ? kActivePicture : kInactivePicture);
+    button->SetPicture(price <= rules_.data.GetPlayerMoney() ? kActivePicture : kInactivePicture);
     button->SetButton([this] { UpgradeWorker(); });
 }
 
 void WorkerController::UpgradeWorker() {
-    context_.sounds.PlayBtnClickSuccess();
-    if (auto* popup = PopupSelectUpgradeItemController::Of(GetNode())) popup->ShowFor(WorkerId());
+    rules_.sounds.PlayBtnClickSuccess();
+    Node* node = nodes_.itemPopup.Get();
+    if (auto* popup = node ? node->GetController<PopupSelectUpgradeItemController>() : nullptr) popup->ShowFor(WorkerId());
 }
 
 void WorkerController::UpgradeNotAvailable() {
     double price = 0;
     if (!NextItemPrice(price)) return;
-    context_.sounds.PlayBtnClickFailure();
+    rules_.sounds.PlayBtnClickFailure();
     Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
     if (!popup) return;
     if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>()) controller->nextLevelPrice = price;
@@ -189,7 +189,7 @@ void WorkerController::UpgradeNotAvailable() {
 void WorkerController::PressRow() {
     double price = 0;
     if (!NextItemPrice(price)) return;
-    if (price <= context_.game.Data().GetPlayerMoney())
+    if (price <= rules_.data.GetPlayerMoney())
         UpgradeWorker();
     else
         UpgradeNotAvailable();

@@ -5,17 +5,22 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
 
 namespace dv {
 
+class Clock;
+class GameDataController;
+class GameSoundsController;
+class ItemData;
+class MiningData;
+class Random;
 class Worker;
-struct ScreenContext;
+class WorkerData;
 
 // One hired worker's row: number and name, avatar, what it has mined, the level of the
 // item it would get next with the upgrade button, and a bar that loops at the pace of
 // the worker interval (cosmetic: it does not follow the mining loop).
-class WorkerController : public Controller, public NodeLookups {
+class WorkerController : public Controller {
 public:
     static constexpr const char* kTemplateName = "WorkerTemplate";
     static constexpr const char* kBg = "Bg";
@@ -33,10 +38,29 @@ public:
     static constexpr float kProgressStep = 0.01f;
     static constexpr float kProgressStartMax = 0.99f;
 
-    WorkerController(ScreenContext& context, const Worker& worker);
+    // What a row reads and sounds with.
+    struct Rules {
+        const Clock& clock;
+        Random& random;
+        const GameDataController& data;
+        WorkerData& workers;
+        const ItemData& items;
+        const MiningData& mining;
+        GameSoundsController& sounds;
+    };
+    // The row's parts, and the popup with the worker's item shop that the upgrade opens.
+    struct Nodes {
+        NodeRef bg, idName, avatar, totalMined, progress, upgrade, level, itemPopup;
+    };
+
+    WorkerController(const Rules& rules, Nodes nodes, const Worker& worker);
 
     // The row template, hidden under parent; rows are clones of it.
     static Node& BuildTemplate(Node& parent, float width);
+    // The row's controller on a clone of the template.
+    static WorkerController& AddTo(Node& row, const Rules& rules, const Worker& worker, NodeRef itemPopup);
+    // The names AddTo looks up in the row.
+    static std::vector<std::string> RowParts() { return {kBg, kIdName, kAvatar, kTotalMined, kProgress, kUpgrade, kLevel}; }
 
     void Start() override;
     void Update(double delta) override;
@@ -55,19 +79,15 @@ public:
     int WorkerId() const;
     float GetProgressRate() const { return progressRate_; }
 
-    std::vector<std::string> LookedUpNames() const override;
-
 private:
-    Node* Part(const char* path) const;
     // The next item's price, or nothing at the last item.
     bool NextItemPrice(double& price) const;
 
-    ScreenContext& context_;
+    Rules rules_;
+    Nodes nodes_;
     const Worker& worker_;
     float progressRate_;
     double nextStep_ = 0;
-    // Looked up once: every row steps its bar every frame.
-    NodeRef progress_;
 };
 
 }  // namespace dv

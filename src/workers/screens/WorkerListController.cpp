@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "core/Game.h"
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/Look.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/SceneRegistry.h"
-#include "ui/screens/ScreenContext.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/CryptaListRedraw.h"
+#include "ui/kit/Look.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/WorkerData.h"
 #include "workers/WorkerHire.h"
-#include "workers/screens/CryptaListRedraw.h"
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 #include "workers/screens/WorkerController.h"
 
@@ -41,7 +41,7 @@ const Node& SceneTop(const Node& anyNode) {
     return *top;
 }
 
-void AddHeader(Node& panel) {
+void AddHeader(Node& panel, WorkerListController::Nodes& nodes) {
     Node& title = look::AddKeyLabel(panel, "Title", "WORKERS_TITLE",
                                     look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
     title.SetRect(look::kMargin, 12, 440, 44);
@@ -49,13 +49,15 @@ void AddHeader(Node& panel) {
                                       look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     workers.SetRect(look::kMargin, 60, 200, 28);
     workers.SetTextParam("workeramount", "0");
+    nodes.totalWorkers = workers;
     Node& mined = look::AddKeyLabel(panel, WorkerListController::kTotalMined, "WORKERS_TOTAL_MINED",
                                     look::Style(look::kCaptionSize, look::kGold, HAlign::Left));
     mined.SetRect(look::kMargin + 208, 60, 360, 28);
     mined.SetTextParam("totalmined", "0");
+    nodes.totalMined = mined;
 }
 
-Node& AddHireButton(Node& panel) {
+void AddHireButton(Node& panel, WorkerListController::Nodes& nodes) {
     Node& button = panel.CreateChild(WorkerListController::kHireButton);
     button.SetRect(kWidth - look::kMargin - kCloseSize - 16 - kHireWidth, 20, kHireWidth, kHireHeight);
     button.SetPicture(WorkerListController::kHirePicture);
@@ -66,25 +68,27 @@ Node& AddHireButton(Node& panel) {
     label.SetRect(kHireIcon, 4, textWidth, 24);
     Node& price = look::AddLabel(button, "Price", "", look::Style(look::kBodySize, look::kText, HAlign::Center, true));
     price.SetRect(kHireIcon, 26, textWidth, 28);
-    return button;
+    nodes.hireButton = button;
+    nodes.hirePrice = price;
 }
 
-void AddCloseButton(Node& panel, ScreenContext& context) {
+void AddCloseButton(Node& panel, UiRuntime& ui) {
     Node& close = panel.CreateChild(WorkerListController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
-    close.SetButton([&context, &panel] {
+    close.SetButton([&ui, &panel] {
         if (auto* overlay = OverlayController::Of(panel)) overlay->ClosePanel(panel);
-        context.ui.GetTweens().KillAll();
-        context.ui.Scenes().LoadScene(scenes::kHome);
+        ui.GetTweens().KillAll();
+        ui.Scenes().LoadScene(scenes::kHome);
     });
 }
 
-void AddList(Node& panel) {
+void AddList(Node& panel, WorkerListController::Nodes& nodes) {
     const float listHeight = kHeight - kHeaderHeight - look::kGrid * 2;
     Node& list = panel.CreateChild(WorkerListController::kList);
     list.SetRect(look::kMargin, kHeaderHeight, kListWidth, listHeight);
     list.SetScrollList({look::kGrid, 0});
+    nodes.list = list;
 
     Node& notice = panel.CreateChild(WorkerListController::kNoWorkers);
     notice.SetRect(look::kMargin, kHeaderHeight, kListWidth, listHeight);
@@ -94,8 +98,8 @@ void AddList(Node& panel) {
     Node& text = look::AddKeyLabel(notice, "Text", "WORKERS_NONE", look::Style(look::kBodySize, look::kTextMuted));
     text.SetRect(0, listHeight / 2, kListWidth, 40);
     notice.SetActive(false);
-
-    WorkerController::BuildTemplate(panel, kListWidth);
+    nodes.noWorkers = notice;
+    nodes.rowTemplate = WorkerController::BuildTemplate(panel, kListWidth);
 }
 
 }  // namespace
@@ -104,13 +108,17 @@ Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
     Node& panel = parent.CreateChild(kNodeName);
     panel.SetRect(look::kMargin, kPanelY, kWidth, kHeight);
     look::MakePanel(panel);
-    AddHeader(panel);
-    WorkerCheckboxMaxUpgradeController::Build(panel, context)
+    Nodes nodes;
+    AddHeader(panel, nodes);
+    WorkerCheckboxMaxUpgradeController::Build(panel, context.data, context.kit.sounds)
         .SetRect(look::kMargin + 584, 28, kWidth - look::kMargin * 2 - kCloseSize - kHireWidth - 600 - 32, 48);
-    AddHireButton(panel);
-    AddCloseButton(panel, context);
-    AddList(panel);
-    panel.AddController<WorkerListController>(context);
+    AddHireButton(panel, nodes);
+    AddCloseButton(panel, context.kit.ui);
+    AddList(panel, nodes);
+    const Rules rules{context.data, context.hire, context.workers, context.scheduler, context.kit.sounds};
+    const WorkerController::Rules rows{context.clock, context.random, context.data,      context.workers,
+                                       context.items, context.mining, context.kit.sounds};
+    panel.AddController<WorkerListController>(rules, rows, nodes);
     panel.SetActive(false);
     return panel;
 }
@@ -120,11 +128,7 @@ WorkerListController* WorkerListController::Of(const Node& anyNode) {
     return panel ? panel->GetController<WorkerListController>() : nullptr;
 }
 
-std::vector<std::string> WorkerListController::LookedUpNames() const {
-    return {kNoWorkers, kHireButton, kHirePrice, kTotalWorkers, kTotalMined, kList, WorkerController::kTemplateName};
-}
-
-Node* WorkerListController::Find(const char* path) const { return GetNode().FindPath(path); }
+std::vector<std::string> WorkerListController::LookedUpNames() const { return WorkerController::RowParts(); }
 
 void WorkerListController::OnShown() { newWorkerPrice_ = GetNewWorkerPrice(); }
 
@@ -132,7 +136,7 @@ void WorkerListController::Start() {
     DrawWorkerList();
     UpdateTotalWorkersAmount();
     UpdateTotalMinedAmount();
-    Scheduler& scheduler = context_.game.GetScheduler();
+    Scheduler& scheduler = rules_.scheduler;
     Track(scheduler, scheduler.Repeat(kPanelButtonsSeconds, kPanelButtonsSeconds, [this] {
         UpdatePanelButtons();
         UpdateTotalMinedAmount();
@@ -141,45 +145,45 @@ void WorkerListController::Start() {
 }
 
 double WorkerListController::GetNewWorkerPrice() {
-    const WorkerHire hire(context_.game);
+    const WorkerHire& hire = rules_.hire;
     if (!hire.IsNewWorkerAvailable()) {
-        if (Node* button = Find(kHireButton)) button->SetActive(false);
+        if (Node* button = nodes_.hireButton.Get()) button->SetActive(false);
         return 0;
     }
     return hire.GetNewWorkerPrice();
 }
 
 void WorkerListController::DrawWorkerList() {
-    if (Node* list = Find(kList))
+    if (Node* list = nodes_.list.Get())
         for (Node* row : list->Children()) row->Destroy();
-    const int hired = context_.game.Data().GetWorkersAmount();
-    if (Node* notice = Find(kNoWorkers)) notice->SetActive(hired == 0);
+    const int hired = rules_.data.GetWorkersAmount();
+    if (Node* notice = nodes_.noWorkers.Get()) notice->SetActive(hired == 0);
     for (int id = 1; id <= hired; ++id) AddRow(id);
     UpdateHireButton();
 }
 
 void WorkerListController::AddRow(int workerId) {
-    Node* list = Find(kList);
-    Node* rowTemplate = GetNode().Find(WorkerController::kTemplateName);
-    const auto& workers = context_.game.Workers().GetWorkerList();
+    Node* list = nodes_.list.Get();
+    Node* rowTemplate = nodes_.rowTemplate.Get();
+    const auto& workers = rules_.workers.GetWorkerList();
     if (!list || !rowTemplate || !workers.count(workerId)) return;
     Node& row = rowTemplate->CloneUnder(*list);
     row.SetName("Worker_" + std::to_string(workerId));
     row.SetActive(true);
-    row.AddController<WorkerController>(context_, workers.at(workerId));
+    WorkerController::AddTo(row, rows_, workers.at(workerId), itemPopup_);
 }
 
 // The look and the action change together, and only when the look must change, so a
 // click runs exactly the action its look promises.
 void WorkerListController::UpdateHireButton() {
-    Node* button = Find(kHireButton);
+    Node* button = nodes_.hireButton.Get();
     if (!button) return;
-    if (!WorkerHire(context_.game).IsNewWorkerAvailable()) {
+    if (!rules_.hire.IsNewWorkerAvailable()) {
         button->SetActive(false);
         return;
     }
-    if (Node* price = Find(kHirePrice)) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
-    const bool affordable = context_.game.Data().GetPlayerMoney() >= newWorkerPrice_;
+    if (Node* price = nodes_.hirePrice.Get()) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
+    const bool affordable = rules_.data.GetPlayerMoney() >= newWorkerPrice_;
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
@@ -190,11 +194,11 @@ void WorkerListController::UpdateHireButton() {
 }
 
 void WorkerListController::HireNewWorker() {
-    context_.sounds.PlayBtnClickSuccess();
-    const int workerId = WorkerHire(context_.game).HireNewWorker(newWorkerPrice_);
+    rules_.sounds.PlayBtnClickSuccess();
+    const int workerId = rules_.hire.HireNewWorker(newWorkerPrice_);
     if (workerId == 0) return;
     newWorkerPrice_ = GetNewWorkerPrice();
-    if (Node* notice = Find(kNoWorkers)) notice->SetActive(false);
+    if (Node* notice = nodes_.noWorkers.Get()) notice->SetActive(false);
     AddRow(workerId);
     UpdatePanelButtons();
     UpdateTotalWorkersAmount();
@@ -202,18 +206,18 @@ void WorkerListController::HireNewWorker() {
 }
 
 void WorkerListController::PopupCantHireNewWorker() {
-    context_.sounds.PlayBtnClickFailure();
+    rules_.sounds.PlayBtnClickFailure();
     MessagePopups::Show(GetNode(), MessagePopups::kCantHireNewWorker);
 }
 
 void WorkerListController::UpdateTotalWorkersAmount() {
-    if (Node* label = Find(kTotalWorkers))
-        label->SetTextParam("workeramount", std::to_string(context_.game.Data().GetWorkersAmount()));
+    if (Node* label = nodes_.totalWorkers.Get())
+        label->SetTextParam("workeramount", std::to_string(rules_.data.GetWorkersAmount()));
 }
 
 void WorkerListController::UpdateTotalMinedAmount() {
-    if (Node* label = Find(kTotalMined))
-        label->SetTextParam("totalmined", Util::FormatNumber(context_.game.Workers().GetTotalWorkerMined()));
+    if (Node* label = nodes_.totalMined.Get())
+        label->SetTextParam("totalmined", Util::FormatNumber(rules_.workers.GetTotalWorkerMined()));
 }
 
 void WorkerListController::UpdatePanelButtons() {
@@ -227,7 +231,7 @@ void WorkerListController::UpdateMinedDataOfRows() {
 
 std::vector<WorkerController*> WorkerListController::Rows() const {
     std::vector<WorkerController*> rows;
-    if (Node* list = Find(kList))
+    if (Node* list = nodes_.list.Get())
         for (Node* row : list->Children())
             if (auto* controller = row->GetController<WorkerController>()) rows.push_back(controller);
     return rows;

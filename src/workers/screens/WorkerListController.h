@@ -6,11 +6,13 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
+#include "workers/screens/WorkerController.h"
 
 namespace dv {
 
-class WorkerController;
+class Scheduler;
+class WorkerHire;
 struct ScreenContext;
 
 // The workers panel: one row per hired worker, the hire button for the next one, the
@@ -32,7 +34,21 @@ public:
     static constexpr double kPanelButtonsSeconds = 3;
     static constexpr double kMinedDataSeconds = 30;
 
-    explicit WorkerListController(ScreenContext& context) : context_(context) {}
+    // What the panel hires and counts with; its rows get their own share.
+    struct Rules {
+        GameDataController& data;
+        WorkerHire& hire;
+        WorkerData& workers;
+        Scheduler& scheduler;
+        GameSoundsController& sounds;
+    };
+    // The parts of the panel that its figures and its rows change.
+    struct Nodes {
+        NodeRef noWorkers, hireButton, hirePrice, totalWorkers, totalMined, list, rowTemplate;
+    };
+
+    WorkerListController(const Rules& rules, const WorkerController::Rules& rows, Nodes nodes)
+        : rules_(rules), rows_(rows), nodes_(nodes) {}
 
     // The panel, hidden, under parent; close leaves the screen for the main one.
     static Node& Build(Node& parent, ScreenContext& context);
@@ -51,18 +67,23 @@ public:
     void UpdateTotalMinedAmount();
     void UpdatePanelButtons();
 
+    // The popup with a worker's item shop, which the rows' upgrade buttons open.
+    void SetItemPopup(Node& popup) { itemPopup_ = popup; }
+
     double GetCachedNewWorkerPrice() const { return newWorkerPrice_; }
     std::vector<WorkerController*> Rows() const;
 
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    Node* Find(const char* path) const;
     void AddRow(int workerId);
     void RedrawCryptaList();
     void UpdateMinedDataOfRows();
 
-    ScreenContext& context_;
+    Rules rules_;
+    WorkerController::Rules rows_;
+    Nodes nodes_;
+    NodeRef itemPopup_;
     double newWorkerPrice_ = 0;
     // The hire button's look and action: nothing until first set, then active or not.
     std::optional<bool> hireActive_;

@@ -2,32 +2,35 @@
 
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/screens/MessagePopups.h"
-#include "ui/screens/OverlayController.h"
-#include "ui/screens/ScreenContext.h"
-#include "ui/screens/ScreenFrame.h"
+#include "ui/kit/MessagePopups.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/ScreenContext.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
 #include "workers/screens/WorkerListController.h"
 
 namespace dv {
 
-void WorkersShopController::Build(Node& sceneRoot, ScreenContext& context) {
-    InterfaceController& frame = ScreenFrame::Begin(sceneRoot, context);
-    Node& panels = sceneRoot.CreateChild(kPanels);
+void WorkersShopController::Build(Node& parent, ScreenContext& context) {
+    Node& panels = parent.CreateChild(kPanels);
     panels.Fill();
     WorkerListController::Build(panels, context);
-    ScreenFrame::End(sceneRoot, context, frame);
+}
 
+void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context, const WorkerItemShopBuilder& buildShop) {
     // Above the overlay that holds the panel, below the message popups that the shop in
     // it may show.
     Node& popups = sceneRoot.CreateChild(kWorkerPopups);
     popups.Fill();
     if (Node* messages = sceneRoot.Find(MessagePopups::kLayerName)) popups.SetSiblingIndex(messages->SiblingIndex());
-    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context);
+    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workers, buildShop);
     // Bound after the frame's own Escape, so it answers first while the shop is open; a
     // message popup the shop showed goes before the shop itself.
     auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
-    context.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
+    if (WorkerListController* list = WorkerListController::Of(sceneRoot)) {
+        list->SetItemPopup(itemPopup);
+        shop->SetWorkerList(list->GetNode());
+    }
+    context.kit.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
         Node* message = MessagePopups::TopShown(itemPopup);
         auto* messageController = message ? message->GetController<MessagePopupController>() : nullptr;
         if (messageController)

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/screens/NodeLookups.h"
+#include "ui/kit/NodeLookups.h"
+#include "ui/kit/WorkerItemShop.h"
 
 namespace dv {
 
@@ -18,7 +19,11 @@ public:
     static constexpr const char* kPanels = "Panels";
     static constexpr const char* kWorkerPopups = "WorkerPopups";
 
-    static void Build(Node& sceneRoot, ScreenContext& context);
+    // The workers panel under parent, inside the frame.
+    static void Build(Node& parent, ScreenContext& context);
+    // The popup with the item shop that buildShop makes, above everything the frame added,
+    // and the scene's controller.
+    static void BuildPopups(Node& sceneRoot, ScreenContext& context, const WorkerItemShopBuilder& buildShop);
 
     void Start() override;
 

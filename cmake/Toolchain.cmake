@@ -1,0 +1,17 @@
+# Compiler settings every target of ours shares.
+
+# Warnings: linked by every library, program, test and benchmark, so none is built with fewer.
+add_library(dv_warnings INTERFACE)
+target_compile_options(dv_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${DV_WERROR}>:-Werror>)
+
+# Sanitizers apply to every file and link alike, or their checks miss what crosses a boundary.
+if(DV_SANITIZE)
+  add_compile_options(-fsanitize=${DV_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=${DV_SANITIZE})
+endif()
+
+# libFuzzer's coverage and the checks the fuzzers rely on, for every file they link.
+if(DV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

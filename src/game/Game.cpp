@@ -1,0 +1,60 @@
+#include "game/Game.h"
+
+#include "items/InsertBonusData.h"
+#include "items/ItemData.h"
+#include "items/ItemPurchase.h"
+#include "market/BonusMiningPurchase.h"
+#include "market/CryptaData.h"
+#include "mining/BoostMode.h"
+#include "mining/GameLifecycle.h"
+#include "mining/MiningData.h"
+#include "mining/MiningEngineController.h"
+#include "mining/RunReset.h"
+#include "rewards/AdvController.h"
+#include "ui/GameStart.h"
+#include "ui/LanguageSwitch.h"
+#include "workers/WorkerHire.h"
+
+namespace dv {
+
+Game::Game(Platform platform)
+    : platform_(platform),
+      data_(platform.prefs, platform.clock, platform.device, platform.localization),
+      sounds_(data_, platform.audio),
+      coolers_(data_, platform.localization),
+      lab_(data_, platform.localization),
+      workers_(data_, platform.localization, coolers_) {
+    data_.SetWorkerTallies(workers_);
+    // The store's start-up checks (it counts the workers) run before anything else reads
+    // state; they set the language, so every name loaded below comes out translated.
+    data_.Start();
+    sounds_.Start();
+    // Coolers, then the lab: items and workers are priced by both.
+    coolers_.UpdateCoolerUpgradeListData();
+    lab_.UpdateGameUpgradeListData();
+    items_ = std::make_unique<ItemData>(data_, platform.localization, lab_, coolers_);
+    insertBonus_ = std::make_unique<InsertBonusData>();
+    crypta_ = std::make_unique<CryptaData>(data_, platform.localization, platform.random, coolers_, lab_, *items_,
+                                           *insertBonus_);
+    mining_ = std::make_unique<MiningData>(data_, platform.random, *crypta_, *items_);
+    engine_ = std::make_unique<MiningEngineController>(MiningEngineParts{
+        data_, platform.scheduler, platform.random, platform.clock, *crypta_, *mining_, *items_, workers_, coolers_, lab_});
+    // The saves write the held coins before the crystal progress.
+    data_.AddRunMemory(*crypta_);
+    data_.AddRunMemory(*engine_);
+    lifecycle_ = std::make_unique<GameLifecycle>(data_, *engine_, platform.clock);
+    reset_ = std::make_unique<RunReset>(
+        RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_});
+    purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
+    bonusPurchase_ = std::make_unique<BonusMiningPurchase>(data_, *crypta_);
+    hire_ = std::make_unique<WorkerHire>(data_, workers_, lab_, *mining_);
+    boost_ = std::make_unique<BoostMode>(data_, platform.clock, *crypta_);
+    language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
+    // No tutorial is built yet: every run counts as past it.
+    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
+    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
+}
+
+Game::~Game() = default;
+
+}  // namespace dv

@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+
+#include "coolers/CoolerData.h"
+#include "core/GameDataController.h"
+#include "core/Scenes.h"
+#include "lab/GameUpgradeData.h"
+#include "ui/GameSoundsController.h"
+#include "workers/WorkerData.h"
+
+namespace dv {
+
+class AdProvider;
+class AdvController;
+class Audio;
+class PreferenceStore;
+class Clock;
+class Random;
+class Scheduler;
+class Device;
+class Localization;
+
+class BoostMode;
+class BonusMiningPurchase;
+class CryptaData;
+class GameLifecycle;
+class GameStart;
+class InsertBonusData;
+class LanguageSwitch;
+class ItemData;
+class ItemPurchase;
+class MiningData;
+class MiningEngineController;
+class RunReset;
+class WorkerHire;
+
+// The platform parts a game runs over: real ones in the app, test ones in tests.
+struct Platform {
+    PreferenceStore& prefs;
+    Clock& clock;
+    Random& random;
+    Scheduler& scheduler;
+    Device& device;
+    Localization& localization;
+    // Without an audio output every sound is silent.
+    Audio* audio = nullptr;
+    // Without an advertising package no video is ever available.
+    AdProvider* ads = nullptr;
+};
+
+// The composition root: builds every long-lived part of the game once, in start-up order,
+// and hands each the few parts it works with. It lives until the process ends; a reset
+// never rebuilds it. Nothing below it knows it exists.
+class Game {
+public:
+    explicit Game(Platform platform);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    const Platform& GetPlatform() const { return platform_; }
+    PreferenceStore& Prefs() const { return platform_.prefs; }
+    Clock& GetClock() const { return platform_.clock; }
+    Random& GetRandom() const { return platform_.random; }
+    Scheduler& GetScheduler() const { return platform_.scheduler; }
+    Device& GetDevice() const { return platform_.device; }
+    Localization& GetLocalization() const { return platform_.localization; }
+
+    GameDataController& Data() { return data_; }
+    // The interface sounds and the music, with the stored volumes from the start.
+    GameSoundsController& Sounds() { return sounds_; }
+    // Parameters handed from one screen to the next.
+    Scenes& GetScenes() { return scenes_; }
+    CoolerData& Coolers() { return coolers_; }
+    GameUpgradeData& Lab() { return lab_; }
+    WorkerData& Workers() { return workers_; }
+    ItemData& Items() { return *items_; }
+    InsertBonusData& InsertBonus() { return *insertBonus_; }
+    CryptaData& Crypta() { return *crypta_; }
+    MiningData& Mining() { return *mining_; }
+    // Built with everything else; its recurring work begins with the start-up (Lifecycle).
+    MiningEngineController& Engine() { return *engine_; }
+
+    // The game operations that span several catalogues.
+    GameLifecycle& Lifecycle() { return *lifecycle_; }
+    RunReset& Reset() { return *reset_; }
+    ItemPurchase& Purchase() { return *purchase_; }
+    BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
+    WorkerHire& Hire() { return *hire_; }
+    BoostMode& Boost() { return *boost_; }
+    LanguageSwitch& Language() { return *language_; }
+    GameStart& Start() { return *start_; }
+    // Every rewarded video the screens ask for, and what it pays.
+    AdvController& Adv() { return *adv_; }
+
+private:
+    Platform platform_;
+    GameDataController data_;
+    GameSoundsController sounds_;
+    Scenes scenes_;
+    CoolerData coolers_;
+    GameUpgradeData lab_;
+    WorkerData workers_;
+    std::unique_ptr<ItemData> items_;
+    std::unique_ptr<InsertBonusData> insertBonus_;
+    std::unique_ptr<CryptaData> crypta_;
+    std::unique_ptr<MiningData> mining_;
+    // After the catalogues, so it goes first: its timers stop before what they read is gone.
+    std::unique_ptr<MiningEngineController> engine_;
+    std::unique_ptr<GameLifecycle> lifecycle_;
+    std::unique_ptr<RunReset> reset_;
+    std::unique_ptr<ItemPurchase> purchase_;
+    std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
+    std::unique_ptr<WorkerHire> hire_;
+    std::unique_ptr<BoostMode> boost_;
+    std::unique_ptr<LanguageSwitch> language_;
+    std::unique_ptr<GameStart> start_;
+    std::unique_ptr<AdvController> adv_;
+};
+
+}  // namespace dv

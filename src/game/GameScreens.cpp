@@ -1,0 +1,36 @@
+#include "game/GameScreens.h"
+
+#include "game/Game.h"
+
+namespace dv {
+
+ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads) {
+    return ScreenContext{
+        .kit = {ui, game.Sounds()},
+        .ads = ads,
+        .clock = game.GetClock(),
+        .random = game.GetRandom(),
+        .scheduler = game.GetScheduler(),
+        .localization = game.GetLocalization(),
+        .data = game.Data(),
+        .scenes = game.GetScenes(),
+        .coolers = game.Coolers(),
+        .lab = game.Lab(),
+        .workers = game.Workers(),
+        .items = game.Items(),
+        .insertBonus = game.InsertBonus(),
+        .crypta = game.Crypta(),
+        .mining = game.Mining(),
+        .engine = game.Engine(),
+        .purchase = game.Purchase(),
+        .bonusPurchase = game.BonusPurchase(),
+        .hire = game.Hire(),
+        .boost = game.Boost(),
+        .reset = game.Reset(),
+        .language = game.Language(),
+        .start = game.Start(),
+        .adv = game.Adv(),
+    };
+}
+
+}  // namespace dv

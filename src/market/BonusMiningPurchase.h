@@ -1,0 +1,35 @@
+#pragma once
+
+namespace dv {
+
+class CryptaData;
+class GameDataController;
+
+// Buying bonus-mining levels of a coin, one or ten at a time, for money. The row asks in
+// test mode how its buy button looks and buys in execute mode when the button is pressed.
+class BonusMiningPurchase {
+public:
+    enum class Mode { Test, Execute };
+    enum class Result {
+        Bought,          // in test mode: would be bought
+        NotEnoughMoney,  // the step costs more than the player has
+        NoSuchCoin,      // not a coin, or Bitcoin, which has no bonus levels
+        NoSuchStep,      // levels come one or ten at a time
+    };
+
+    BonusMiningPurchase(GameDataController& data, CryptaData& crypta) : data_(data), crypta_(crypta) {}
+
+    static bool IsStep(int step) { return step == 1 || step == 10; }
+
+    // What the step costs at the coin's current level; 0 when it cannot be bought at all.
+    double GetStepPrice(int cryptaId, int step) const;
+    // Whether the step can be bought now; in execute mode also pays it, saves the coin's new
+    // level and recomputes the bonus and then the mining amounts.
+    Result BuyBonusMining(int cryptaId, int step, Mode mode);
+
+private:
+    GameDataController& data_;
+    CryptaData& crypta_;
+};
+
+}  // namespace dv

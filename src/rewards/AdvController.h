@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+
+#include "mining/OfflineMining.h"
+
+namespace dv {
+
+class AdProvider;
+class BoostMode;
+class MiningEngineController;
+
+// What a video's report paid.
+enum class AdvOutcome {
+    Paid,
+    NotWatched,   // skipped or closed before its end
+    NothingOwed,  // nothing of this kind is waiting to be paid
+};
+
+struct AdvReward {
+    AdvOutcome outcome = AdvOutcome::NothingOwed;
+    // The coins a doubling video credited, at the doubled amounts.
+    OfflineAmounts coins;
+
+    bool IsPaid() const { return outcome == AdvOutcome::Paid; }
+};
+
+// The reward popup of the screen shown: lists what a video has just paid.
+class RewardPopupView {
+public:
+    virtual ~RewardPopupView() = default;
+    virtual void ShowRewards(const AdvReward& reward) = 0;
+};
+
+// The boost button of the screen shown, told that a boost has just started.
+class BoostButtonView {
+public:
+    virtual ~BoostButtonView() = default;
+    virtual void ShowBoostStarted() = 0;
+};
+
+// Owned by the screen part that asks for a video, for as long as it is on screen. The
+// request keeps only a weak view of it: a video that reports after its screen has gone
+// pays nothing.
+class AdvRequester {
+public:
+    AdvRequester() = default;
+    AdvRequester(const AdvRequester&) = delete;
+    AdvRequester& operator=(const AdvRequester&) = delete;
+
+    std::weak_ptr<const bool> Watch() const { return alive_; }
+
+private:
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
+};
+
+// The one place that requests rewarded videos: screens call its request operations, and
+// its completion handlers pay through the rules and then tell the views registered by the
+// screen shown. When no video is available the request simply ends.
+class AdvController {
+public:
+    static constexpr double doubledMining = 2;
+
+    // Null ads: no video is ever available.
+    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost)
+        : ads_(ads), engine_(engine), boost_(boost) {}
+
+    // The offline amounts themselves, not a copy: amounts taken once while the video runs
+    // are gone from the list, so the video cannot pay them a second time.
+    void PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList, const AdvRequester& requester);
+    void PlayBoostModeAdv(const AdvRequester& requester);
+
+    // The completion handlers, as the video's report calls them.
+    AdvReward ShowRewardPopupDoubleMining(bool completed);
+    AdvReward EnableBoostMode(bool completed);
+
+    // Each registered by its screen part while it lives; null when it goes.
+    void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
+    void SetBoostButton(BoostButtonView* button) { boostButton_ = button; }
+
+private:
+    using Handler = AdvReward (AdvController::*)(bool completed);
+
+    void ShowRewarded(Handler handler, const AdvRequester& requester);
+
+    AdProvider* ads_;
+    MiningEngineController& engine_;
+    BoostMode& boost_;
+    const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
+    RewardPopupView* rewardPopup_ = nullptr;
+    BoostButtonView* boostButton_ = nullptr;
+};
+
+}  // namespace dv

@@ -1,0 +1,41 @@
+#include "ui/kit/MessagePopupController.h"
+
+#include "platform/ui/Node.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/OverlayController.h"
+
+namespace dv {
+
+void MessagePopupController::OnShown() {
+    if (kind_ == MessagePopupKind::Front) {
+        GetNode().MoveToFront();
+        return;
+    }
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopupOnly(GetNode());
+}
+
+void MessagePopupController::ClosePopup() {
+    if (closeSound_ == CloseSound::BeforeHiding) sounds_.PlayBtnClickSuccess();
+    Hide();
+    if (closeSound_ == CloseSound::AfterHiding) sounds_.PlayBtnClickSuccess();
+}
+
+OverlayController* MessagePopupController::OverlayHolding() const {
+    Node* parent = GetNode().Parent();
+    return parent ? parent->GetController<OverlayController>() : nullptr;
+}
+
+void MessagePopupController::Hide() {
+    // A popup that some screen showed through the overlay (the locked lab) must leave it
+    // the same way: hidden in place it would leave the membrane up over the whole screen.
+    OverlayController* overlay = OverlayHolding();
+    if (!overlay) {
+        GetNode().SetActive(false);
+    } else if (kind_ == MessagePopupKind::Overlay) {
+        overlay->ClosePopupOnly(GetNode());
+    } else {
+        overlay->ClosePopup(GetNode());
+    }
+}
+
+}  // namespace dv

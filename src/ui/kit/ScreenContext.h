@@ -1,0 +1,65 @@
+#pragma once
+
+#include "ui/kit/ScreenKit.h"
+
+namespace dv {
+
+class AdProvider;
+class AdvController;
+class BonusMiningPurchase;
+class BoostMode;
+class Clock;
+class CoolerData;
+class CryptaData;
+class GameDataController;
+class GameStart;
+class GameUpgradeData;
+class InsertBonusData;
+class ItemData;
+class ItemPurchase;
+class LanguageSwitch;
+class Localization;
+class MiningData;
+class MiningEngineController;
+class Random;
+class RunReset;
+class Scenes;
+class Scheduler;
+struct SaveOpenReport;
+class WorkerData;
+class WorkerHire;
+
+// Everything the screens are built over, handed out by the composition root. Scene builders
+// take it and give each controller only the parts that controller uses.
+struct ScreenContext {
+    ScreenKit kit;
+    AdProvider& ads;
+    const Clock& clock;
+    Random& random;
+    Scheduler& scheduler;
+    Localization& localization;
+    GameDataController& data;
+    Scenes& scenes;
+    CoolerData& coolers;
+    GameUpgradeData& lab;
+    WorkerData& workers;
+    ItemData& items;
+    InsertBonusData& insertBonus;
+    CryptaData& crypta;
+    MiningData& mining;
+    MiningEngineController& engine;
+    ItemPurchase& purchase;
+    BonusMiningPurchase& bonusPurchase;
+    WorkerHire& hire;
+    BoostMode& boost;
+    RunReset& reset;
+    LanguageSwitch& language;
+    GameStart& start;
+    AdvController& adv;
+    // What the save went through, for the screens to tell; null where no save file is open.
+    const SaveOpenReport* saveReport = nullptr;
+    // How many of its notices were told already, so a change of scene tells none twice.
+    int saveNoticesTold = 0;
+};
+
+}  // namespace dv

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GameDataController.h"
+#include "market/BonusMiningPurchase.h"
+#include "market/CryptaData.h"
+#include "support/TestPlatform.h"
+
+namespace dv {
+namespace {
+
+using Mode = BonusMiningPurchase::Mode;
+using Result = BonusMiningPurchase::Result;
+
+// Coin 2 starts its bonus levels at 5000.
+constexpr int kCoin = 2;
+constexpr double kStart = 5000;
+
+class BonusMiningBuy : public ::testing::Test {
+protected:
+    GameDataController& Data() { return game.Data(); }
+    BonusMiningPurchase& Purchase() { return game.BonusPurchase(); }
+    const BonusMining& Bonus() { return game.Crypta().GetCoinData(kCoin).GetBonusMining(); }
+    void SetMoney(double money) { Data().UpdatePlayerMoneyBy(money - Data().GetPlayerMoney()); }
+    void SetLevel(double level) {
+        Data().UpdateBonusMiningLevelList(kCoin, level);
+        game.Crypta().RecalculateBonusMiningAmounts();
+    }
+
+    test::TestPlatform tp;
+    Game game{tp.Parts()};
+};
+
+TEST_F(BonusMiningBuy, OneOrTenLevelsPayTheStepRaiseTheLevelAndTheMining) {
+    const struct {
+        int step;
+        double level;  // before
+        double price;
+        double levelAfter;
+        double multiplicatorAfter;
+        double nextStep1Price;
+    } cases[] = {
+        {1, 0, kStart, 1, 2, kStart * 1.5},
+        {10, 0, kStart * 112.33, 10, 56, kStart * 57.6650390625},
+        {1, 2, kStart * 2.25, 3, 7, kStart * 3.375},
+        {10, 2, kStart * 2.25 * 112.33, 12, 79, kStart * 129.746337890625},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " from level " << c.level);
+        SetLevel(c.level);
+        SetMoney(c.price + 100);
+        EXPECT_DOUBLE_EQ(Purchase().GetStepPrice(kCoin, c.step), c.price);
+        EXPECT_EQ(Purchase().BuyBonusMining(kCoin, c.step, Mode::Test), Result::Bought);
+        EXPECT_EQ(Bonus().level, c.level) << "a test changes nothing";
+        EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), c.price + 100);
+
+        EXPECT_EQ(Purchase().BuyBonusMining(kCoin, c.step, Mode::Execute), Result::Bought);
+        EXPECT_NEAR(Data().GetPlayerMoney(), 100, 1e-6 * c.price);
+        EXPECT_EQ(Data().GetBonusMiningLevelList()[kCoin - 1], c.levelAfter);
+        EXPECT_EQ(Bonus().level, c.levelAfter);
+        EXPECT_EQ(Bonus().multiplicator, c.multiplicatorAfter);
+        EXPECT_DOUBLE_EQ(Bonus().step1price, c.nextStep1Price);
+        EXPECT_DOUBLE_EQ(game.Crypta().GetCoinData(kCoin).GetPlayerMining(), 1.3 * c.multiplicatorAfter)
+            << "the mining amounts follow the new level";
+    }
+}
+
+TEST_F(BonusMiningBuy, MoneyExactlyAtThePriceBuys) {
+    SetMoney(kStart);
+    EXPECT_EQ(Purchase().BuyBonusMining(kCoin, 1, Mode::Execute), Result::Bought);
+    EXPECT_EQ(Data().GetPlayerMoney(), 0);
+}
+
+TEST_F(BonusMiningBuy, WhatCannotBeBoughtChangesNothingInEitherMode) {
+    const struct {
+        const char* what;
+        int coin;
+        int step;
+        double money;
+        Result result;
+    } cases[] = {
+        {"a cent short", kCoin, 1, kStart - 0.01, Result::NotEnoughMoney},
+        {"ten levels for the price of nine", kCoin, 10, kStart * 112.33 - 1, Result::NotEnoughMoney},
+        {"Bitcoin has no bonus levels", CryptaData::kBitcoinId, 1, 1e12, Result::NoSuchCoin},
+        {"no coin 0", 0, 1, 1e12, Result::NoSuchCoin},
+        {"no coin 55", 55, 1, 1e12, Result::NoSuchCoin},
+        {"no step of five", kCoin, 5, 1e12, Result::NoSuchStep},
+        {"no step of none", kCoin, 0, 1e12, Result::NoSuchStep},
+    };
+    const std::vector<double> levels = Data().GetBonusMiningLevelList();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetMoney(c.money);
+        for (Mode mode : {Mode::Test, Mode::Execute}) EXPECT_EQ(Purchase().BuyBonusMining(c.coin, c.step, mode), c.result);
+        EXPECT_EQ(Data().GetPlayerMoney(), c.money);
+        EXPECT_EQ(Data().GetBonusMiningLevelList(), levels);
+        EXPECT_EQ(Bonus().level, 0);
+    }
+    EXPECT_EQ(Purchase().GetStepPrice(CryptaData::kBitcoinId, 1), 0);
+    EXPECT_EQ(Purchase().GetStepPrice(kCoin, 5), 0);
+}
+
+}  // namespace
+}  // namespace dv
