@@ -621,25 +621,21 @@ void SqlitePreferenceStore::Delete(const std::string& key) {
     values_.erase(key);
 }
 
-// Failures other than damage only cost durability for now: the commits are still in
-// the log, and the next checkpoint tries again.
 void SqlitePreferenceStore::Flush() {
-    if (DeferFlush()) return;
-    Durably([&] {
-        int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-        if (IsDamage(rc)) Throw("Cannot write through");
-        if (rc != SQLITE_OK)
-            std::cerr << fmt::format("digvault: could not write the save {} through to disk: {}\n",
-                                     location_.SaveFile(), Reason(db_.get(), rc));
-    });
+    if (!DeferFlush()) MoveLogIntoSave(SQLITE_CHECKPOINT_FULL);
 }
 
 // A log frame damaged on disk stops SQLite's replay there, silently: keeping the log
 // short keeps what such damage can cost to the last minute.
 void SqlitePreferenceStore::Checkpoint() {
-    if (DeferCheckpoint()) return;
+    if (!DeferCheckpoint()) MoveLogIntoSave(SQLITE_CHECKPOINT_PASSIVE);
+}
+
+// Failures other than damage only cost durability for now: the commits are still in
+// the log, and the next checkpoint tries again.
+void SqlitePreferenceStore::MoveLogIntoSave(int mode) {
     Durably([&] {
-        int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        int rc = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, mode, nullptr, nullptr);
         if (IsDamage(rc)) Throw("Cannot move the log into");
         if (rc != SQLITE_OK)
             std::cerr << fmt::format("digvault: could not move the log into the save {}: {}\n", location_.SaveFile(),

@@ -109,6 +109,8 @@ private:
     // Throws SaveInUseError, a damage error or SaveError as the failure says.
     [[noreturn]] void Throw(const std::string& what) const;
     void Run(const Stmt& stmt, const char* what);
+    // A checkpoint of SQLite's `mode`: what was committed goes from the log into the file.
+    void MoveLogIntoSave(int mode);
 
     // A write that SQLite refuses as damaged is tried once more on the rebuilt save.
     template <typename Write>

@@ -209,30 +209,21 @@ TEST_F(HeadlessGameTest, AStopSignalSavesAndEndsCleanly) {
     }
 }
 
-TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessage) {
-    ChildProcess first(Headless());
-    first.Write("wait 1\nscene\n");
-    ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
-    const RunResult second = Play("wait 1\nscene\n");
-    EXPECT_EQ(second.status, 3);
-    EXPECT_EQ(second.out, "");
-    EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;
-    first.Write("quit\n");
-    EXPECT_EQ(first.Finish(), 0) << first.Err();
-}
-
 // Removing the lock file is no way round: the game holds the save file itself.
-TEST_F(HeadlessGameTest, ASecondGameIsRefusedEvenWithTheLockFileRemoved) {
-    ChildProcess first(Headless());
-    first.Write("wait 1\nscene\n");
-    ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
-    fs::remove(dir_ / "save.db.lock");
-    const RunResult second = Play("wait 1\nscene\n");
-    EXPECT_EQ(second.status, 3);
-    EXPECT_EQ(second.out, "");
-    EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;
-    first.Write("quit\n");
-    EXPECT_EQ(first.Finish(), 0) << first.Err();
+TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessageEvenWithoutItsLockFile) {
+    for (const bool removeLockFile : {false, true}) {
+        SCOPED_TRACE(removeLockFile);
+        ChildProcess first(Headless());
+        first.Write("wait 1\nscene\n");
+        ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
+        if (removeLockFile) fs::remove(dir_ / "save.db.lock");
+        const RunResult second = Play("wait 1\nscene\n");
+        EXPECT_EQ(second.status, 3);
+        EXPECT_EQ(second.out, "");
+        EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;
+        first.Write("quit\n");
+        EXPECT_EQ(first.Finish(), 0) << first.Err();
+    }
 }
 
 // A page of the key index written over by the table's: SQLite's quick check passes it,

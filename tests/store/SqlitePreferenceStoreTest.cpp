@@ -101,16 +101,21 @@ TEST_F(SqliteStoreTest, ARowWhoseValueDoesNotMatchItsKindReadsAsAbsent) {
     EXPECT_EQ(store.GetFloat("float overflowing", 0.25f), 0.25f);
 }
 
-TEST_F(SqliteStoreTest, FlushPutsEveryCommitIntoTheSaveFileItself) {
+TEST_F(SqliteStoreTest, FlushAndCheckpointPutEveryCommitIntoTheSaveFileItself) {
+    const std::pair<const char*, void (PreferenceStore::*)()> ways[] = {{"flush", &PreferenceStore::Flush},
+                                                                         {"checkpoint", &PreferenceStore::Checkpoint}};
     SqlitePreferenceStore store{location};
-    store.SetInt("money", 77);
-    store.Flush();
-    // Without the write-ahead log only what the checkpoint wrote is there.
-    SaveLocation copy{dir.path / "copy"};
-    fs::create_directories(copy.DataDir());
-    fs::copy_file(location.SaveFile(), copy.SaveFile());
-    SqlitePreferenceStore copied{copy};
-    EXPECT_EQ(copied.GetInt("money", 0), 77);
+    int money = 77;
+    for (const auto& [name, moveLog] : ways) {
+        SCOPED_TRACE(name);
+        store.SetInt("money", ++money);
+        (store.*moveLog)();
+        // Without the write-ahead log only what the checkpoint wrote is there.
+        SaveLocation copy{dir.path / name};
+        fs::create_directories(copy.DataDir());
+        fs::copy_file(location.SaveFile(), copy.SaveFile());
+        EXPECT_EQ(SqlitePreferenceStore{copy}.GetInt("money", 0), money);
+    }
 }
 
 TEST_F(SqliteStoreTest, AKeyWithANulInsideStaysAKeyOfItsOwn) {
@@ -119,16 +124,6 @@ TEST_F(SqliteStoreTest, AKeyWithANulInsideStaysAKeyOfItsOwn) {
     SqlitePreferenceStore store{location};
     EXPECT_EQ(store.GetString("money", ""), "5");
     EXPECT_EQ(store.GetString(std::string("money\0", 6), ""), "99999999");
-}
-
-TEST_F(SqliteStoreTest, ACheckpointPutsEveryCommitIntoTheSaveFileItself) {
-    SqlitePreferenceStore store{location};
-    store.SetInt("money", 78);
-    store.Checkpoint();
-    SaveLocation copy{dir.path / "copy"};
-    fs::create_directories(copy.DataDir());
-    fs::copy_file(location.SaveFile(), copy.SaveFile());
-    EXPECT_EQ(SqlitePreferenceStore{copy}.GetInt("money", 0), 78);
 }
 
 TEST_F(SqliteStoreTest, EveryWriteCommittedBeforeAKillSurvivesIt) {
