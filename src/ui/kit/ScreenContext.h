@@ -25,6 +25,7 @@ class Random;
 class RunReset;
 class Scenes;
 class Scheduler;
+struct SaveOpenReport;
 class WorkerData;
 class WorkerHire;
 
@@ -55,6 +56,10 @@ struct ScreenContext {
     LanguageSwitch& language;
     GameStart& start;
     AdvController& adv;
+    // What the save went through, for the screens to tell; null where no save file is open.
+    const SaveOpenReport* saveReport = nullptr;
+    // How many of its notices were told already, so a change of scene tells none twice.
+    int saveNoticesTold = 0;
 };
 
 }  // namespace dv
