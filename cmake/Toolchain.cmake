@@ -9,3 +9,9 @@ if(DV_SANITIZE)
   add_compile_options(-fsanitize=${DV_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_link_options(-fsanitize=${DV_SANITIZE})
 endif()
+
+# libFuzzer's coverage and the checks the fuzzers rely on, for every file they link.
+if(DV_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "core/SavedKeys.h"
 #include "game/Game.h"
 #include "game/GameScreens.h"
 #include "platform/Clock.h"
@@ -23,22 +24,13 @@ SaveLocation LocationOf(const AppOptions& options) {
     return options.dataDir.empty() ? SaveLocation::Default() : SaveLocation{options.dataDir};
 }
 
-std::unique_ptr<SqlitePreferenceStore> OpenSave(const SaveLocation& location) {
-    try {
-        location.EnsureExists();
-    } catch (const std::filesystem::filesystem_error& e) {
-        throw SaveError("cannot make the save folder " + location.DataDir().string() + ": " + e.what());
-    }
-    return std::make_unique<SqlitePreferenceStore>(location);
-}
-
 void LogLine(const std::string& line) { std::cerr << "digvault: " << line << "\n"; }
 
 }  // namespace
 
 GameSession::GameSession(const AppOptions& options, Clock& clock)
     : location_(LocationOf(options)),
-      prefs_(OpenSave(location_)),
+      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue)),
       clock_(clock),
       random_(options.seed.value_or(std::random_device{}())),
       scheduler_(clock),
@@ -59,6 +51,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     lifecycle_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
+    screens_->saveReport = &prefs_->OpenReport();
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 
@@ -115,6 +108,8 @@ void GameSession::OnQuit() {
     quit_ = true;
     try {
         lifecycle_->OnQuit();
+        // Only a run that ended this way leaves a save good enough to back up.
+        prefs_->BackUpAfterCleanRun();
     } catch (const SaveError& e) {
         LogLine(std::string("the last save failed: ") + e.what());
     }

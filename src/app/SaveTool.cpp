@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "core/SavedKeys.h"
 #include "platform/SqlitePreferenceStore.h"
 
 namespace dv {
@@ -215,7 +216,7 @@ std::string SaveTool::RawText(const PrefValue& value) {
 int SaveTool::Export(const SaveLocation& location) const {
     std::string json;
     try {
-        SqlitePreferenceStore store{location};
+        SqlitePreferenceStore store{location, FindUnreadableSavedValue};
         json = ExportJson(store.All());
     } catch (const SaveJsonError& e) {
         std::cerr << "digvault: cannot export the save: " << e.what() << "\n";
@@ -243,11 +244,14 @@ int SaveTool::Import(const SaveLocation& location) const {
             return kFailed;
         }
         entries = ParseImport(json);
+        // The game would find such a save damaged at its next start and set it aside.
+        if (const std::string problem = FindUnreadableSavedValue(entries); !problem.empty())
+            throw SaveJsonError(problem);
     } catch (const SaveJsonError& e) {
         std::cerr << "digvault: cannot import " << file_ << ": " << e.what() << ". The save was not changed.\n";
         return kFailed;
     }
-    SqlitePreferenceStore store{location};
+    SqlitePreferenceStore store{location, FindUnreadableSavedValue};
     store.ReplaceAll(entries);
     store.Flush();
     std::cout << fmt::format("Imported {} values into {}\n", entries.size(), location.SaveFile().string());
@@ -255,7 +259,7 @@ int SaveTool::Import(const SaveLocation& location) const {
 }
 
 int SaveTool::Get(const SaveLocation& location) const {
-    SqlitePreferenceStore store{location};
+    SqlitePreferenceStore store{location, FindUnreadableSavedValue};
     std::optional<PrefValue> value = store.Get(key_);
     if (!value) return kAbsent;
     std::cout << RawText(*value) << "\n";

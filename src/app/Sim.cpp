@@ -7,6 +7,7 @@
 #include <memory>
 #include <random>
 
+#include "core/SavedKeys.h"
 #include "game/Game.h"
 #include "platform/Clock.h"
 #include "platform/DesktopDevice.h"
@@ -37,15 +38,6 @@ CLI::Validator FiniteBetween(double lowest, double highest) {
         fmt::format("NUMBER in [{} - {}]", lowest, highest));
 }
 
-std::unique_ptr<SqlitePreferenceStore> OpenSave(const SaveLocation& location) {
-    try {
-        location.EnsureExists();
-    } catch (const std::filesystem::filesystem_error& e) {
-        throw SaveError("cannot make the save folder " + location.DataDir().string() + ": " + e.what());
-    }
-    return std::make_unique<SqlitePreferenceStore>(location);
-}
-
 }  // namespace
 
 Sim::Sim(CLI::App& app) {
@@ -67,7 +59,7 @@ bool Sim::WasChosen() const { return sim_->parsed(); }
 // Words are not needed: the outcome is numbers, so the coin names stay their keys.
 int Sim::Run(const SaveLocation& location, std::optional<std::uint64_t> seed) const {
     // A broken save is told of by the store itself as it opens.
-    std::unique_ptr<SqlitePreferenceStore> prefs = OpenSave(location);
+    auto prefs = std::make_unique<SqlitePreferenceStore>(location, FindUnreadableSavedValue);
     ManualClock clock{SystemClock{}.Now()};
     Mt19937Random random{seed.value_or(std::random_device{}())};
     Scheduler scheduler{clock};
@@ -76,6 +68,7 @@ int Sim::Run(const SaveLocation& location, std::optional<std::uint64_t> seed) co
     Game game{Platform{*prefs, clock, random, scheduler, device, localization}};
     const double seconds = Simulation::Play(game, clock, plan_);
     std::cout << Simulation::ResultJson(game, seconds) << "\n";
+    prefs->BackUpAfterCleanRun();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/DateTimeText.h"
+#include "core/Finite.h"
 #include "core/GameParams.h"
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
@@ -37,6 +38,14 @@ void GameDataController::Start() {
 }
 
 // ---- transactions and the health of the save ----
+
+void GameDataController::CheckpointSave() {
+    try {
+        prefs_.Checkpoint();
+    } catch (const SaveError& e) {
+        Refused(e.what());
+    }
+}
 
 bool GameDataController::Commit(const std::function<void()>& body) {
     if (commitDepth_ > 0) {
@@ -83,7 +92,12 @@ void GameDataController::SetInt(const IntKey& key, int value) {
     Put(key.name, value);
 }
 
+// Every number key is an amount, which the game never takes below 0.
 double GameDataController::GetNumber(const NumberKey& key) const {
+    return std::max(0.0, GetStoredNumber(key));
+}
+
+double GameDataController::GetStoredNumber(const NumberKey& key) const {
     const auto stored = prefs_.Get(key.name);
     if (!stored) return key.defaultValue;
     // A number that reached the save as a plain int or float is still that number.
@@ -126,6 +140,9 @@ std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::str
     if (!text) return defaults;
     auto list = JsonHelper::FromJson<T>(*text, key.fill);
     if (!list) return defaults;
+    // Amounts, counts, levels and item ids alike: none of them is ever below 0.
+    if constexpr (std::is_arithmetic_v<T> && !std::is_same_v<T, bool>)
+        for (T& element : *list) element = std::max(element, T{0});
     for (std::size_t i = list->size(); i < defaults.size(); ++i) list->push_back(defaults[i]);
     if (key.fixedLength) list->resize(key.length);
     return std::move(*list);
@@ -134,6 +151,24 @@ std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::str
 template <typename T>
 void GameDataController::SetList(const std::string& name, const std::vector<T>& list) {
     Put(name, JsonHelper::ToJson(list));
+}
+
+// JSON writes a number that is not finite as null, which no reader takes back: such an
+// element keeps the number saved there before, or 0.
+template <>
+void GameDataController::SetList(const std::string& name, const std::vector<double>& list) {
+    if (std::all_of(list.begin(), list.end(), [](double v) { return std::isfinite(v); })) {
+        prefs_.SetString(name, JsonHelper::ToJson(list));
+        return;
+    }
+    const auto stored = prefs_.Get(name);
+    const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    const std::vector<double> before = text ? JsonHelper::FromJson<double>(*text).value_or(std::vector<double>{})
+                                            : std::vector<double>{};
+    std::vector<double> finite = list;
+    for (std::size_t i = 0; i < finite.size(); ++i)
+        finite[i] = FiniteOr(finite[i], i < before.size() ? before[i] : 0);
+    prefs_.SetString(name, JsonHelper::ToJson(finite));
 }
 
 template <typename T>

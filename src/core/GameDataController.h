@@ -179,6 +179,8 @@ public:
 
     // Whole-state operations.
     void LocalSaveGame();
+    // Moves what the log holds into the save file; a refusal counts as a failed save.
+    void CheckpointSave();
     void ResetGame();
     void IsOfflineMiningVisible();
 
@@ -188,6 +190,7 @@ private:
     int GetInt(const IntKey& key) const;
     void SetInt(const IntKey& key, int value);
     double GetNumber(const NumberKey& key) const;
+    double GetStoredNumber(const NumberKey& key) const;
     void SetNumber(const NumberKey& key, double value);
     void AddToNumber(const NumberKey& key, double amount);
     std::string GetTime(const TimeKey& key) const;

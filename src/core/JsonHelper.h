@@ -44,6 +44,20 @@ public:
         return result;
     }
 
+    // Whether the text is list JSON with every element of the type, as the game writes it:
+    // the readers above make do with less, a check for damage asks for this.
+    template <typename T>
+    static bool IsWholeList(std::string_view text) {
+        if (FromCompactJson<T>(text)) return true;
+        const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
+        if (!list.is_object()) return false;
+        const auto items = list.find("Items");
+        if (items == list.end() || !items->is_array()) return false;
+        for (const auto& element : *items)
+            if (!IsElement<T>(element)) return false;
+        return true;
+    }
+
     // Records declare their fields with NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT,
     // so a missing member reads as the field's default.
     template <typename Record>
@@ -175,13 +189,29 @@ private:
         }
     }
 
+    template <typename T>
+    static bool IsElement(const nlohmann::json& element) {
+        if constexpr (std::is_same_v<T, bool>) {
+            return element.is_boolean();
+        } else if constexpr (std::is_same_v<T, int>) {
+            return IsInt(element);
+        } else if constexpr (std::is_floating_point_v<T>) {
+            return element.is_number();
+        } else {
+            return element.is_string();
+        }
+    }
+
     // Whole numbers written as 3.0 still count; fractions and out-of-range values do not.
-    static int ReadInt(const nlohmann::json& element, int elementDefault) {
-        if (!element.is_number()) return elementDefault;
+    static bool IsInt(const nlohmann::json& element) {
+        if (!element.is_number()) return false;
         const double value = element.get<double>();
         const bool whole = std::isfinite(value) && std::floor(value) == value;
-        const bool fits = value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
-        return whole && fits ? static_cast<int>(value) : elementDefault;
+        return whole && value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max();
+    }
+
+    static int ReadInt(const nlohmann::json& element, int elementDefault) {
+        return IsInt(element) ? static_cast<int>(element.get<double>()) : elementDefault;
     }
 };
 

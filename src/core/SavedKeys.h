@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/PreferenceStore.h"
+
 namespace dv {
 
 // Every key of the save, with its kind and its default when absent: the one place
@@ -120,6 +122,20 @@ inline constexpr IntKey morningReminder{"morningreminder", 1};
 inline constexpr IntKey afternoonReminder{"afternoonreminder", 1};
 inline constexpr IntKey eveningReminder{"eveningreminder", 1};
 
+// The keys whose values the game cannot do without reading: the money, the crystals and
+// every list and record. The save's check at open goes through these.
+inline constexpr const NumberKey* kNumberKeys[] = {&money, &activeCrystals, &passiveCrystals, &totalMiningAmount};
+inline const ListKey<double>* const kDoubleListKeys[] = {&crystalEarningData, &minedCryptaAmountList,
+                                                         &bonusMiningLevelList, &workerMiningDataList};
+inline const ListKey<int>* const kIntListKeys[] = {&itemSelectedByWorkersList, &insertedItemList, &batteryItemList,
+                                                   &coolerUpgradeLevelList, &gameUpgradeLevelList};
+inline const ListKey<std::string>* const kTextListKeys[] = {&itemRemoveList, &batteryUpgradeList};
+
 }  // namespace keys
+
+// Why a save cannot serve the game, or "": the first of the keys above whose value does
+// not read in its encoding (a bad money would read as 0, a bad list as its default). A
+// save that fails is damaged, and is set aside for its backup rather than played.
+std::string FindUnreadableSavedValue(const std::vector<PrefEntry>& entries);
 
 }  // namespace dv

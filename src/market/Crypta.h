@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/Finite.h"
 #include "market/BonusMining.h"
 #include "market/CryptaPrice.h"
 
@@ -30,7 +31,8 @@ public:
 
     double GetAmount() const { return amount_; }
     void SetAmount(double newAmount) { amount_ = newAmount; }
-    void UpdateAmount(double amountData) { amount_ += amountData; }
+    // A sum past what a double holds keeps what was held, so no amount becomes infinite.
+    void UpdateAmount(double amountData) { amount_ = FiniteOr(amount_ + amountData, amount_); }
 
     double GetPlayerMining() const { return playerMining_; }
     double GetPlayerMiningBns() const { return playerMiningBns_; }

@@ -1,6 +1,7 @@
 // The selling prices of the coin catalogue: base prices and the change every few seconds.
 
 #include "coolers/CoolerData.h"
+#include "core/Finite.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "platform/Random.h"
@@ -32,8 +33,9 @@ void CryptaData::RecalculateCryptaSellRates(double boostMultiplicator) {
     const double activeCrystals = data_.GetPlayerActiveCrystals();
     for (auto& [id, crypta] : cryptaList_) {
         CryptaPrice& price = crypta.GetCryptaPrice();
-        price.upgradedPrice =
-            UpgradedPrice(price.defaultPrice, priceBonus, crystalBonus, activeCrystals, boostMultiplicator);
+        price.upgradedPrice = FiniteOr(
+            UpgradedPrice(price.defaultPrice, priceBonus, crystalBonus, activeCrystals, boostMultiplicator),
+            price.upgradedPrice);
     }
 }
 

@@ -127,11 +127,15 @@ void MiningEngineController::MineWorkersPass() {
 void MiningEngineController::SaveGameStats() {
     GameDataController& data = parts_.data;
     // The held coins are saved here too, so a crash or a power cut costs at most a minute of mining.
-    parts_.crypta.SaveCryptaMiningData();
-    data.SaveWorkerMiningDataList();
-    data.SaveTotalMiningAmount();
-    data.SaveCrystalEarningData(crystalEarningData_);
-    if (data.IsOfflineMiningCollected()) data.SetLastPlayedTime();
+    data.Commit([&] {
+        parts_.crypta.SaveCryptaMiningData();
+        data.SaveWorkerMiningDataList();
+        data.SaveTotalMiningAmount();
+        data.SaveCrystalEarningData(crystalEarningData_);
+        if (data.IsOfflineMiningCollected()) data.SetLastPlayedTime();
+    });
+    // Into the save file itself: a damaged log can then cost at most the minute since.
+    data.CheckpointSave();
 }
 
 void MiningEngineController::StartCryptaPriceChange() { parts_.crypta.ChangeSellRate(parts_.mining.GetMiningCoinsList()); }

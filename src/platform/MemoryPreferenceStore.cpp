@@ -20,6 +20,10 @@ void MemoryPreferenceStore::Flush() {
     if (!DeferFlush()) ++flushCount_;
 }
 
+void MemoryPreferenceStore::Checkpoint() {
+    if (!DeferCheckpoint()) ++checkpointCount_;
+}
+
 std::vector<PrefEntry> MemoryPreferenceStore::All() const {
     return {values_.begin(), values_.end()};
 }

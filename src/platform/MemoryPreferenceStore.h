@@ -14,10 +14,12 @@ public:
     void Set(const std::string& key, PrefValue value) override;
     void Delete(const std::string& key) override;
     void Flush() override;
+    void Checkpoint() override;
     std::vector<PrefEntry> All() const override;
     void ReplaceAll(const std::vector<PrefEntry>& entries) override;
 
     int FlushCount() const { return flushCount_; }
+    int CheckpointCount() const { return checkpointCount_; }
 
 protected:
     void BeginTransaction() override { before_ = values_; }
@@ -29,6 +31,7 @@ private:
     // Tests keep small saves, so a copy taken at the start is the simplest undo.
     std::map<std::string, PrefValue> before_;
     int flushCount_ = 0;
+    int checkpointCount_ = 0;
 };
 
 }  // namespace dv

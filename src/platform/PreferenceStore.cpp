@@ -62,18 +62,29 @@ void PreferenceStore::Transaction(const std::function<void()>& body) {
         CommitTransaction();
     } catch (...) {
         depth_ = 0;
-        flushPending_ = false;
+        flushPending_ = checkpointPending_ = false;
         RollBackTransaction();
         throw;
     }
     depth_ = 0;
-    if (std::exchange(flushPending_, false)) Flush();
+    RunDeferred();
 }
 
-bool PreferenceStore::DeferFlush() {
+bool PreferenceStore::Defer(bool& pending) {
     if (!InTransaction()) return false;
-    flushPending_ = true;
+    pending = true;
     return true;
+}
+
+// A flush writes everything through, the checkpoint's share included.
+void PreferenceStore::RunDeferred() {
+    const bool flush = std::exchange(flushPending_, false);
+    const bool checkpoint = std::exchange(checkpointPending_, false);
+    if (flush) {
+        Flush();
+    } else if (checkpoint) {
+        Checkpoint();
+    }
 }
 
 }  // namespace dv

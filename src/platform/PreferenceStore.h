@@ -35,6 +35,9 @@ public:
     virtual void Set(const std::string& key, PrefValue value) = 0;
     virtual void Delete(const std::string& key) = 0;
     virtual void Flush() = 0;
+    // Moves what was committed into the save file itself without waiting for the disk,
+    // so that little lives in a log only. The periodic save asks for it.
+    virtual void Checkpoint() = 0;
     // Every entry, ordered by key.
     virtual std::vector<PrefEntry> All() const = 0;
     // Replaces the whole save in one step: all of it or nothing.
@@ -44,7 +47,7 @@ public:
     // player's action is never half saved. An exception from `body` undoes the save and
     // the values read back alike, then goes on to the caller. A transaction begun inside
     // another joins it: everything commits when the outermost one ends. Reads inside see
-    // the transaction's own writes; a Flush inside waits for the commit.
+    // the transaction's own writes; a Flush or Checkpoint inside waits for the commit.
     void Transaction(const std::function<void()>& body);
 
     bool Has(const std::string& key) const { return Get(key).has_value(); }
@@ -63,12 +66,17 @@ protected:
     // Undoes the save and the values in memory; never throws.
     virtual void RollBackTransaction() noexcept = 0;
     bool InTransaction() const { return depth_ > 0; }
-    // A Flush inside a transaction calls this and returns when it answers true.
-    bool DeferFlush();
+    // A Flush or Checkpoint inside a transaction calls these and returns when they answer true.
+    bool DeferFlush() { return Defer(flushPending_); }
+    bool DeferCheckpoint() { return Defer(checkpointPending_); }
 
 private:
+    bool Defer(bool& pending);
+    void RunDeferred();
+
     int depth_ = 0;
     bool flushPending_ = false;
+    bool checkpointPending_ = false;
 };
 
 }  // namespace dv

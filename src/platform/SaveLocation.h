@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace dv {
 
@@ -15,7 +16,14 @@ public:
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
     std::filesystem::path SaveFile() const { return dataDir_ / "save.db"; }
+    // The backup of the last game that ended cleanly.
     std::filesystem::path BackupFile() const { return dataDir_ / "save.db.bak"; }
+    // The first such backup of today, local time: "save.db.bak-YYYYMMDD".
+    std::filesystem::path DailyBackupFile() const;
+    // The daily backups there are, newest first.
+    std::vector<std::filesystem::path> DailyBackups() const;
+    // Every backup there is, newest first: the last game's, then the daily ones.
+    std::vector<std::filesystem::path> BackupsNewestFirst() const;
     std::filesystem::path LockFile() const { return dataDir_ / "save.db.lock"; }
     std::filesystem::path DeviceIdFile() const { return dataDir_ / "device-id"; }
     // A name beside `file` for setting it aside, stamped with the local time and

@@ -99,8 +99,12 @@ double WorkerData::GetMinedAmount(int workerId) const {
 
 void WorkerData::UpdateMinedAmount(int workerId, double addAmount) {
     if (workerId < 1 || workerId > static_cast<int>(workerMiningDataList_.size())) return;
-    workerMiningDataList_[workerId - 1] += addAmount;
-    totalWorkerMined_ += addAmount;
+    // A pass worth more than a double holds is no pass: the tallies keep what they had.
+    const double tally = workerMiningDataList_[workerId - 1] + addAmount;
+    const double total = totalWorkerMined_ + addAmount;
+    if (!std::isfinite(tally) || !std::isfinite(total)) return;
+    workerMiningDataList_[workerId - 1] = tally;
+    totalWorkerMined_ = total;
 }
 
 }  // namespace dv

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "core/DateTimeText.h"
 #include "platform/sdl/PngFile.h"
 
 namespace dv::test {
@@ -31,6 +32,11 @@ protected:
     RunResult Play(const std::string& script) const { return RunGame(Headless(), script); }
     std::string Saved(const std::string& key) const {
         return RunGame({DV_BINARY, "--data-dir", dir_.string(), "save", "get", key}).out;
+    }
+
+    static std::string ReadAll(const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
     fs::path dir_;
@@ -203,16 +209,45 @@ TEST_F(HeadlessGameTest, AStopSignalSavesAndEndsCleanly) {
     }
 }
 
-TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessage) {
-    ChildProcess first(Headless());
-    first.Write("wait 1\nscene\n");
-    ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
-    const RunResult second = Play("wait 1\nscene\n");
-    EXPECT_EQ(second.status, 3);
-    EXPECT_EQ(second.out, "");
-    EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;
-    first.Write("quit\n");
-    EXPECT_EQ(first.Finish(), 0) << first.Err();
+// Removing the lock file is no way round: the game holds the save file itself.
+TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessageEvenWithoutItsLockFile) {
+    for (const bool removeLockFile : {false, true}) {
+        SCOPED_TRACE(removeLockFile);
+        ChildProcess first(Headless());
+        first.Write("wait 1\nscene\n");
+        ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
+        if (removeLockFile) fs::remove(dir_ / "save.db.lock");
+        const RunResult second = Play("wait 1\nscene\n");
+        EXPECT_EQ(second.status, 3);
+        EXPECT_EQ(second.out, "");
+        EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;
+        first.Write("quit\n");
+        EXPECT_EQ(first.Finish(), 0) << first.Err();
+    }
+}
+
+// A page of the key index written over by the table's: SQLite's quick check passes it,
+// the game does not. The newest backup comes back, the screen says which and from when,
+// and that backup is not touched by the damaged save.
+TEST_F(HeadlessGameTest, ASaveDamagedWhereOnlyTheFullCheckLooksIsToldOnScreenWithItsBackup) {
+    ASSERT_EQ(Play("wait 1\nquit\n").status, 0);
+    const fs::path backup = dir_ / "save.db.bak";
+    ASSERT_TRUE(fs::exists(backup));
+    const std::string kept = ReadAll(backup);
+    std::string save = ReadAll(dir_ / "save.db");
+    ASSERT_GE(save.size(), 3 * 4096u);
+    save.replace(2 * 4096, 4096, save.substr(4096, 4096));
+    std::ofstream(dir_ / "save.db", std::ios::binary) << save;
+
+    const RunResult result = Play("wait 1\nshown PopupSaveNotice\ntext PopupSaveNotice/Window/Text\n");
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, 2), "1\n");
+    const std::string named = "the backup save.db.bak of ";
+    const auto at = result.out.find(named);
+    ASSERT_NE(at, std::string::npos) << result.out;
+    EXPECT_TRUE(ParseDateTimeText(result.out.substr(at + named.size(), 19)).has_value()) << result.out;
+    EXPECT_NE(result.err.find("set aside"), std::string::npos) << result.err;
+    EXPECT_EQ(ReadAll(backup), kept);
 }
 
 TEST_F(HeadlessGameTest, ABrokenSaveIsSetAsideOnceWithItsMessageAndTheGamePlaysOn) {

@@ -113,7 +113,8 @@ TEST_F(Store, BadStoredValuesReadAsTheirDefaults) {
     EXPECT_EQ(data.GetTutorialDialogId(), 1);
 }
 
-TEST_F(Store, ANegativeBonusLevelReadsAsNoneBought) {
+// What a damaged or edited save may hold, read as the nearest value the game can reach.
+TEST_F(Store, ReadsAreBoundedToWhatTheGameCanReach) {
     std::vector<double> levels(54, 0);
     levels[1] = -3;
     levels[2] = 4;
@@ -121,6 +122,25 @@ TEST_F(Store, ANegativeBonusLevelReadsAsNoneBought) {
     const auto read = data.GetBonusMiningLevelList();
     EXPECT_EQ(read[1], 0);
     EXPECT_EQ(read[2], 4);
+
+    tp.prefs.SetString("money", "-1E+308");
+    tp.prefs.SetString("passivecrystals", "-3");
+    tp.prefs.SetString("minedcryptaamountlist", R"({"Items":[1e308,-5,2]})");
+    tp.prefs.SetString("batteryitemlist", R"({"Items":[-3,4]})");
+    EXPECT_EQ(data.GetPlayerMoney(), 0);
+    EXPECT_EQ(data.GetPlayerPassiveCrystals(), 0);
+    const auto coins = data.GetMinedCryptaAmountList();
+    EXPECT_EQ((std::vector<double>{coins[0], coins[1], coins[2]}), (std::vector<double>{1e308, 0, 2}));
+    EXPECT_EQ(data.GetBatteryAmount(1), 0);
+    EXPECT_EQ(data.GetBatteryAmount(2), 4);
+}
+
+// JSON would write such an element as null, which nothing reads back.
+TEST_F(Store, AListElementThatIsNotANumberKeepsTheOneSavedBefore) {
+    data.SaveMinedCryptaAmountList({1, 2, 3});
+    const double inf = std::numeric_limits<double>::infinity();
+    data.SaveMinedCryptaAmountList({4, inf, std::numeric_limits<double>::quiet_NaN(), -inf});
+    EXPECT_EQ(tp.prefs.GetString("minedcryptaamountlist", ""), R"({"Items":[4.0,2.0,3.0,0.0]})");
 }
 
 TEST_F(Store, ListsOfTheWrongLengthKeepWhatTheyHold) {
@@ -150,8 +170,11 @@ TEST_F(Store, NumbersSurviveAsWrittenAndANonFiniteChangeKeepsTheOldValue) {
     data.UpdatePlayerMoneyBy(std::numeric_limits<double>::quiet_NaN());
     data.UpdatePlayerMoneyBy(std::numeric_limits<double>::infinity());
     EXPECT_EQ(data.GetPlayerMoney(), 1e20);
+    // The change itself has no lower bound, but no amount the game reaches is below 0,
+    // so a negative one reads as none.
     data.UpdatePlayerActiveCrystalsBy(-3);
-    EXPECT_EQ(data.GetPlayerActiveCrystals(), -3);  // no lower bound
+    EXPECT_EQ(tp.prefs.GetString("activecrystals", ""), "-3");
+    EXPECT_EQ(data.GetPlayerActiveCrystals(), 0);
     tp.prefs.SetInt("passivecrystals", 40);
     EXPECT_EQ(data.GetPlayerPassiveCrystals(), 40);
 }

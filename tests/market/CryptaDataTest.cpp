@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "support/TestPlatform.h"
@@ -74,6 +76,18 @@ TEST(CoinCatalogue, SavedBonusLevelsAndAmountsAreReadWhenBuilt) {
     EXPECT_EQ(game.Crypta().GetBitcoinAmount(), 3.5);
     EXPECT_EQ(game.Crypta().GetCryptaAmount(3), 12);
     EXPECT_EQ(game.Crypta().GetCryptaAmount(54), 0);
+}
+
+// Only damage saves a level past the table's highest; it counts as that, so its price,
+// multiplicator and figures stay finite.
+TEST(CoinCatalogue, ASavedBonusLevelPastTheTableCountsAsItsHighest) {
+    test::TestPlatform tp;
+    tp.prefs.SetString("bonusmininglevelList", R"({"Items":[0,1e308]})");
+    Game game{tp.Parts()};
+    const BonusMining& bonus = game.Crypta().GetCoinData(2).GetBonusMining();
+    EXPECT_EQ(bonus.level, BonusMining::kHighestLevel);
+    EXPECT_EQ(bonus.multiplicator, 1000 * 1001 / 2 + 1);
+    EXPECT_TRUE(std::isfinite(bonus.step10price));
 }
 
 TEST_F(Coins, AmountsChangeInMemoryAndOnlyTheSaveWritesThem) {

@@ -81,7 +81,7 @@ TEST_F(MiningEngine, WithoutWorkersTheLoopWaitsAndMinesNothing) {
     for (const auto& [id, coin] : game->Crypta().GetCryptaList()) EXPECT_EQ(coin.GetAmount(), 0) << id;
 }
 
-TEST_F(MiningEngine, PeriodicSaveWritesHeldCoinsTalliesAndLastPlayedTimeWithoutFlushing) {
+TEST_F(MiningEngine, PeriodicSaveWritesHeldCoinsTalliesAndLastPlayedTimeAndCheckpointsWithoutFlushing) {
     Start();
     HireWorker();
     Run(60);  // saves at 0 and 60; the pass at 60 comes after that save
@@ -92,6 +92,7 @@ TEST_F(MiningEngine, PeriodicSaveWritesHeldCoinsTalliesAndLastPlayedTimeWithoutF
     EXPECT_NEAR(Data().GetTotalMiningAmount(), 19 * 130, 1e-6);
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:01:00");
     EXPECT_EQ(tp.prefs.FlushCount(), 0);
+    EXPECT_EQ(tp.prefs.CheckpointCount(), 2);
 
     // Pending offline earnings keep the start of the offline period where it is.
     Data().SetIsOfflineMiningCollected(false);

@@ -29,6 +29,7 @@ class Random;
 class RunReset;
 class Scenes;
 class Scheduler;
+struct SaveOpenReport;
 class WorkerData;
 class WorkerHire;
 
@@ -63,6 +64,10 @@ struct ScreenContext {
     LeaderboardController& leaderboard;
     // The game's store page for a rating; empty when the run has none.
     std::string storePage;
+    // What the save went through, for the screens to tell; null where no save file is open.
+    const SaveOpenReport* saveReport = nullptr;
+    // How many of its notices were told already, so a change of scene tells none twice.
+    int saveNoticesTold = 0;
 };
 
 }  // namespace dv

@@ -9,6 +9,7 @@
 #include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
+#include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TopBar.h"
 #include "ui/screens/TranslatePopupController.h"
@@ -35,6 +36,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
     OverlayController::Build(sceneRoot, context.kit.sounds);
     MessagePopups::Build(sceneRoot, context.kit.sounds);
+    SaveNoticeController::Build(sceneRoot, context);
     context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
 }
 

@@ -18,8 +18,9 @@ public:
 
     // The room's backdrop and the frame's controller on the scene root.
     static InterfaceController& Begin(Node& sceneRoot, ScreenContext& context);
-    // The top bar, the hidden popups (settings, language), the overlay and the message
-    // popups, in that order above what the screen added; Escape closes the top popup.
+    // The top bar, the hidden popups (settings, language), the overlay, the message
+    // popups and the save's notice, in that order above what the screen added; Escape
+    // closes the top popup.
     static void End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller);
 };
 

@@ -12,6 +12,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
@@ -53,6 +54,7 @@ void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     context.kit.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
     TranslatePopupController::Build(sceneRoot, context);
     OverlayController::Build(sceneRoot, context.kit.sounds);
+    SaveNoticeController::Build(sceneRoot, context);
 }
 
 std::vector<std::string> StartSceneController::LookedUpNames() const {
