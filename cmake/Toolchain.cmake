@@ -5,8 +5,11 @@ add_library(dv_warnings INTERFACE)
 target_compile_options(dv_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${DV_WERROR}>:-Werror>)
 
 # Sanitizers apply to every file and link alike, or their checks miss what crosses a boundary.
+# Their instrumentation makes GCC warn falsely of uninitialised values (inside <regex>); the
+# plain build still warns of those.
 if(DV_SANITIZE)
-  add_compile_options(-fsanitize=${DV_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  add_compile_options(-fsanitize=${DV_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all
+    -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${DV_SANITIZE})
 endif()
 
