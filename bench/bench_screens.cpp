@@ -95,7 +95,7 @@ void HoldEveryCoin(dv::Game& game) {
 
 void HireEveryWorker(dv::Game& game) {
     dv::WorkerHire& hire = game.Hire();
-    while (hire.HireNewWorker(0) != 0) {
+    while (hire.GrantWorker(1) != 0) {
     }
 }
 

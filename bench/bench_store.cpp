@@ -17,6 +17,7 @@
 #include "core/JsonHelper.h"
 #include "core/NumberText.h"
 #include "market/CryptaData.h"
+#include "mining/MiningEngineController.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
@@ -194,6 +195,20 @@ void BM_SaleTransaction(benchmark::State& state) {
     }
 }
 
+// The game's own sale over the same played save: the engine prices the coin and commits the
+// money, the held coins, the crystal progress and the passive crystals in one transaction.
+void BM_GameSale(benchmark::State& state) {
+    BenchGame<DiskSave> bench;
+    FillLikeAPlayedSave(bench.save.prefs);
+    MiningEngineController& engine = bench.game.Engine();
+    engine.Start();
+    Crypta& coin = bench.game.Crypta().GetCoinData(2);
+    for (auto _ : state) {
+        coin.UpdateAmount(3.5);
+        if (!engine.SellCryptaById(2).IsDone()) state.SkipWithError("the sale failed");
+    }
+}
+
 void BM_BareSaleTransaction(benchmark::State& state) {
     DiskSave save;
     FillLikeAPlayedSave(save.prefs);
@@ -217,6 +232,7 @@ void BM_BareCommitOneRow(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaleTransaction);
+BENCHMARK(BM_GameSale);
 BENCHMARK(BM_BareSaleTransaction);
 BENCHMARK(BM_BareCommitOneRow);
 BENCHMARK_TEMPLATE(BM_GetPlayerMoney, DiskSave);

@@ -36,7 +36,7 @@ class WorkersScreen : private bench::RealGame {
 public:
     explicit WorkersScreen(int hired) {
         dv::WorkerHire& hire = game_.Hire();
-        for (int i = 0; i < hired; ++i) hire.HireNewWorker(0);
+        for (int i = 0; i < hired; ++i) hire.GrantWorker(1);
         ui_.Scenes().LoadScene(dv::WorkersShopController::kSceneName);
         for (int i = 0; i < 30; ++i) Frame();
         ui_.GetTweens().KillAll();

@@ -13,6 +13,8 @@
 #include "app/SaveTool.h"
 #include "app/StopSignal.h"
 #include "core/DateTimeText.h"
+#include "game/Game.h"
+#include "mining/GameLifecycle.h"
 #include "platform/Clock.h"
 #include "platform/Scheduler.h"
 #include "platform/sdl/HeadlessTarget.h"
@@ -61,6 +63,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 const std::vector<HeadlessDriver::Command>& HeadlessDriver::Commands() {
     static const std::vector<Command> commands{
         {"wait", 1, 1, &HeadlessDriver::Wait, "wait SECONDS"},
+        {"sleep", 1, 1, &HeadlessDriver::Sleep, "sleep SECONDS"},
         {"clock", 1, 1, &HeadlessDriver::SetClock, "clock \"MM/dd/yyyy HH:mm:ss\""},
         {"click", 1, 1, &HeadlessDriver::Click, "click PATH"},
         {"tap", 2, 2, &HeadlessDriver::Tap, "tap X Y"},
@@ -174,6 +177,14 @@ void HeadlessDriver::Wait(const Args& args) {
         // microseconds frame by frame would drift behind over a long wait.
         Frame(step, AddSeconds(start, done));
     }
+}
+
+// One frame as long as the sleep, which the game takes as time away rather than play.
+void HeadlessDriver::Sleep(const Args& args) {
+    const double seconds = Number(args[0], "the sleep");
+    if (seconds < 0) throw CommandError("a sleep cannot go back in time: " + args[0]);
+    clock_.SetNow(AddSeconds(clock_.Now(), seconds));
+    Frame(session_.GetGame().Lifecycle().OnFrame(seconds, seconds));
 }
 
 void HeadlessDriver::SetClock(const Args& args) {

@@ -57,6 +57,8 @@ private:
     static const std::vector<Command>& Commands();
 
     void Wait(const Args& args);
+    // The machine suspended with the game open: the wall clock jumps, the game does not run.
+    void Sleep(const Args& args);
     void SetClock(const Args& args);
     void Click(const Args& args);
     void Tap(const Args& args);

@@ -8,6 +8,9 @@
 #include "app/AppOptions.h"
 #include "app/GameSession.h"
 #include "app/StopSignal.h"
+#include "core/DateTimeText.h"
+#include "game/Game.h"
+#include "mining/GameLifecycle.h"
 #include "platform/Clock.h"
 #include "platform/Localization.h"
 #include "platform/sdl/DesktopShell.h"
@@ -62,12 +65,19 @@ int RunWindowGame(const AppOptions& options, GameSession& session, SystemClock& 
     Localization& localization = session.GetLocalization();
     SceneFrameReport report;
 
+    GameLifecycle& lifecycle = session.GetGame().Lifecycle();
+    // The loop's own clock stands still while the machine is suspended; the wall clock does not.
+    DateTime lastWall = clock.Now();
+
     ShellHooks hooks;
     hooks.input = [&](const InputEvent& event) { session.HandleInput(event); };
     hooks.step = [&](double delta) {
         // The idle wait lasts at most a second, so a stop signal is seen within one.
         if (StopRequested()) shell.RequestQuit();
-        clock.BeginFrame(delta);
+        const DateTime wall = clock.Now();
+        const double wallDelta = SecondsBetween(lastWall, wall);
+        lastWall = wall;
+        clock.BeginFrame(lifecycle.OnFrame(delta, wallDelta));
         ui.Step();
     };
     hooks.draw = [&]() -> const DrawList& {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <limits>
 
 #include "core/DateTimeText.h"
@@ -36,6 +37,51 @@ void GameDataController::Start() {
     SwitchLanguage();
 }
 
+// ---- transactions and the health of the save ----
+
+void GameDataController::CheckpointSave() {
+    try {
+        prefs_.Checkpoint();
+    } catch (const SaveError& e) {
+        Refused(e.what());
+    }
+}
+
+bool GameDataController::Commit(const std::function<void()>& body) {
+    if (commitDepth_ > 0) {
+        body();
+        return true;
+    }
+    struct Depth {
+        int& depth;
+        ~Depth() { --depth; }
+    } depth{++commitDepth_};
+    try {
+        prefs_.Transaction(body);
+    } catch (const SaveError& e) {
+        Refused(e.what());
+        return false;
+    }
+    if (saveHealth_.failing) {
+        saveHealth_ = {false, "", saveHealth_.recoveries + 1};
+        std::cerr << "digvault: progress is saved again\n";
+    }
+    return true;
+}
+
+void GameDataController::Refused(const std::string& problem) {
+    if (!saveHealth_.failing)
+        std::cerr << "digvault: progress cannot be saved (" << problem
+                  << "); the game goes on and tries again at the next save\n";
+    saveHealth_.failing = true;
+    saveHealth_.problem = problem;
+}
+
+void GameDataController::Put(const std::string& key, const PrefValue& value) {
+    Commit([&] { prefs_.Set(key, value); });
+}
+
+
 // ---- typed access through the key table ----
 
 int GameDataController::GetInt(const IntKey& key) const {
@@ -43,7 +89,7 @@ int GameDataController::GetInt(const IntKey& key) const {
 }
 
 void GameDataController::SetInt(const IntKey& key, int value) {
-    prefs_.SetInt(key.name, value);
+    Put(key.name, value);
 }
 
 // Every number key is an amount, which the game never takes below 0.
@@ -65,7 +111,7 @@ double GameDataController::GetStoredNumber(const NumberKey& key) const {
 void GameDataController::SetNumber(const NumberKey& key, double value) {
     // A non-finite sum would read back as the default and wipe the saved amount; keep the old one.
     if (!std::isfinite(value)) return;
-    prefs_.SetString(key.name, ToNumberText(value));
+    Put(key.name, ToNumberText(value));
 }
 
 void GameDataController::AddToNumber(const NumberKey& key, double amount) {
@@ -83,7 +129,7 @@ std::string GameDataController::GetTime(const TimeKey& key) const {
 }
 
 void GameDataController::SetTime(const TimeKey& key, DateTime time) {
-    prefs_.SetString(key.name, ToDateTimeText(time));
+    Put(key.name, ToDateTimeText(time));
 }
 
 template <typename T>
@@ -104,7 +150,7 @@ std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::str
 
 template <typename T>
 void GameDataController::SetList(const std::string& name, const std::vector<T>& list) {
-    prefs_.SetString(name, JsonHelper::ToJson(list));
+    Put(name, JsonHelper::ToJson(list));
 }
 
 // JSON writes a number that is not finite as null, which no reader takes back: such an
@@ -191,7 +237,7 @@ AutoSale GameDataController::GetAutoSale() const {
 }
 
 void GameDataController::SetAutoSale(const AutoSale& autoSale) {
-    prefs_.SetString(keys::autoSale.name, JsonHelper::ToRecordJson(autoSale));
+    Put(keys::autoSale.name, JsonHelper::ToRecordJson(autoSale));
 }
 
 // ---- items, workers, batteries, coolers, lab upgrades ----
@@ -312,7 +358,7 @@ void GameDataController::SetBuyPreviousItem(int newStatus) { SetInt(keys::buyPre
 // ---- times ----
 
 std::string GameDataController::GetLastPlayedTime() const { return GetTime(keys::lastPlayedTime); }
-void GameDataController::SetLastPlayedTime() { SetTime(keys::lastPlayedTime, Now()); }
+void GameDataController::SetLastPlayedTime() { SetTime(keys::lastPlayedTime, AddSeconds(Now(), -secondsAwayUnpaid_)); }
 std::string GameDataController::GetBoostEndTime() const { return GetTime(keys::boostEndTime); }
 void GameDataController::SetBoostEndTime(DateTime newTime) { SetTime(keys::boostEndTime, newTime); }
 
@@ -352,7 +398,7 @@ std::string GameDataController::GetAdGiftList() const {
 }
 
 void GameDataController::SaveAdGiftList(const std::string& adGiftList) {
-    prefs_.SetString(keys::adGiftList.name, adGiftList);
+    Put(keys::adGiftList.name, adGiftList);
 }
 
 int GameDataController::GetDropGiftRepeatInterval() const { return GetInt(keys::dropGiftRepeatInterval); }
@@ -367,7 +413,7 @@ std::string GameDataController::GetPlayerName() const {
 }
 
 void GameDataController::SetPlayerName(const std::string& newName) {
-    prefs_.SetString(keys::playerName.name, newName);
+    Put(keys::playerName.name, newName);
 }
 
 std::string GameDataController::GetUserLanguage() const {
@@ -377,7 +423,7 @@ std::string GameDataController::GetUserLanguage() const {
 }
 
 void GameDataController::SetUserLanguage(const std::string& language) {
-    prefs_.SetString(keys::userLanguage.name, language);
+    Put(keys::userLanguage.name, language);
 }
 
 void GameDataController::SwitchLanguage() {
@@ -392,13 +438,13 @@ float GameDataController::GetSoundVolume() const {
     return prefs_.GetFloat(keys::sound.name, keys::sound.defaultValue);
 }
 
-void GameDataController::UpdateSoundVolume(float newVolume) { prefs_.SetFloat(keys::sound.name, newVolume); }
+void GameDataController::UpdateSoundVolume(float newVolume) { Put(keys::sound.name, newVolume); }
 
 float GameDataController::GetMusicVolume() const {
     return prefs_.GetFloat(keys::music.name, keys::music.defaultValue);
 }
 
-void GameDataController::UpdateMusicVolume(float newVolume) { prefs_.SetFloat(keys::music.name, newVolume); }
+void GameDataController::UpdateMusicVolume(float newVolume) { Put(keys::music.name, newVolume); }
 
 int GameDataController::IsFirstLaunch() const { return GetInt(keys::isFirstLaunch); }
 void GameDataController::GameAlreadyLaunched() { SetInt(keys::isFirstLaunch, 0); }
@@ -431,23 +477,28 @@ void GameDataController::TempNotificationAmount() {
 // ---- whole-state operations ----
 
 void GameDataController::LocalSaveGame() {
-    for (RunMemory* part : runMemory_) part->SaveRunMemory();
-    SaveWorkerMiningDataList();
-    SaveTotalMiningAmount();
-    // While offline earnings wait to be collected, the offline period keeps growing.
-    if (isOfflineMiningCollected_) SetLastPlayedTime();
+    Commit([this] {
+        for (RunMemory* part : runMemory_) part->SaveRunMemory();
+        SaveWorkerMiningDataList();
+        SaveTotalMiningAmount();
+        SetLastPlayedTime();
+    });
     prefs_.Flush();
 }
 
 void GameDataController::ResetGame() {
     // Counted before anything is cleared: it says how many purchased lists there are.
     const int workers = GetWorkersAmount();
-    prefs_.Delete(keys::money.name);
-    for (int workerId = 0; workerId <= workers; ++workerId) prefs_.Delete(PurchasedItemListName(workerId));
-    for (const char* key : {keys::itemSelectedByWorkersList.name, keys::itemRemoveList.name,
-                            keys::minedCryptaAmountList.name, keys::bonusMiningLevelList.name,
-                            keys::workerMiningDataList.name, keys::totalMiningAmount.name, keys::autoSale.name})
-        prefs_.Delete(key);
+    const bool deleted = Commit([&] {
+        prefs_.Delete(keys::money.name);
+        for (int workerId = 0; workerId <= workers; ++workerId) prefs_.Delete(PurchasedItemListName(workerId));
+        for (const char* key : {keys::itemSelectedByWorkersList.name, keys::itemRemoveList.name,
+                                keys::minedCryptaAmountList.name, keys::bonusMiningLevelList.name,
+                                keys::workerMiningDataList.name, keys::totalMiningAmount.name, keys::autoSale.name})
+            prefs_.Delete(key);
+    });
+    // A save that refused to forget the run keeps it in memory too.
+    if (!deleted) return;
     if (workerTallies_) {
         workerTallies_->ResetWorkerMiningDataList();
         workerTallies_->ResetTotalWorkerMined();
@@ -459,7 +510,24 @@ void GameDataController::IsOfflineMiningVisible() {
     const auto lastPlayed = ParseDateTimeText(GetLastPlayedTime());
     if (!lastPlayed) return;
     const bool awayLongEnough = SecondsBetween(*lastPlayed, Now()) >= kOfflineMiningMinSeconds;
-    if (awayLongEnough && GetWorkersAmount() > 0) isOfflineMiningCollected_ = false;
+    if (awayLongEnough && GetWorkersAmount() > 0) SetIsOfflineMiningCollected(false);
+}
+
+void GameDataController::SetIsOfflineMiningCollected(bool status) {
+    if (status == isOfflineMiningCollected_) return;
+    isOfflineMiningCollected_ = status;
+    secondsAwayUnpaid_ = 0;
+    if (status) return;
+    const auto lastPlayed = ParseDateTimeText(GetLastPlayedTime());
+    if (lastPlayed) secondsAwayUnpaid_ = std::max(0.0, SecondsBetween(*lastPlayed, Now()));
+}
+
+void GameDataController::AddTimeAway(double seconds) {
+    if (!(seconds > 0)) return;
+    const double owed = isOfflineMiningCollected_ ? 0 : secondsAwayUnpaid_;
+    isOfflineMiningCollected_ = false;
+    secondsAwayUnpaid_ = owed + seconds;
+    SetLastPlayedTime();
 }
 
 }  // namespace dv

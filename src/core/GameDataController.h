@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/AutoSale.h"
 #include "core/SavedKeys.h"
 #include "platform/DateTime.h"
+#include "platform/PreferenceStore.h"
 
 namespace dv {
 
@@ -16,6 +18,16 @@ class MoneyView;
 class PreferenceStore;
 class RunMemory;
 class WorkerTallies;
+
+// Whether the game's progress reaches the disk. A write the disk refuses (full, read-only)
+// changes nothing; the game keeps running and the next save tries again.
+struct SaveHealth {
+    bool failing = false;
+    // Why the last write was refused; empty while saving works.
+    std::string problem;
+    // How often saving worked again after failing, so a screen can say so once each time.
+    int recoveries = 0;
+};
 
 // The game-state store: the one facade over the save. Almost nothing is kept here;
 // each read goes to the save and parses again, each change writes at once. A stored
@@ -30,6 +42,12 @@ public:
     // The worker catalogue; without one there are no workers.
     void SetWorkerTallies(WorkerTallies& tallies) { workerTallies_ = &tallies; }
     PreferenceStore& Prefs() const { return prefs_; }
+
+    // Every write inside `body` lands in the save together, or none does. False when the
+    // save refused it: then the save is as before and the caller puts back what it changed
+    // in memory. Nested calls join the outer one, which alone answers for the whole.
+    bool Commit(const std::function<void()>& body);
+    const SaveHealth& GetSaveHealth() const { return saveHealth_; }
 
     // The start-up checks: pending offline earnings, then the stored language.
     void Start();
@@ -92,6 +110,8 @@ public:
 
     // Times, as stored date-time text; a text that does not read as a time reads as the default.
     std::string GetLastPlayedTime() const;
+    // Stores now, less the time away that is still owed as offline earnings: what was
+    // played live since then is never paid again, even after a crash.
     void SetLastPlayedTime();
     std::string GetBoostEndTime() const;
     void SetBoostEndTime(DateTime newTime);
@@ -149,15 +169,24 @@ public:
     bool GetAutoMiningStatus() const { return isAutoMiningEnabled_; }
     void SetAutoMiningStatus(bool status) { isAutoMiningEnabled_ = status; }
     bool IsOfflineMiningCollected() const { return isOfflineMiningCollected_; }
-    void SetIsOfflineMiningCollected(bool status) { isOfflineMiningCollected_ = status; }
+    // Pending earnings owe the time since "lastplayedtime"; collected ones owe nothing.
+    void SetIsOfflineMiningCollected(bool status);
+    // Time the game did not run while open (a machine suspended): owed as offline earnings.
+    void AddTimeAway(double seconds);
+    // The time away owed while earnings are pending, 0 once collected.
+    double GetSecondsAwayUnpaid() const { return secondsAwayUnpaid_; }
     bool GetIsWorkerMiningYield() const { return isWorkerMiningYield_; }
 
     // Whole-state operations.
     void LocalSaveGame();
+    // Moves what the log holds into the save file; a refusal counts as a failed save.
+    void CheckpointSave();
     void ResetGame();
     void IsOfflineMiningVisible();
 
 private:
+    void Put(const std::string& key, const PrefValue& value);
+    void Refused(const std::string& problem);
     int GetInt(const IntKey& key) const;
     void SetInt(const IntKey& key, int value);
     double GetNumber(const NumberKey& key) const;
@@ -190,6 +219,9 @@ private:
     bool isAutoMiningEnabled_ = false;
     bool isWorkerMiningYield_ = true;
     bool isOfflineMiningCollected_ = true;
+    double secondsAwayUnpaid_ = 0;
+    int commitDepth_ = 0;
+    SaveHealth saveHealth_;
 };
 
 }  // namespace dv

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
@@ -19,9 +20,13 @@ class JsonHelper {
 public:
     template <typename T>
     static std::string ToJson(const std::vector<T>& items) {
-        nlohmann::json list = nlohmann::json::object();
-        list["Items"] = items;
-        return list.dump();
+        if constexpr (std::is_floating_point_v<T>) {
+            return ToCompactJson(items);
+        } else {
+            nlohmann::json list = nlohmann::json::object();
+            list["Items"] = items;
+            return list.dump();
+        }
     }
 
     // An element of the wrong type reads as elementDefault, so one bad element does not
@@ -72,6 +77,60 @@ public:
     }
 
 private:
+    // A sale writes the 54 held amounts each time, so lists of numbers are written without
+    // building a JSON tree, in the form the JSON library writes them: plain notation up to 15
+    // integer digits ("0.0", "12.5"), exponent notation beyond ("1.5e+20"), "null" for what is
+    // no number. Digits are the shortest that read back the same value.
+    template <typename T>
+    static std::string ToCompactJson(const std::vector<T>& items) {
+        std::string text = R"({"Items":[)";
+        text.reserve(text.size() + items.size() * 12 + 2);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i) text += ',';
+            AppendNumber(text, static_cast<double>(items[i]));
+        }
+        return text + "]}";
+    }
+
+    static void AppendNumber(std::string& text, double value) {
+        if (!std::isfinite(value)) {
+            text += "null";
+            return;
+        }
+        char buffer[32];
+        const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+        const char* at = buffer;
+        if (*at == '-') {
+            text += '-';
+            ++at;
+        }
+        char digits[24];
+        int length = 0;
+        for (; *at != 'e'; ++at)
+            if (*at != '.') digits[length++] = *at;
+        int exponent = 0;
+        std::from_chars(at + 1 + (at[1] == '+'), end, exponent);
+        const std::string_view shown(digits, static_cast<std::size_t>(length));
+        const int point = exponent + 1;  // digits before the decimal point
+        constexpr int kMaxPlainDigits = std::numeric_limits<double>::digits10;
+        if (length <= point && point <= kMaxPlainDigits) {
+            text.append(shown).append(static_cast<std::size_t>(point - length), '0').append(".0");
+        } else if (0 < point && point <= kMaxPlainDigits) {
+            const auto whole = static_cast<std::size_t>(point);
+            text.append(shown.substr(0, whole)).append(".").append(shown.substr(whole));
+        } else if (-4 < point && point <= 0) {
+            text.append("0.").append(static_cast<std::size_t>(-point), '0').append(shown);
+        } else {
+            text += digits[0];
+            if (length > 1) text.append(".").append(shown.substr(1));
+            const int magnitude = std::abs(exponent);
+            text.append(exponent < 0 ? "e-" : "e+");
+            if (magnitude < 10) text += '0';
+            char number[8];
+            text.append(number, std::to_chars(number, number + sizeof number, magnitude).ptr);
+        }
+    }
+
     // Lists are read on every access, so the form our own writer produces
     // ({"Items":[a,b,c]} without blanks) is read without building a JSON tree.
     // Anything else, however slightly different, takes the full parser.

@@ -42,13 +42,13 @@ Game::Game(Platform platform)
     // The saves write the held coins before the crystal progress.
     data_.AddRunMemory(*crypta_);
     data_.AddRunMemory(*engine_);
-    lifecycle_ = std::make_unique<GameLifecycle>(data_, *engine_, platform.clock);
-    reset_ = std::make_unique<RunReset>(
-        RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_});
-    purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
+    boost_ = std::make_unique<BoostMode>(data_, platform.clock, platform.scheduler, *crypta_);
+    lifecycle_ = std::make_unique<GameLifecycle>(data_, *engine_, *boost_, platform.clock);
     bonusPurchase_ = std::make_unique<BonusMiningPurchase>(data_, *crypta_);
     hire_ = std::make_unique<WorkerHire>(data_, workers_, lab_, *mining_);
-    boost_ = std::make_unique<BoostMode>(data_, platform.clock, *crypta_);
+    reset_ = std::make_unique<RunReset>(
+        RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_, *hire_});
+    purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);

@@ -34,11 +34,11 @@ double Simulation::Play(Game& game, ManualClock& clock, const SimulationPlan& pl
     return seconds;
 }
 
-// The panel's own hire at a price of nothing: the same worker, item and draw list.
+// Workers granted as the lab grants them: the worker, item and draw list of a hire, at no price.
 void Simulation::HireWorkers(Game& game, int count) {
     WorkerHire& hire = game.Hire();
     for (int hired = 0; hired < count; ++hired)
-        if (hire.HireNewWorker(0) == 0) return;
+        if (hire.GrantWorker(1) == 0) return;
 }
 
 std::string Simulation::ResultJson(Game& game, double seconds) {

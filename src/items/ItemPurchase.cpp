@@ -6,7 +6,6 @@
 #include "core/GameDataController.h"
 #include "items/Item.h"
 #include "items/ItemData.h"
-#include "platform/PreferenceStore.h"
 
 namespace dv {
 
@@ -16,43 +15,64 @@ int ItemPurchase::GetActiveItemId(const std::vector<bool>& purchasedItemList) {
     return 1;
 }
 
-// One purchase lands whole in the save: a kill in the middle neither takes the money
-// without the item nor gives the item for nothing.
-void ItemPurchase::BuyItem(int workerId, const Item& item) {
-    data_.Prefs().Transaction([&] {
-        GiveItem(workerId, item.GetIndex(), item.GetPrice());
+ActionResult ItemPurchase::BuyItem(int workerId, const Item& item, ActionMode mode) {
+    GameDataController& data = data_;
+    const double price = item.GetPrice();
+    if (workerId < 0 || workerId > data.GetWorkersAmount() || data.IsItemPurchased(workerId, item.GetIndex()))
+        return {ActionOutcome::Unavailable, price};
+    if (price > data.GetPlayerMoney()) return {ActionOutcome::NotEnoughMoney, price};
+    if (mode == ActionMode::Test) return {ActionOutcome::Done, price};
+    const bool saved = data.Commit([&] {
+        GiveItem(workerId, item.GetIndex(), price);
         formula_.UpdateMiningFormula(workerId);
-        if (data_.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
-        if (data_.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
+        if (data.GetIsWorkerMaxUpgradeEnabled() == 1 && workerId != 0) UpgradeOtherWorkers(item);
+        if (data.IsBuyPreviousItemsEnabled() == 1 && workerId == 0) BuyPreviousItems();
     });
+    if (!saved) {
+        RebuildDrawLists();
+        return {ActionOutcome::NotSaved, price};
+    }
+    RecalculateAfterPurchase();
+    return {ActionOutcome::Done, price};
 }
 
-void ItemPurchase::UpgradeOtherWorkers(const Item& item) {
+bool ItemPurchase::UpgradeOtherWorkers(const Item& item) {
     GameDataController& data = data_;
     const std::vector<int> selected = data.GetItemSelectedByWorkersList();
     // A damaged save may list more miners than were hired: nobody pays for those.
     const std::size_t miners = std::min(selected.size(), static_cast<std::size_t>(data.GetWorkersAmount()) + 1);
-    for (std::size_t j = 1; j < miners; ++j) {
-        if (item.GetPrice() > data.GetPlayerMoney() || selected[j] >= item.GetIndex()) continue;
-        const int workerId = static_cast<int>(j);
-        GiveItem(workerId, item.GetIndex(), item.GetPrice());
-        formula_.UpdateMiningFormula(workerId);
-    }
+    const bool saved = data.Commit([&] {
+        for (std::size_t j = 1; j < miners; ++j) {
+            if (item.GetPrice() > data.GetPlayerMoney() || selected[j] >= item.GetIndex()) continue;
+            const int workerId = static_cast<int>(j);
+            GiveItem(workerId, item.GetIndex(), item.GetPrice());
+            formula_.UpdateMiningFormula(workerId);
+        }
+    });
+    if (!saved) RebuildDrawLists();
+    return saved;
 }
 
-void ItemPurchase::BuyPreviousItems() {
+bool ItemPurchase::BuyPreviousItems() {
     GameDataController& data = data_;
     const std::vector<int> selected = data.GetItemSelectedByWorkersList();
     const int playerItem = selected.empty() ? 1 : selected.front();
     const std::vector<bool> owned = data.GetPurchasedItemList(0);
-    for (const auto& [index, item] : items_.GetItemList()) {
-        if (index >= playerItem) break;
-        const auto element = static_cast<std::size_t>(index - 1);
-        if (element < owned.size() && owned[element]) continue;
-        if (item.GetPrice() > data.GetPlayerMoney()) continue;
-        GiveItem(0, index, item.GetPrice());
-    }
+    const bool saved = data.Commit([&] {
+        for (const auto& [index, item] : items_.GetItemList()) {
+            if (index >= playerItem) break;
+            const auto element = static_cast<std::size_t>(index - 1);
+            if (element < owned.size() && owned[element]) continue;
+            if (item.GetPrice() > data.GetPlayerMoney()) continue;
+            GiveItem(0, index, item.GetPrice());
+        }
+    });
     formula_.UpdateMiningFormula(0);
+    return saved;
+}
+
+void ItemPurchase::RebuildDrawLists() {
+    for (int workerId = 0; workerId <= data_.GetWorkersAmount(); ++workerId) formula_.UpdateMiningFormula(workerId);
 }
 
 void ItemPurchase::RecalculateAfterPurchase() {

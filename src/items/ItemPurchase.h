@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "core/ActionResult.h"
+
 namespace dv {
 
 class FormulaRecalculation;
@@ -10,9 +12,8 @@ class ItemData;
 class Item;
 
 // What buying an item does to the game, apart from the screens: the money, the owned and
-// selected items, the draw lists, and the two options that widen a purchase. The shop's
-// buy button runs it only while the price was covered when its panel was drawn, so it
-// does not test the money for the bought item itself.
+// selected items, the draw lists, and the two options that widen a purchase. Everything a
+// purchase changes is saved together.
 class ItemPurchase {
 public:
     // Buying from this item on is followed by an interstitial.
@@ -30,21 +31,25 @@ public:
     }
     static bool ShowsInterstitial(int itemIndex) { return itemIndex >= kFirstItemWithInterstitial; }
 
-    // Pays the item for the worker (0 is the player), offers it as the worker's mining
-    // item, rebuilds that worker's draw list, then widens the purchase as the options say.
-    void BuyItem(int workerId, const Item& item);
+    // The purchase of an item for a miner (0 is the player): paid, offered as the miner's
+    // mining item, its draw list rebuilt, widened as the options say, then the coin amounts
+    // and the set of mined coins recomputed. Its price is the item's own. An item already
+    // owned, or a miner not hired, cannot be bought.
+    ActionResult BuyItem(int workerId, const Item& item, ActionMode mode = ActionMode::Execute);
     // The same item for every other hired worker that mines with a lower one, while the
-    // money lasts.
-    void UpgradeOtherWorkers(const Item& item);
+    // money lasts; false when the save refused it.
+    bool UpgradeOtherWorkers(const Item& item);
     // Every item below the player's mining item that the player lacks, cheapest skipped
-    // when unaffordable, in index order.
-    void BuyPreviousItems();
+    // when unaffordable, in index order; false when the save refused it.
+    bool BuyPreviousItems();
     // After a purchase: the coin amounts and the set of mined coins.
     void RecalculateAfterPurchase();
 
 private:
     // Pays, marks owned and offers as mining item; draw lists are the caller's.
     void GiveItem(int workerId, int itemIndex, double price);
+    // After a refused save: every draw list from the items the save still holds.
+    void RebuildDrawLists();
 
     GameDataController& data_;
     const ItemData& items_;

@@ -20,8 +20,11 @@ BonusMiningPurchase::Result BonusMiningPurchase::BuyBonusMining(int cryptaId, in
     if (price > data_.GetPlayerMoney()) return Result::NotEnoughMoney;
     if (mode == Mode::Test) return Result::Bought;
     const double level = coin->GetBonusMining().level;
-    data_.UpdatePlayerMoneyBy(-price);
-    data_.UpdateBonusMiningLevelList(cryptaId, level + step);
+    const bool saved = data_.Commit([&] {
+        data_.UpdatePlayerMoneyBy(-price);
+        data_.UpdateBonusMiningLevelList(cryptaId, level + step);
+    });
+    if (!saved) return Result::NotSaved;
     crypta_.RecalculateBonusMiningAmounts();
     crypta_.RecalculateMiningAmounts();
     return Result::Bought;

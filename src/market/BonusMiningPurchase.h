@@ -15,6 +15,7 @@ public:
         NotEnoughMoney,  // the step costs more than the player has
         NoSuchCoin,      // not a coin, or Bitcoin, which has no bonus levels
         NoSuchStep,      // levels come one or ten at a time
+        NotSaved,        // the save refused it, so nothing changed
     };
 
     BonusMiningPurchase(GameDataController& data, CryptaData& crypta) : data_(data), crypta_(crypta) {}
@@ -23,8 +24,8 @@ public:
 
     // What the step costs at the coin's current level; 0 when it cannot be bought at all.
     double GetStepPrice(int cryptaId, int step) const;
-    // Whether the step can be bought now; in execute mode also pays it, saves the coin's new
-    // level and recomputes the bonus and then the mining amounts.
+    // Whether the step can be bought now; in execute mode also pays it and saves the coin's new
+    // level together, then recomputes the bonus and then the mining amounts.
     Result BuyBonusMining(int cryptaId, int step, Mode mode);
 
 private:

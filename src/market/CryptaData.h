@@ -65,6 +65,8 @@ public:
     // crystals and the boost factor (1, or 4 while a boost runs); it shows in the selling
     // price from the next price change on.
     void RecalculateCryptaSellRates(double boostMultiplicator);
+    // The boost factor of the last recomputation, which later recomputations keep.
+    double GetBoostMultiplicator() const { return boostMultiplicator_; }
     // One price change: every mined coin but Bitcoin moves to its base price times a
     // random factor; the price before is kept to tell whether the price went up.
     void ChangeSellRate(const std::map<int, bool>& miningCoins);
@@ -85,6 +87,7 @@ private:
     std::vector<double> defaultMinedCryptaAmountList_;
     std::vector<double> defaultBonusMiningLevelList_;
     double getBonusMiningChance_ = 0;
+    double boostMultiplicator_ = 1;
 };
 
 }  // namespace dv

@@ -26,6 +26,7 @@ double CryptaData::UpgradedPrice(double defaultPrice, double priceBonusPercent, 
 }
 
 void CryptaData::RecalculateCryptaSellRates(double boostMultiplicator) {
+    boostMultiplicator_ = boostMultiplicator;
     const CoolerData& coolers = coolers_;
     const double priceBonus = coolers.GetCooler(kCoolerCryptaPrice).GetCurrentUpgradeData();
     const double crystalBonus = coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();

@@ -15,12 +15,34 @@ constexpr double kNormalPrices = 1;
 
 }  // namespace
 
-void BoostMode::StartBoostMode() {
-    data_.SetBoostEndTime(AddSeconds(clock_.Now(), boostTime));
-    crypta_.RecalculateCryptaSellRates(boostPriceMultiplicator);
+ActionResult BoostMode::StartBoostMode(ActionMode mode) {
+    if (IsBoostRunning()) return {ActionOutcome::Unavailable, 0};
+    if (mode == ActionMode::Test) return {ActionOutcome::Done, 0};
+    if (!data_.Commit([this] { data_.SetBoostEndTime(AddSeconds(clock_.Now(), boostTime)); }))
+        return {ActionOutcome::NotSaved, 0};
+    BoostUntilTheEnd();
+    return {ActionOutcome::Done, 0};
 }
 
-void BoostMode::StopBoostMode() { crypta_.RecalculateCryptaSellRates(kNormalPrices); }
+void BoostMode::StopBoostMode() {
+    scheduler_.Cancel(end_);
+    end_ = 0;
+    crypta_.RecalculateCryptaSellRates(kNormalPrices);
+}
+
+void BoostMode::ResumeBoostMode() {
+    if (IsBoostRunning()) BoostUntilTheEnd();
+}
+
+// The end is counted in game time from the stored end, so it comes on time on any screen.
+void BoostMode::BoostUntilTheEnd() {
+    scheduler_.Cancel(end_);
+    crypta_.RecalculateCryptaSellRates(boostPriceMultiplicator);
+    end_ = scheduler_.After(GetRemainingBoostTime(), [this] {
+        end_ = 0;
+        StopBoostMode();
+    });
+}
 
 int BoostMode::GetRemainingBoostTime() const {
     const auto end = ParseDateTimeText(data_.GetBoostEndTime());

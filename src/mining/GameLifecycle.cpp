@@ -1,8 +1,11 @@
 #include "mining/GameLifecycle.h"
 
+#include <algorithm>
+
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
 #include "core/GamePatchController.h"
+#include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Clock.h"
 
@@ -13,6 +16,7 @@ void GameLifecycle::StartUp() {
     const auto lastPlayed = ParseDateTimeText(data_.GetLastPlayedTime());
     secondsAwayAtStart_ = lastPlayed ? SecondsBetween(*lastPlayed, clock_.Now()) : 0;
     engine_.Start();
+    boost_.ResumeBoostMode();
     GamePatchController{data_, clock_}.ApplyTimePatch();
 }
 
@@ -20,8 +24,17 @@ void GameLifecycle::OnFocusLost() { data_.LocalSaveGame(); }
 
 void GameLifecycle::OnQuit() { data_.LocalSaveGame(); }
 
-void GameLifecycle::OnFocusGained() {
-    if (engine_.IsStarted()) engine_.GetOfflineMining().CalculateOfflineMining();
+double GameLifecycle::OnFrame(double frameSeconds, double wallSeconds) {
+    const double length = std::max(frameSeconds, wallSeconds);
+    if (length <= kTimeAwayFrameSeconds) return frameSeconds;
+    OnTimeAway(length);
+    return 0;
+}
+
+void GameLifecycle::OnTimeAway(double seconds) {
+    if (!engine_.IsStarted() || data_.GetWorkersAmount() < 1) return;
+    data_.AddTimeAway(seconds);
+    engine_.GetOfflineMining().CalculateOfflineMining();
 }
 
 }  // namespace dv

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
+#include "core/MoneyView.h"
 #include "core/SavedKeys.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
-#include "platform/PreferenceStore.h"
 #include "platform/Random.h"
 #include "workers/WorkerData.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kLabWorkerSpeed = 4;
 constexpr int kPlayer = 0;
-constexpr double kNormalPrices = 1;
 
 bool IsUsableCrystalProgress(const std::vector<double>& data) {
     return data.size() == 2 && std::isfinite(data[0]) && std::isfinite(data[1]) && data[0] > 0 && data[1] > 0;
@@ -93,7 +93,8 @@ void MiningEngineController::UpdateMiningFormula() {
     crypta.RecalculateMiningAmounts();
     crypta.RecalculateBonusMiningChance();
     mining.RecalculateWorkerMiningTime(parts_.lab.GetGameUpgrade(kLabWorkerSpeed));
-    crypta.RecalculateCryptaSellRates(kNormalPrices);
+    // A running boost stays: only its end, or its stop, takes the factor away.
+    crypta.RecalculateCryptaSellRates(crypta.GetBoostMultiplicator());
 }
 
 void MiningEngineController::StartWorkersMining() {
@@ -125,13 +126,15 @@ void MiningEngineController::MineWorkersPass() {
 void MiningEngineController::SaveGameStats() {
     GameDataController& data = parts_.data;
     // The held coins are saved here too, so a crash or a power cut costs at most a minute of mining.
-    parts_.crypta.SaveCryptaMiningData();
-    data.SaveWorkerMiningDataList();
-    data.SaveTotalMiningAmount();
-    data.SaveCrystalEarningData(crystalEarningData_);
-    if (data.IsOfflineMiningCollected()) data.SetLastPlayedTime();
+    data.Commit([&] {
+        parts_.crypta.SaveCryptaMiningData();
+        data.SaveWorkerMiningDataList();
+        data.SaveTotalMiningAmount();
+        data.SaveCrystalEarningData(crystalEarningData_);
+        if (data.IsOfflineMiningCollected()) data.SetLastPlayedTime();
+    });
     // Into the save file itself: a damaged log can then cost at most the minute since.
-    parts_.data.Prefs().Checkpoint();
+    data.CheckpointSave();
 }
 
 void MiningEngineController::StartCryptaPriceChange() { parts_.crypta.ChangeSellRate(parts_.mining.GetMiningCoinsList()); }
@@ -171,37 +174,65 @@ void MiningEngineController::CrystalEarned() {
 
 // ---- selling ----
 
-void MiningEngineController::SellCryptaById(int cryptaId) {
-    Crypta* coin = parts_.crypta.FindCoinData(cryptaId);
-    if (!coin) return;
-    const double earned = coin->GetAmount() * coin->GetCryptaPrice().newPrice;
-    // Coins are not given away for a sum the money cannot hold.
-    if (!std::isfinite(earned)) return;
-    coin->SetAmount(0);
-    // The money and the crystals it earns land in the save together.
-    parts_.data.Prefs().Transaction([&] {
-        parts_.data.UpdatePlayerMoneyBy(earned);
-        UpdateCrystalEarningData(earned);
-    });
-    UpdateCryptaOnScreen(cryptaId);
-}
+namespace {
 
-// One press sells every coin, and the save takes all of it at once.
-void MiningEngineController::SellAllCrypta() {
-    parts_.data.Prefs().Transaction([&] {
-        for (const auto& [id, coin] : parts_.crypta.GetCryptaList())
-            if (coin.GetCode() != "btc" && coin.GetAmount() > 0) SellCryptaById(id);
-    });
-}
+bool IsSellable(const Crypta& coin) { return coin.GetCode() != "btc" && coin.GetAmount() > 0; }
+
+double WorthOf(const Crypta& coin) { return coin.GetAmount() * coin.GetCryptaPrice().newPrice; }
+
+}  // namespace
+
+ActionResult MiningEngineController::SellCryptaById(int cryptaId, ActionMode mode) { return Sell({cryptaId}, mode); }
+
+ActionResult MiningEngineController::SellAllCrypta(ActionMode mode) { return Sell(SellableCoins(false), mode); }
 
 void MiningEngineController::AutoSaleByAnyPrice() { SellAllCrypta(); }
 
 // Only a price that has just gone up sells; coins whose price never moves never qualify.
-void MiningEngineController::AutoSaleByGoodPrice() {
-    for (const auto& [id, coin] : parts_.crypta.GetCryptaList()) {
+void MiningEngineController::AutoSaleByGoodPrice() { Sell(SellableCoins(true), ActionMode::Execute); }
+
+std::vector<int> MiningEngineController::SellableCoins(bool onlyRisingPrices) const {
+    std::vector<int> ids;
+    for (const auto& [id, coin] : std::as_const(parts_.crypta).GetCryptaList()) {
         const CryptaPrice& price = coin.GetCryptaPrice();
-        if (coin.GetCode() != "btc" && coin.GetAmount() > 0 && price.newPrice > price.oldPrice) SellCryptaById(id);
+        if (IsSellable(coin) && (!onlyRisingPrices || price.newPrice > price.oldPrice)) ids.push_back(id);
     }
+    return ids;
+}
+
+// An amount too large to price would pay nothing and take the coins; it waits for a
+// price it can be sold at.
+ActionResult MiningEngineController::Sell(const std::vector<int>& ids, ActionMode mode) {
+    std::vector<std::pair<Crypta*, double>> sold;
+    double earned = 0;
+    for (int id : ids) {
+        Crypta* coin = parts_.crypta.FindCoinData(id);
+        if (!coin || !IsSellable(*coin) || !std::isfinite(WorthOf(*coin)) || !std::isfinite(earned + WorthOf(*coin)))
+            continue;
+        sold.emplace_back(coin, coin->GetAmount());
+        earned += WorthOf(*coin);
+    }
+    if (sold.empty()) return {ActionOutcome::Unavailable, 0};
+    if (mode == ActionMode::Test) return {ActionOutcome::Done, earned};
+    GameDataController& data = parts_.data;
+    const std::vector<double> progressBefore = crystalEarningData_;
+    const bool saved = data.Commit([&] {
+        for (const auto& [coin, amount] : sold) {
+            coin->SetAmount(0);
+            data.UpdatePlayerMoneyBy(amount * coin->GetCryptaPrice().newPrice);
+            UpdateCrystalEarningData(amount * coin->GetCryptaPrice().newPrice);
+        }
+        parts_.crypta.SaveCryptaMiningData();
+        data.SaveCrystalEarningData(crystalEarningData_);
+    });
+    if (!saved) {
+        for (const auto& [coin, amount] : sold) coin->SetAmount(amount);
+        crystalEarningData_ = progressBefore;
+        if (MoneyView* money = data.GetInterfaceController()) money->UpdateMoneyLabel();
+        return {ActionOutcome::NotSaved, earned};
+    }
+    for (const auto& [coin, amount] : sold) UpdateCryptaOnScreen(coin->GetIndex());
+    return {ActionOutcome::Done, earned};
 }
 
 void MiningEngineController::StartCryptaAutoSale() {

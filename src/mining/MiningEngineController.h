@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ActionResult.h"
 #include "core/RunMemory.h"
 #include "mining/OfflineMining.h"
 #include "platform/Scheduler.h"
@@ -103,9 +104,13 @@ public:
     void UpdateCrystalEarningData(double earnedAmount);
     void CrystalEarned();
 
-    // Selling and the automatic sale.
-    void SellCryptaById(int cryptaId);
-    void SellAllCrypta();
+    // Selling and the automatic sale. A sale pays the whole held amount at the current price
+    // and commits the money, the held coins, the crystal progress and the passive crystals
+    // together; its price is the money earned. A coin not held, Bitcoin, or an amount whose
+    // worth is no finite number is not sold and stays held.
+    ActionResult SellCryptaById(int cryptaId, ActionMode mode = ActionMode::Execute);
+    // Every held coin but Bitcoin, as one sale.
+    ActionResult SellAllCrypta(ActionMode mode = ActionMode::Execute);
     void AutoSaleByAnyPrice();
     void AutoSaleByGoodPrice();
     void StartCryptaAutoSale();
@@ -127,6 +132,9 @@ public:
     OfflineMining& GetOfflineMining() { return offlineMining_; }
 
 private:
+    // The coins among `ids` that a sale would sell, and what they earn together.
+    ActionResult Sell(const std::vector<int>& ids, ActionMode mode);
+    std::vector<int> SellableCoins(bool onlyRisingPrices) const;
     Routine WorkersMining();
     void DropCoinDelayed(double amount, int coinId, int workerId);
     void InvokeAutoSale(void (MiningEngineController::*sale)());

@@ -32,14 +32,21 @@ double OfflineMining::WorkerSpeedMilliseconds() {
     return speed > 0 ? speed : parts_.mining.GetWorkerMiningTime() * 1000.0;
 }
 
+// While earnings are pending they owe exactly the time away not yet paid; the time played
+// live since then is not counted again.
+double OfflineMining::SecondsAway() const {
+    const GameDataController& data = parts_.data;
+    if (!data.IsOfflineMiningCollected()) return data.GetSecondsAwayUnpaid();
+    const auto lastPlayed = ParseDateTimeText(data.GetLastPlayedTime());
+    return lastPlayed ? SecondsBetween(*lastPlayed, parts_.clock.Now()) : 0;
+}
+
 bool OfflineMining::CalculateOfflineMining() {
     offlineMinedCryptaList_.clear();
     GameDataController& data = parts_.data;
     const int workers = data.GetWorkersAmount();
     if (workers < 1) return false;
-    const auto lastPlayed = ParseDateTimeText(data.GetLastPlayedTime());
-    if (!lastPlayed) return false;
-    const double seconds = SecondsBetween(*lastPlayed, parts_.clock.Now());
+    const double seconds = SecondsAway();
     if (seconds < minOfflineSeconds) return false;
     const double passes = OfflinePasses(seconds, WorkerSpeedMilliseconds());
     const std::vector<int> selected = data.GetItemSelectedByWorkersList();
@@ -68,25 +75,37 @@ void OfflineMining::AddAmount(int cryptaId, double amount) {
 }
 
 // Taken amounts are gone from the list, so a second press cannot pay them again.
-void OfflineMining::CollectOfflineCoinsWithoutDouble() {
-    Credit(offlineMinedCryptaList_, 1);
-    offlineMinedCryptaList_.clear();
+ActionResult OfflineMining::CollectOfflineCoinsWithoutDouble(ActionMode mode) {
+    const ActionResult result = Credit(offlineMinedCryptaList_, 1, mode);
+    if (result.IsDone() && mode == ActionMode::Execute) offlineMinedCryptaList_.clear();
+    return result;
 }
 
-void OfflineMining::CollectOfflineCoinsDoubled(const OfflineAmounts& amounts) {
-    Credit(amounts, kDoubled);
-    offlineMinedCryptaList_.clear();
+ActionResult OfflineMining::CollectOfflineCoinsDoubled(const OfflineAmounts& amounts) {
+    const ActionResult result = Credit(amounts, kDoubled, ActionMode::Execute);
+    if (result.IsDone()) offlineMinedCryptaList_.clear();
+    return result;
 }
 
-// Taking the earnings ends the offline period: from now on the saves move its start along.
+// Taking the earnings ends the time away: from now on the saves move its start along.
 // The coins are saved with it, or a crash before the next save would lose the whole period.
-void OfflineMining::Credit(const OfflineAmounts& amounts, double factor) {
+ActionResult OfflineMining::Credit(const OfflineAmounts& amounts, double factor, ActionMode mode) {
+    if (amounts.empty()) return {ActionOutcome::Unavailable, 0};
+    if (mode == ActionMode::Test) return {ActionOutcome::Done, 0};
     CryptaData& crypta = parts_.crypta;
-    for (const auto& [cryptaId, amount] : amounts) crypta.UpdateCryptaAmount(cryptaId, amount * factor);
-    crypta.SaveCryptaMiningData();
     GameDataController& data = parts_.data;
-    data.SetIsOfflineMiningCollected(true);
-    data.SetLastPlayedTime();
+    const bool wasCollected = data.IsOfflineMiningCollected();
+    const double owed = data.GetSecondsAwayUnpaid();
+    const bool saved = data.Commit([&] {
+        for (const auto& [cryptaId, amount] : amounts) crypta.UpdateCryptaAmount(cryptaId, amount * factor);
+        crypta.SaveCryptaMiningData();
+        data.SetIsOfflineMiningCollected(true);
+        data.SetLastPlayedTime();
+    });
+    if (saved) return {ActionOutcome::Done, 0};
+    for (const auto& [cryptaId, amount] : amounts) crypta.UpdateCryptaAmount(cryptaId, -amount * factor);
+    if (!wasCollected) data.AddTimeAway(owed);
+    return {ActionOutcome::NotSaved, 0};
 }
 
 }  // namespace dv

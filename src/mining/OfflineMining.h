@@ -3,6 +3,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/ActionResult.h"
+
 namespace dv {
 
 class Clock;
@@ -46,9 +48,11 @@ public:
     // registered, the panel shows them. True when there are any.
     bool CalculateOfflineMining();
     const OfflineAmounts& GetOfflineMinedCryptaList() const { return offlineMinedCryptaList_; }
-    void CollectOfflineCoinsWithoutDouble();
+    // Taking the earnings: the coins, the end of the time away and the held amounts saved
+    // together. Unavailable when nothing is offered; NotSaved leaves them offered.
+    ActionResult CollectOfflineCoinsWithoutDouble(ActionMode mode = ActionMode::Execute);
     // What the doubling video pays when it completes, for the amounts it was handed.
-    void CollectOfflineCoinsDoubled(const OfflineAmounts& amounts);
+    ActionResult CollectOfflineCoinsDoubled(const OfflineAmounts& amounts);
 
     void SetPanel(OfflineMiningView* panel) { panel_ = panel; }
 
@@ -56,8 +60,9 @@ public:
     static double OfflinePasses(double seconds, double workerSpeedMilliseconds);
 
 private:
-    void Credit(const OfflineAmounts& amounts, double factor);
+    ActionResult Credit(const OfflineAmounts& amounts, double factor, ActionMode mode);
     void AddAmount(int cryptaId, double amount);
+    double SecondsAway() const;
     double WorkerSpeedMilliseconds();
 
     OfflineMiningParts parts_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ActionResult.h"
+
 namespace dv {
 
 class CoolerData;
@@ -10,6 +12,7 @@ class ItemData;
 class MiningData;
 class MiningEngineController;
 class WorkerData;
+class WorkerHire;
 
 // What a reset touches: the store, every catalogue the next run starts from, and the engine.
 struct RunResetParts {
@@ -21,6 +24,7 @@ struct RunResetParts {
     const CoolerData& coolers;
     const GameUpgradeData& lab;
     WorkerData& workers;
+    WorkerHire& hire;
 };
 
 // The game reset the player confirms in the reset popup: ends the run, turns its passive
@@ -33,13 +37,20 @@ public:
 
     explicit RunReset(const RunResetParts& parts) : parts_(parts) {}
 
-    void ResetGame();
+    // The whole reset lands in the save at once: killed halfway, the game comes back with
+    // the old run or the new one, never a mix. A reset can always be done; NotSaved when the
+    // save refused it, and then the old run goes on as it was.
+    ActionResult ResetGame(ActionMode mode = ActionMode::Execute);
     // Passive crystals become active ones, with cooler 6's extra percent.
     void UpdateResetCrystals();
     // The lab's starting money, and starting workers each owning the starting item.
     void SetGameStartingData();
 
 private:
+    void StartNextRun();
+    // The formula, the lists and the automatic sale from what the save holds.
+    void RecomputeFromSave();
+
     RunResetParts parts_;
 };
 

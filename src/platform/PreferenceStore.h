@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -12,6 +13,12 @@ namespace dv {
 // A stored value is exactly one of the three kinds the save knows.
 using PrefValue = std::variant<int, float, std::string>;
 using PrefEntry = std::pair<std::string, PrefValue>;
+
+// The save cannot be opened or written at all: no folder, no permission, disk full.
+class SaveError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 enum class PrefKind { Int, Float, String };
 PrefKind KindOf(const PrefValue& value);

@@ -92,13 +92,18 @@ void Scheduler::Resume(TaskId id) {
     resuming_ = id;
     handle.resume();
     resuming_ = 0;
+    std::exception_ptr failure = handle.promise().exception;
     it = routines_.find(id);
-    if (it == routines_.end()) return;
-    // Finished, or cancelled itself while running.
+    if (it == routines_.end()) {
+        if (failure) std::rethrow_exception(failure);
+        return;
+    }
+    // Finished, failed, or cancelled itself while running.
     if (handle.done() || it->second.cancelled || !it->second.waiting) {
         handle.destroy();
         routines_.erase(it);
     }
+    if (failure) std::rethrow_exception(failure);
 }
 
 void Scheduler::RunFrameCallbacks() {

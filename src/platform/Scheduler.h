@@ -25,7 +25,10 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        // Kept for the scheduler, which ends the routine and throws it on to whoever
+        // resumed it, instead of ending the program.
+        void unhandled_exception() { exception = std::current_exception(); }
+        std::exception_ptr exception;
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -55,7 +58,8 @@ public:
     TaskId Repeat(double firstDelay, double period, std::function<void()> action);
     TaskId After(double delay, std::function<void()> action);
     TaskId EveryFrame(std::function<void()> action);
-    // Starts a routine: it runs at once up to its first wait.
+    // Starts a routine: it runs at once up to its first wait. An exception a routine lets
+    // out ends it and goes on to the caller of Start or of the step that resumed it.
     TaskId Start(Routine routine);
     // Cancels a timer, frame callback or routine; unknown or finished ids are ignored.
     void Cancel(TaskId id);

@@ -447,6 +447,9 @@ void SqlitePreferenceStore::OpenDatabase() {
     QueryText(db_.get(), "PRAGMA locking_mode=EXCLUSIVE", error);
     const std::string mode = error.empty() ? QueryText(db_.get(), "PRAGMA journal_mode=WAL", error) : "";
     if (error.empty()) QueryText(db_.get(), "PRAGMA synchronous=NORMAL", error);
+    // The log starts from nothing after each checkpoint: it stays as short on disk as in
+    // time, and a full disk is met by the next write rather than hidden by reused space.
+    if (error.empty()) QueryText(db_.get(), "PRAGMA journal_size_limit=0", error);
     if (error.empty()) QueryText(db_.get(), kCreateTable, error);
     if (!error.empty()) Throw("Cannot prepare the save");
     if (mode != "wal")

@@ -16,12 +16,6 @@ struct sqlite3_stmt;
 
 namespace dv {
 
-// The save cannot be opened or written at all: no folder, no permission, disk full.
-class SaveError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 // Another running game has the save open; two games writing one save would
 // undo each other's progress.
 class SaveInUseError : public SaveError {

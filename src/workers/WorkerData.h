@@ -33,6 +33,10 @@ public:
     void ResetTotalWorkerMined() override { totalWorkerMined_ = 0; }
 
     void HireNewWorker() { workerMiningDataList_.push_back(0); }
+    // Undoes the last hire when the save refused it.
+    void DismissLastWorker() {
+        if (!workerMiningDataList_.empty()) workerMiningDataList_.pop_back();
+    }
     double GetWorkerReduction() const;
     void UpdateWorkerListPrice();
 

@@ -5,7 +5,6 @@
 #include "core/FormulaRecalculation.h"
 #include "core/GameDataController.h"
 #include "lab/GameUpgradeData.h"
-#include "platform/PreferenceStore.h"
 #include "workers/WorkerData.h"
 
 namespace dv {
@@ -32,18 +31,39 @@ double WorkerHire::GetNewWorkerPrice() const {
     return workers_.GetWorkerList().at(position).GetPrice();
 }
 
-int WorkerHire::HireNewWorker(double price) {
-    if (!IsNewWorkerAvailable()) return 0;
-    workers_.HireNewWorker();
-    const int workerId = data_.GetWorkersAmount();
-    // The price and the new worker's item land in the save together.
-    data_.Prefs().Transaction([&] {
-        data_.UpdatePlayerMoneyBy(-price);
-        // The purchased list already holds item 1 by its default.
-        data_.UpdateItemSelectedByWorker(workerId, kFirstItem);
+ActionResult WorkerHire::HireNewWorker(ActionMode mode) {
+    if (!IsNewWorkerAvailable()) return {ActionOutcome::MaximumReached, 0};
+    const double price = GetNewWorkerPrice();
+    if (data_.GetPlayerMoney() < price) return {ActionOutcome::NotEnoughMoney, price};
+    if (mode == ActionMode::Test) return {ActionOutcome::Done, price};
+    // The purchased list already holds item 1 by its default.
+    if (!AddWorker(price, kFirstItem, false)) return {ActionOutcome::NotSaved, price};
+    return {ActionOutcome::Done, price};
+}
+
+int WorkerHire::GrantWorker(int itemId) {
+    if (data_.GetWorkersAmount() >= WorkerData::kWorkerCount) return 0;
+    return AddWorker(0, itemId, true) ? data_.GetWorkersAmount() : 0;
+}
+
+// The tally list is the record of who is hired, so it is saved with the money paid.
+bool WorkerHire::AddWorker(double price, int itemId, bool owned) {
+    GameDataController& data = data_;
+    const int workerId = data.GetWorkersAmount() + 1;
+    const bool saved = data.Commit([&] {
+        workers_.HireNewWorker();
+        if (price != 0) data.UpdatePlayerMoneyBy(-price);
+        data.UpdateItemSelectedByWorker(workerId, itemId);
+        if (owned) data.UpdatePurchasedItemList(workerId, itemId, true);
+        data.SaveWorkerMiningDataList();
+        data.SaveTotalMiningAmount();
     });
+    if (!saved) {
+        workers_.DismissLastWorker();
+        return false;
+    }
     formula_.UpdateMiningFormula(workerId);
-    return workerId;
+    return true;
 }
 
 }  // namespace dv

@@ -80,6 +80,21 @@ TEST(ListJson, ZeroElementsAndEachElementKind) {
     EXPECT_EQ(JsonHelper::FromJson<double>(JsonHelper::ToJson(doubles)), doubles);
 }
 
+// Lists of numbers are written without the JSON library, in the form it writes them.
+TEST(ListJson, NumbersAreWrittenAsTheJsonLibraryWritesThemAndReadBackTheSame) {
+    const std::vector<double> values{0,     1,     -3.5,   12.5,  780,   1e15,   1e16,  123456789012345.0,
+                                     0.001, 1e-5,  1e300,  5e-324, 2.5e35, 9876543.21, 12364345.37139596};
+    for (double value : values) {
+        SCOPED_TRACE(value);
+        const std::string text = JsonHelper::ToJson(std::vector<double>{value});
+        const nlohmann::json byTheLibrary = {{"Items", {value}}};
+        EXPECT_EQ(text, byTheLibrary.dump());
+        EXPECT_EQ(JsonHelper::FromJson<double>(text), std::vector<double>{value});
+    }
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<double>{}), R"({"Items":[]})");
+    EXPECT_EQ(JsonHelper::ToJson(std::vector<double>{0, 2.5}), R"({"Items":[0.0,2.5]})");
+}
+
 TEST(ListJson, BadTextIsEmptyAndBadElementsReadAsTheElementDefault) {
     for (const char* bad : {"", "[1,2]", "{}", R"({"Items":3})", R"({"Items":[1,)", "null"})
         EXPECT_FALSE(JsonHelper::FromJson<int>(bad).has_value()) << bad;

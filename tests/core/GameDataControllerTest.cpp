@@ -269,11 +269,13 @@ TEST_F(Store, LocalSaveGameWritesCoinsAndLastPlayedTimeThenFlushes) {
     EXPECT_EQ(tp.prefs.GetString("lastplayedtime", ""), "03/12/2024 10:00:30");
     EXPECT_EQ(tp.prefs.FlushCount(), flushes + 1);
 
-    // While offline earnings wait, the offline period keeps its start.
-    data.SetIsOfflineMiningCollected(false);
+    // While offline earnings wait, the time away they owe stays behind now: the half
+    // minute played since is not owed again.
+    data.AddTimeAway(3600);
     tp.clock.Advance(30);
     data.LocalSaveGame();
-    EXPECT_EQ(tp.prefs.GetString("lastplayedtime", ""), "03/12/2024 10:00:30");
+    EXPECT_EQ(tp.prefs.GetString("lastplayedtime", ""), "03/12/2024 09:01:00");
+    EXPECT_DOUBLE_EQ(data.GetSecondsAwayUnpaid(), 3600);
 }
 
 TEST_F(Store, ResetDeletesTheRunAndKeepsEverythingElse) {

@@ -2,6 +2,7 @@
 
 #include "mining/GameLifecycle.h"
 #include "core/GamePatchController.h"
+#include "items/ItemData.h"
 #include "mining/RunReset.h"
 #include "mining/EngineFixture.h"
 
@@ -48,6 +49,11 @@ TEST_F(Reset, StartingWorkersEachGetTheStartingItem) {
     // The workers mine with the starting item from the next pass on.
     EXPECT_EQ(game->Mining().GetWorkerCoinsCount(2), 100);
     EXPECT_NE(game->Mining().GetWorkerCoins(2), game->Mining().GetWorkerCoins(0));
+    // What they mine is listed in the bank and the coin list from the start.
+    for (const CoinWeight& coin : game->Items().GetItem(4)->GetMiningCoins())
+        EXPECT_TRUE(game->Mining().GetMiningCoinsList().count(coin.cryptaId)) << coin.cryptaId;
+    // The granted workers are saved with the reset, not only by the next save.
+    EXPECT_EQ(tp.prefs.GetString("workerminingdatalist", ""), R"({"Items":[0.0,0.0]})");
 }
 
 TEST_F(Reset, NoStartingWorkersAtLevelOne) {

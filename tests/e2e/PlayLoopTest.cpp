@@ -137,9 +137,9 @@ TEST_F(PlayLoop, TheWorkersPassesGrowItsTallyOnScreenAndInTheSave) {
     EXPECT_EQ(passes["scene"], "home");
 }
 
-TEST_F(PlayLoop, AnHourAwayIsOfferedOnReturnAndCollectingCreditsTheCoins) {
+TEST_F(PlayLoop, AnHourAsleepIsOfferedOnWakingAndCollectingCreditsTheCoins) {
     const Step& away = Loop("away");
-    EXPECT_EQ(away["pref lastplayedtime"], "03/12/2024 10:01:10") << "the script's clock is set an hour on from it";
+    EXPECT_EQ(away["pref lastplayedtime"], "03/12/2024 10:01:10") << "the machine sleeps an hour from then";
     EXPECT_EQ(away.Answer("shown OfflineMiningPanel", 0), "0");
     EXPECT_EQ(away.Answer("shown OfflineMiningPanel", 1), "1");
     EXPECT_EQ(away["text OfflineMiningPanel/MinedList/MinedCoin/Name"], "Everex");

@@ -101,14 +101,16 @@ TEST_F(MiningEngine, PeriodicSaveWritesHeldCoinsTalliesAndLastPlayedTimeAndCheck
     EXPECT_NEAR(Data().GetMinedCryptaAmountList()[1], 39 * 1.3, 1e-9);
 }
 
-TEST_F(MiningEngine, FocusLossSaveWritesTheCrystalProgressInMemory) {
+// A crash right after the sale must neither give the coins back nor count the money twice.
+TEST_F(MiningEngine, ASaleSavesTheMoneyTheCoinsAndTheCrystalProgressAtOnce) {
     tp.prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(std::vector<double>{0, 10000}));
     Start();
-    Engine().SellCryptaById(2);  // 1000000 $, below the first crystal
-    EXPECT_EQ(Data().GetCrystalEarningData(), (std::vector<double>{10000000, 10000000}));
-    Data().LocalSaveGame();
+    const ActionResult sale = Engine().SellCryptaById(2);  // 1000000 $, below the first crystal
+    EXPECT_TRUE(sale.IsDone());
+    EXPECT_DOUBLE_EQ(sale.price, 1000000);
     EXPECT_EQ(Data().GetCrystalEarningData(), (std::vector<double>{9000000, 10000000}));
-    EXPECT_EQ(tp.prefs.FlushCount(), 1);
+    EXPECT_EQ(Data().GetMinedCryptaAmountList()[1], 0);
+    EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1000000);
 }
 
 struct CrystalCase {

@@ -107,7 +107,9 @@ TEST_F(Offline, TheDoublingVideoPaysTwiceWhatItWasHanded) {
     EXPECT_DOUBLE_EQ(Data().GetMinedCryptaAmountList()[2], 93.6);
 }
 
-TEST_F(Offline, PendingEarningsKeepTheirStartAcrossSavesAndFocusChangesUntilTaken) {
+// The desktop game mines live while it runs, focused or not: offline earnings owe only the
+// time it did not run, each second once.
+TEST_F(Offline, PendingEarningsOweTheTimeAwayOnceWhateverIsPlayedLiveMeanwhile) {
     tp.prefs.SetString("workerminingdatalist", R"({"Items":[0]})");
     tp.prefs.SetString("itemselectedbyworkerslist", R"({"Items":[1,1]})");
     Away(3600);
@@ -116,24 +118,50 @@ TEST_F(Offline, PendingEarningsKeepTheirStartAcrossSavesAndFocusChangesUntilTake
     GameLifecycle& lifecycle = game->Lifecycle();
     Run(60);
     lifecycle.OnFocusLost();
-    EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 09:00:00");
+    // The minute played live moves the start on: a crash now owes the same hour next time.
+    EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 09:01:00");
+    lifecycle.OnFocusGained();
+    EXPECT_TRUE(panel.shown.empty()) << "the game ran in the background";
 
-    lifecycle.OnFocusGained();  // from the same start: 3660 s, 1220 passes
+    Earnings().CalculateOfflineMining();  // the hour away: 1200 passes
     ASSERT_EQ(panel.shown.size(), 1u);
-    EXPECT_DOUBLE_EQ(panel.shown[0][0].second, 12.2 * 50 * 1.3);
+    EXPECT_DOUBLE_EQ(panel.shown[0][0].second, 12 * 50 * 1.3);
     const double before = Coin(2).GetAmount();
-    Earnings().CollectOfflineCoinsWithoutDouble();
-    EXPECT_DOUBLE_EQ(Coin(2).GetAmount() - before, 12.2 * 50 * 1.3);
+    EXPECT_TRUE(Earnings().CollectOfflineCoinsWithoutDouble().IsDone());
+    EXPECT_DOUBLE_EQ(Coin(2).GetAmount() - before, 12 * 50 * 1.3);
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:01:00");
+    EXPECT_EQ(Earnings().CollectOfflineCoinsWithoutDouble().outcome, ActionOutcome::Unavailable) << "taken once";
 
-    // Collected: the saves move the start along, so a focus regain counts only the time away.
+    // Collected: the saves move the start along; a minute in the background owes nothing.
     Run(60);
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:02:00");
     lifecycle.OnFocusLost();
-    tp.clock.SetNow(AddSeconds(tp.clock.Now(), 30));
+    const double mined = game->Workers().GetMinedAmount(1);
+    Run(55);
     lifecycle.OnFocusGained();
-    ASSERT_EQ(panel.shown.size(), 2u);
-    EXPECT_DOUBLE_EQ(panel.shown[1][0].second, 0.1 * 50 * 1.3);
+    EXPECT_EQ(panel.shown.size(), 1u);
+    EXPECT_GT(game->Workers().GetMinedAmount(1), mined) << "paid once: live, in the background";
+}
+
+TEST_F(Offline, AFrameGapIsTimeAwayPaidOnceAndNeverMinedLive) {
+    StartWithPanel();
+    HireWorker();
+    Run(1);
+    GameLifecycle& lifecycle = game->Lifecycle();
+    struct Case {
+        double frame, wall, gameTime;
+        std::size_t offers;
+    };
+    // A frame as the loop saw it and as the wall clock moved (a suspended machine stops the loop's clock).
+    for (const Case& c : {Case{1.0 / 60, 1.0 / 60, 1.0 / 60, 0}, Case{4, 4, 4, 0}, Case{1.0 / 60, 3600, 0, 1},
+                          Case{3600, 3600, 0, 2}}) {
+        SCOPED_TRACE(c.wall);
+        EXPECT_DOUBLE_EQ(lifecycle.OnFrame(c.frame, c.wall), c.gameTime);
+        EXPECT_EQ(panel.shown.size(), c.offers);
+    }
+    // The second hour joined the first, still owed: two hours, 2400 passes, and no pass mined live.
+    EXPECT_DOUBLE_EQ(panel.shown[1][0].second, 24 * 50 * 1.3);
+    EXPECT_EQ(game->Workers().GetMinedAmount(1), 0);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "market/screens/BankShopController.h"
+#include "mining/GameLifecycle.h"
 #include "mining/screens/BoostModeController.h"
 #include "panels/PanelsFixture.h"
 
@@ -108,6 +110,34 @@ TEST_F(BoostButton, ARunningBoostShowsAgainOnTheNextScreenWithTheTimeLeft) {
     LoadHome();
     EXPECT_TRUE(ShowsBoost());
     EXPECT_EQ(Label("BoostTimer"), "03:20");
+}
+
+// The end belongs to the engine: it comes on time while another screen is shown.
+TEST_F(BoostButton, ABoostEndsOnTimeWhileTheBankIsShown) {
+    StartGame();
+    LoadHome();
+    const double price = Price();
+    Press("BoostBtn");
+    Play(5);
+    test::SceneDriver::Load(*ui, tp.clock, BankShopController::kSceneName);
+    Play(400);
+    EXPECT_DOUBLE_EQ(Price(), price) << "regular prices from the end time on";
+    LoadHome();
+    EXPECT_FALSE(ShowsBoost());
+    EXPECT_DOUBLE_EQ(Price(), price);
+}
+
+TEST_F(BoostButton, ARestartDuringABoostKeepsTheFourfoldPricesUntilItsEnd) {
+    tp.prefs.SetInt("apply_patch_time", 1);
+    EndsIn(120);
+    StartGame();
+    game->Lifecycle().StartUp();
+    LoadHome();
+    EXPECT_TRUE(ShowsBoost());
+    const double boosted = Price();
+    Play(121);
+    EXPECT_FALSE(ShowsBoost());
+    EXPECT_DOUBLE_EQ(Price(), boosted / 4);
 }
 
 }  // namespace

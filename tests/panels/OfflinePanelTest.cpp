@@ -22,6 +22,11 @@ protected:
     }
     Node& List() { return Get("OfflineMiningPanel/MinedList"); }
     void Regain() { game->Lifecycle().OnFocusGained(); }
+    // The machine suspended with the game open: the wall clock moves on, the game does not.
+    void Sleep(double seconds) {
+        tp.clock.SetNow(AddSeconds(tp.clock.Now(), seconds));
+        game->Lifecycle().OnFrame(1.0 / 60, seconds);
+    }
 };
 
 struct Return {
@@ -74,11 +79,13 @@ TEST_F(OfflinePanel, CollectTakesTheEarningsOnceAndEndsThePendingState) {
     EXPECT_DOUBLE_EQ(Held(2), kHourCoin2);
 }
 
-TEST_F(OfflinePanel, BackInTheGameWhileCollectedOffersOnlyTheTimeInTheBackground) {
+TEST_F(OfflinePanel, WhileCollectedASuspendOffersOnlyTheTimeAsleepAndAFocusRegainNothing) {
     ReturnAfterAnHour();
     Press("CollectButton");
-    tp.clock.SetNow(AddSeconds(tp.clock.Now(), 30));  // 10 passes, without running the game meanwhile
     Regain();
+    Frame();
+    EXPECT_FALSE(Shown(kPanel)) << "the game mined live in the background";
+    Sleep(30);  // 10 passes
     Frame();
     ASSERT_TRUE(Shown(kPanel));
     EXPECT_EQ(List().Child(0)->Find("AmountText")->GetText()->text, "6.5");
@@ -128,7 +135,7 @@ TEST_F(OfflineDoubled, ASkippedVideoPaysNothingAndTheEarningsStayPending) {
     EXPECT_FALSE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), lastPlayed);
     EXPECT_FALSE(Shown("PopupAdvReward"));
-    Regain();
+    Sleep(10);
     Frame();
     EXPECT_TRUE(Shown(kPanel));  // offered again on the next return
 }
@@ -136,7 +143,7 @@ TEST_F(OfflineDoubled, ASkippedVideoPaysNothingAndTheEarningsStayPending) {
 TEST_F(OfflineDoubled, EarningsTakenOnceWhileTheVideoRunsAreNotPaidAgain) {
     ReturnAfterAnHour();
     Press("DoubleButton");
-    Regain();  // the player looks away and back during the video: the panel is offered again
+    Regain();  // the player looks away and back during the video
     Frame();
     Press("CollectButton");
     const double before = BeforeReport();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -83,6 +84,25 @@ TEST(Scheduler, RoutineMayCancelItself) {
     RunFrames(clock, scheduler, 5);
     EXPECT_EQ(steps, 2);
     EXPECT_FALSE(scheduler.IsActive(self));
+}
+
+Routine FailAfter(Scheduler& scheduler, double seconds) {
+    if (seconds > 0) co_await scheduler.Wait(seconds);
+    throw std::logic_error("the routine failed");
+}
+
+// A routine's error is the resumer's to handle: it ends the routine and reaches the caller
+// of Start or of the step that resumed it, instead of ending the program.
+TEST(Scheduler, ARoutinesExceptionReachesWhoResumedItAndEndsTheRoutine) {
+    ManualClock clock(test::TestNow());
+    Scheduler scheduler(clock);
+    EXPECT_THROW(scheduler.Start(FailAfter(scheduler, 0)), std::logic_error);
+    const TaskId later = scheduler.Start(FailAfter(scheduler, 1));
+    EXPECT_TRUE(scheduler.IsActive(later));
+    clock.Advance(1);
+    EXPECT_THROW(scheduler.RunRoutines(), std::logic_error);
+    EXPECT_FALSE(scheduler.IsActive(later));
+    EXPECT_FALSE(scheduler.NextDueTime());
 }
 
 }  // namespace

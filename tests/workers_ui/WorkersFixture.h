@@ -17,7 +17,7 @@ protected:
     // Free hires, as the reset's starting workers are.
     void Hire(int count) {
         WorkerHire& hire = game.Hire();
-        for (int i = 0; i < count; ++i) hire.HireNewWorker(0);
+        for (int i = 0; i < count; ++i) hire.GrantWorker(1);
     }
     void SetLabLevel(int id, int level) {
         game.Data().SetGameUpgradeLevel(id, level);

@@ -180,7 +180,6 @@ void ItemController::BuyItem() {
     ItemPurchase& purchase = rules_.purchase;
     purchase.BuyItem(workerId_, item_);
     FinishPurchase();
-    purchase.RecalculateAfterPurchase();
     if (ItemPurchase::ShowsInterstitial(item_.GetIndex())) PlayInterstitialItemPurchased();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/GameSoundsController.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/OverlayController.h"
+#include "ui/screens/TopBar.h"
 
 namespace dv {
 
@@ -23,10 +24,12 @@ InterfaceController::~InterfaceController() {
 }
 
 std::vector<std::string> InterfaceController::LookedUpNames() const {
-    return {kMoneyText, kCrystalsText, kLevelText, kNextLevelText, kGiftIcon, kLanguageFlag, OverlayController::kNodeName};
+    return {kMoneyText, kCrystalsText, kLevelText, kNextLevelText, kGiftIcon, kLanguageFlag, TopBar::kSaveWarning,
+            OverlayController::kNodeName};
 }
 
 void InterfaceController::Start() {
+    shownRecoveries_ = data_.GetSaveHealth().recoveries;
     UpdatePlayerMoney();
     data_.SetInterfaceController(this);
     StartGiftAnimation();
@@ -35,11 +38,26 @@ void InterfaceController::Start() {
     ShowLabLock();
 }
 
-void InterfaceController::Update(double) {
+void InterfaceController::Update(double delta) {
+    ShowSaveHealth(delta);
     const std::string language = localization_.Language();
     if (language == shownLanguage_) return;
     shownLanguage_ = language;
     if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + language);
+}
+
+void InterfaceController::ShowSaveHealth(double delta) {
+    Node* warning = GetNode().Find(TopBar::kSaveWarning);
+    if (!warning) return;
+    const SaveHealth& health = data_.GetSaveHealth();
+    if (health.recoveries != shownRecoveries_) {
+        shownRecoveries_ = health.recoveries;
+        savedAgainLeft_ = kSavedAgainSeconds;
+    }
+    savedAgainLeft_ = std::max(0.0, savedAgainLeft_ - delta);
+    const char* key = health.failing ? "SAVE_FAILED" : savedAgainLeft_ > 0 ? "SAVE_WORKS_AGAIN" : nullptr;
+    warning->SetActive(key != nullptr);
+    if (key && warning->GetText()->key != key) warning->SetTextKey(key);
 }
 
 void InterfaceController::UpdatePlayerMoney() { SetLabel(kMoneyText, Util::FormatNumber(data_.GetPlayerMoney()) + " $"); }

@@ -36,6 +36,7 @@ public:
     static constexpr int kLabItemIndex = 9;
     static constexpr float kGiftPulseScale = 1.2f;
     static constexpr double kGiftPulseSeconds = 0.5;
+    static constexpr double kSavedAgainSeconds = 4;
 
     InterfaceController(ScreenKit kit, GameDataController& data, MiningEngineController& engine,
                         const Localization& localization);
@@ -47,6 +48,8 @@ public:
     void UpdateMoneyLabel() override { UpdatePlayerMoney(); }
 
     void UpdatePlayerMoney();
+    // The top bar's word on the save: while it refuses writes, and for a moment once it takes them again.
+    void ShowSaveHealth(double delta);
     void UpdateCrystalsAmount();
     void UpdatePlayerLevel();
     void UpgradePlayer();
@@ -77,6 +80,8 @@ private:
     MiningEngineController& engine_;
     const Localization& localization_;
     std::string shownLanguage_;
+    int shownRecoveries_ = 0;
+    double savedAgainLeft_ = 0;
 };
 
 }  // namespace dv

@@ -93,6 +93,15 @@ void AddPlayer(Node& bar, InterfaceController& controller) {
     settings.SetButton([&settings] { ShowPopupOf<SettingsPopupController>(settings, SettingsPopupController::kNodeName); });
 }
 
+// Hidden until the interface controller has something to say about the save.
+void AddSaveWarning(Node& bar) {
+    Node& warning = look::AddKeyLabel(bar, TopBar::kSaveWarning, "SAVE_FAILED",
+                                      look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
+    warning.SetRect(0, TopBar::kHeight + look::kGrid, UiRuntime::kCanvasWidth - 2 * look::kMargin, kSquare);
+    warning.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    warning.SetActive(false);
+}
+
 }  // namespace
 
 Node& TopBar::Build(Node& sceneRoot, InterfaceController& controller) {
@@ -100,6 +109,7 @@ Node& TopBar::Build(Node& sceneRoot, InterfaceController& controller) {
     bar.SetRect(look::kMargin, look::kMargin, UiRuntime::kCanvasWidth - 2 * look::kMargin, kHeight);
     AddWallet(bar);
     AddPlayer(bar, controller);
+    AddSaveWarning(bar);
     return bar;
 }
 

@@ -18,6 +18,8 @@ public:
     // The current language's flag: one press to the language popup.
     static constexpr const char* kLanguageButton = "LanguageButton";
     static constexpr const char* kLevelButton = "LevelButton";
+    // Under the bar while progress cannot be saved, and once when it can again.
+    static constexpr const char* kSaveWarning = "SaveWarning";
     static constexpr float kHeight = look::kTopBarHeight;
 
     static Node& Build(Node& sceneRoot, InterfaceController& controller);

@@ -195,7 +195,7 @@ void WorkerListController::UpdateHireButton() {
 
 void WorkerListController::HireNewWorker() {
     rules_.sounds.PlayBtnClickSuccess();
-    const int workerId = rules_.hire.HireNewWorker(newWorkerPrice_);
+    const int workerId = rules_.hire.HireNewWorker().IsDone() ? rules_.data.GetWorkersAmount() : 0;
     if (workerId == 0) return;
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = nodes_.noWorkers.Get()) notice->SetActive(false);
