@@ -141,15 +141,18 @@ struct SaleValues {
 };
 
 // The bare library on a copy of the same played save, with the save's settings (exclusive,
-// WAL, synchronous=NORMAL), changing rows in place as the store does.
+// WAL, synchronous=NORMAL, a log that starts from nothing after each checkpoint), changing
+// rows in place as the store does.
 class BareSave {
 public:
     explicit BareSave(const std::filesystem::path& save) : dir_(DiskSave::MakeDir()) {
         const std::filesystem::path file = dir_ / "save.db";
         std::filesystem::copy_file(save, file);
         sqlite3_open(file.c_str(), &db_);
-        sqlite3_exec(db_, "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr,
-                     nullptr, nullptr);
+        sqlite3_exec(db_,
+                     "PRAGMA locking_mode=EXCLUSIVE; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; "
+                     "PRAGMA journal_size_limit=0",
+                     nullptr, nullptr, nullptr);
         sqlite3_prepare_v2(db_, "UPDATE prefs SET value = ?2 WHERE key = ?1", -1, &update_, nullptr);
         sqlite3_prepare_v2(db_, "BEGIN IMMEDIATE", -1, &begin_, nullptr);
         sqlite3_prepare_v2(db_, "COMMIT", -1, &commit_, nullptr);
