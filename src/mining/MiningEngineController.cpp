@@ -244,6 +244,13 @@ void MiningEngineController::StartCryptaAutoSale() {
         InvokeAutoSaleGoodPrice();
 }
 
+bool MiningEngineController::SetCryptaAutoSale(const AutoSale& autoSale) {
+    if (!parts_.data.Commit([&] { parts_.data.SetAutoSale(autoSale); })) return false;
+    DisableInvokeAutoSale();
+    StartCryptaAutoSale();
+    return true;
+}
+
 void MiningEngineController::InvokeAutoSaleAnyPrice() { InvokeAutoSale(&MiningEngineController::AutoSaleByAnyPrice); }
 
 void MiningEngineController::InvokeAutoSaleGoodPrice() { InvokeAutoSale(&MiningEngineController::AutoSaleByGoodPrice); }

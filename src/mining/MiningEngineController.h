@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ActionResult.h"
+#include "core/AutoSale.h"
 #include "core/RunMemory.h"
 #include "mining/OfflineMining.h"
 #include "platform/Scheduler.h"
@@ -117,6 +118,9 @@ public:
     void AutoSaleByAnyPrice();
     void AutoSaleByGoodPrice();
     void StartCryptaAutoSale();
+    // The player's choice of automatic sale: stored, then the one sale it names started alone.
+    // False, with nothing changed, when the save refuses it.
+    bool SetCryptaAutoSale(const AutoSale& autoSale);
     void InvokeAutoSaleAnyPrice();
     void InvokeAutoSaleGoodPrice();
     void DisableInvokeAutoSale();

@@ -1,10 +1,11 @@
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "core/ActionResult.h"
+#include "core/AutoSale.h"
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
@@ -166,6 +167,27 @@ TEST_F(PlayerActions, TheAutomaticSaleSavesWhatItSoldAtOnce) {
     EXPECT_EQ(Coin(2).GetAmount(), 0);
     EXPECT_EQ(Data().GetMinedCryptaAmountList()[1], 0);
     EXPECT_GT(Data().GetPlayerMoney(), 0);
+}
+
+// The bank's choice: stored and its one sale running, or, refused, the old choice kept whole.
+TEST_F(PlayerActions, ChoosingTheAutomaticSaleStoresItAndRunsOnlyThatSale) {
+    Start();
+    AutoSale anyPrice;
+    anyPrice.EnableByAnyPrice();
+    ASSERT_TRUE(Engine().SetCryptaAutoSale(anyPrice));
+    EXPECT_TRUE(Data().GetAutoSale().isSellByAnyPrice);
+    EXPECT_TRUE(Engine().IsAutoSaleRunning());
+
+    AutoSale off;
+    off.DisableAutoSale();
+    prefs.full = true;
+    EXPECT_FALSE(Engine().SetCryptaAutoSale(off));
+    prefs.full = false;
+    EXPECT_TRUE(Data().GetAutoSale().isSellByAnyPrice);
+    EXPECT_TRUE(Engine().IsAutoSaleRunning()) << "a refused choice stops nothing";
+
+    ASSERT_TRUE(Engine().SetCryptaAutoSale(off));
+    EXPECT_FALSE(Engine().IsAutoSaleRunning());
 }
 
 // ---- hiring ----

@@ -70,23 +70,16 @@ Node& SellCryptaCheckboxController::Build(Node& parent, GameDataController& data
 
 void SellCryptaCheckboxController::CheckboxSelected(const std::string& name) {
     sounds_.PlayBtnClickSuccess();
-    GameDataController& data = data_;
-    MiningEngineController& engine = engine_;
-    AutoSale autoSale = data.GetAutoSale();
-    if (name == kGoodPrice) {
-        ShowMark(kGoodPriceMark);
+    AutoSale autoSale = data_.GetAutoSale();
+    if (name == kGoodPrice)
         autoSale.EnableByGoodPrice();
-    } else if (name == kAnyPrice) {
-        ShowMark(kAnyPriceMark);
+    else if (name == kAnyPrice)
         autoSale.EnableByAnyPrice();
-    } else {
-        ShowMark(kNoSaleMark);
+    else
         autoSale.DisableAutoSale();
-    }
-    data.SetAutoSale(autoSale);
-    engine.DisableInvokeAutoSale();
-    if (autoSale.isSellByGoodPrice) engine.InvokeAutoSaleGoodPrice();
-    if (autoSale.isSellByAnyPrice) engine.InvokeAutoSaleAnyPrice();
+    engine_.SetCryptaAutoSale(autoSale);
+    // The ticks show what is stored, so a refused save leaves the old choice ticked.
+    UpdateCheckboxes();
 }
 
 void SellCryptaCheckboxController::UpdateCheckboxes() {

@@ -41,7 +41,7 @@ private:
     enum Mark { kGoodPriceMark, kAnyPriceMark, kNoSaleMark };
     void ShowMark(Mark shown);
 
-    GameDataController& data_;
+    const GameDataController& data_;
     MiningEngineController& engine_;
     GameSoundsController& sounds_;
     Marks marks_;
