@@ -6,7 +6,6 @@
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -24,13 +23,13 @@ CryptaListController::CryptaListController(MiningEngineController& engine, const
 
 CryptaListController::~CryptaListController() { engine_.SetCryptaList(nullptr); }
 
-CryptaListController* CryptaListController::Build(Node& list, Node& sceneRoot, ScreenContext& context) {
+CryptaListController* CryptaListController::Build(Node& list, Node& sceneRoot, MiningEngineController& engine,
+                                                  const MiningData& mining, const CryptaController::Rules& rows) {
     if (!list.Parent()) return nullptr;
     const float width = list.GetPlacement().offsetMax.x - list.GetPlacement().offsetMin.x;
     Node& cryptaTemplate = BuildTemplate(*list.Parent(), width);
-    Node& popup = CryptaInfoPopupController::Build(sceneRoot, context.crypta, context.kit.sounds);
-    const CryptaController::Rules rows{context.crypta, context.kit.sounds};
-    return &list.AddController<CryptaListController>(context.engine, context.mining, rows, cryptaTemplate, popup);
+    Node& popup = CryptaInfoPopupController::Build(sceneRoot, rows.crypta, rows.sounds);
+    return &list.AddController<CryptaListController>(engine, mining, rows, cryptaTemplate, popup);
 }
 
 Node& CryptaListController::BuildTemplate(Node& parent, float width) {

@@ -15,7 +15,6 @@ namespace dv {
 
 class MiningData;
 class Node;
-struct ScreenContext;
 
 // The mined coins on the main screen, Bitcoin first, one row each. While it lives it is
 // the engine's coin list, so every act of mining refreshes the coin's row.
@@ -30,7 +29,8 @@ public:
 
     // Fills the screen's scroll list of coins, with the row template beside it and the
     // coin popup on the scene. Nothing when the list stands nowhere.
-    static CryptaListController* Build(Node& list, Node& sceneRoot, ScreenContext& context);
+    static CryptaListController* Build(Node& list, Node& sceneRoot, MiningEngineController& engine,
+                                       const MiningData& mining, const CryptaController::Rules& rows);
     static Node& BuildTemplate(Node& parent, float width);
 
     void Start() override;

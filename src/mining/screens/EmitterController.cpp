@@ -4,7 +4,6 @@
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -19,8 +18,9 @@ EmitterController::EmitterController(MiningEngineController& engine, Random& ran
 
 EmitterController::~EmitterController() { engine_.SetEmitterController(nullptr); }
 
-EmitterController& EmitterController::Build(Node& emitter, ScreenContext& context) {
-    return emitter.AddController<EmitterController>(context.engine, context.random, context.crypta);
+EmitterController& EmitterController::Build(Node& emitter, MiningEngineController& engine, Random& random,
+                                             CryptaData& crypta) {
+    return emitter.AddController<EmitterController>(engine, random, crypta);
 }
 
 void EmitterController::Start() { engine_.SetEmitterController(this); }

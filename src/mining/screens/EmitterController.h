@@ -10,7 +10,6 @@ namespace dv {
 
 class CryptaData;
 class Random;
-struct ScreenContext;
 class Node;
 
 // The falling coins of the main screen. Every act of mining drops one coin; a coin that
@@ -29,7 +28,7 @@ public:
     EmitterController(MiningEngineController& engine, Random& random, CryptaData& crypta);
     ~EmitterController() override;
 
-    static EmitterController& Build(Node& emitter, ScreenContext& context);
+    static EmitterController& Build(Node& emitter, MiningEngineController& engine, Random& random, CryptaData& crypta);
 
     void Start() override;
 

@@ -128,8 +128,9 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
-    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context);
-    CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context);
+    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.engine, context.random, context.crypta);
+    CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining,
+                                {context.crypta, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);
