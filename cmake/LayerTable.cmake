@@ -14,28 +14,32 @@ set(DV_LAYERS
   "items:            coolers core lab platform"
   "workers:          coolers core items lab platform"
   "market:           coolers core items lab platform"
+  "batteries:        coolers core items lab platform"
   "mining:           coolers core items lab market platform workers"
-  "rewards:          coolers core items lab market mining platform workers"
+  "rewards:          batteries coolers core items lab market mining platform workers"
+  "tutorial:         batteries coolers core items lab market mining platform rewards workers"
   # The top-list client: the engine's upload reaches it through an interface mining owns.
   "leaderboard:      core mining platform"
-  "ui:               coolers core items lab leaderboard market mining platform rewards workers"
+  "ui:               batteries coolers core items lab leaderboard market mining platform rewards tutorial workers"
   # The shared screen kit, below every subsystem's screens; each subsystem's screens see the
   # rules and the kit, never another subsystem's screens; the shell composes them all.
-  "ui/kit:           coolers core items lab leaderboard market mining platform rewards ui workers"
-  "coolers/screens:  coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "lab/screens:      coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "items/screens:    coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "workers/screens:  coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "market/screens:   coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "mining/screens:   coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "rewards/screens:  coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "leaderboard/screens: coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "ui/screens:       coolers core items lab leaderboard market mining platform rewards ui workers ui/kit coolers/screens items/screens lab/screens market/screens mining/screens rewards/screens workers/screens leaderboard/screens"
+  "ui/kit:           batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers"
+  "coolers/screens:  batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "lab/screens:      batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "items/screens:    batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "workers/screens:  batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "market/screens:   batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "mining/screens:   batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "batteries/screens: batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "tutorial/screens: batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "rewards/screens:  batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "leaderboard/screens: batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "ui/screens:       batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit coolers/screens items/screens lab/screens market/screens mining/screens rewards/screens workers/screens leaderboard/screens batteries/screens tutorial/screens"
   # The top-list server: a program of its own, sharing nothing with the game.
   "server:"
   # The composition root, then main().
-  "game:             coolers core items lab leaderboard market mining platform rewards ui workers ui/kit"
-  "app:              coolers core items lab leaderboard market mining platform rewards ui workers ui/kit ui/screens game"
+  "game:             batteries coolers core items lab leaderboard market mining platform rewards tutorial ui workers ui/kit"
+  "app:              batteries coolers core game items lab leaderboard market mining platform rewards tutorial ui workers ui/kit ui/screens"
 )
 
 # Library headers that only some folders may include, so the game stays testable headless:
