@@ -11,6 +11,7 @@
 #include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/BatteryScene.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/ScreenFrame.h"
 
@@ -26,7 +27,7 @@ constexpr float kSideWidth = 272;
 constexpr float kPadSize = 144;
 constexpr float kPadCentreY = 360;
 constexpr float kNavButtonWidth = 200;
-constexpr int kNavButtons = 4;
+constexpr int kNavButtons = 5;
 constexpr float kNavWidth = kNavButtons * kNavButtonWidth + (kNavButtons + 1) * look::kGrid;
 constexpr float kPunchScale = 0.92f;
 constexpr double kPunchSeconds = 0.06;
@@ -108,7 +109,10 @@ void AddNavBar(Node& root, InterfaceController& controller) {
     AddNavButton(bar, "WorkersButton", "Images/Icons/workers", "NAV_WORKERS", 2).SetButton([&controller] {
         controller.MoveToRoom("workers");
     });
-    Node& lab = AddNavButton(bar, "LabButton", "Images/Icons/lab", "NAV_LAB", 3);
+    AddNavButton(bar, "BatteriesButton", "Images/Icons/batteries", "NAV_BATTERIES", 3).SetButton([&controller] {
+        controller.MoveToRoom(BatteryScene::kSceneName);
+    });
+    Node& lab = AddNavButton(bar, "LabButton", "Images/Icons/lab", "NAV_LAB", 4);
     lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
     // Shown while the lab is locked: a badge on the flask.
     Node& lock = lab.CreateChild("Lock");

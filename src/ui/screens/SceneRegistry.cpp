@@ -10,6 +10,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/SceneManager.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/BatteryScene.h"
 #include "ui/screens/HomeScene.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/PreloadController.h"
@@ -45,6 +46,7 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
     for (const char* home : {scenes::kHome, scenes::kHomeCapital})
         sceneManager.Register(home, [&context](Node& root) { HomeScene::Build(root, context); });
     sceneManager.Register(scenes::kUpgrade, [&context](Node& root) { UpgradeScene::Build(root, context); });
+    sceneManager.Register(BatteryScene::kSceneName, [&context](Node& root) { BatteryScene::Build(root, context); });
     RegisterRoom(sceneManager, BankShopController::kSceneName, context, [&context](Node& root, RoomNavigation& frame) {
         Node& panels = root.CreateChild(BankShopController::kPanels);
         panels.Fill();

@@ -1,13 +1,10 @@
 #include "ui/screens/UpgradeScene.h"
 
-#include <string>
-
 #include "coolers/screens/CoolerPanel.h"
 #include "items/screens/ItemListController.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
-#include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/UpgradeShopController.h"
@@ -19,7 +16,7 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame);
-    auto panelOf = [&shop](const char* tab) { return shop.FindPath(std::string(tab) + "/" + OverlayController::kTabPanel); };
+    auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
     if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
     if (Node* mining = panelOf(UpgradeShopController::kTab2)) BuildBonusMiningPanel(*mining, context);
     if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, context.coolers);

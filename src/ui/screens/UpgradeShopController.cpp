@@ -1,5 +1,7 @@
 #include "ui/screens/UpgradeShopController.h"
 
+#include <string>
+
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
@@ -24,18 +26,17 @@ Node& AddIconButton(Node& shop, const char* name, const char* icon, float x) {
     return button;
 }
 
-void AddHeader(Node& shop, float width, InterfaceController& frame) {
-    Node& title = look::AddKeyLabel(shop, "Title", "UPGRADE_TITLE",
+void AddHeader(Node& shop, float width, InterfaceController& frame, const char* titleKey) {
+    Node& title = look::AddKeyLabel(shop, "Title", titleKey,
                                     look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
     title.SetRect(look::kMargin, look::kMargin, 480, kIconButton);
     AddIconButton(shop, OverlayController::kCloseButton, "Images/Icons/close", width - look::kMargin - kIconButton)
         .SetButton([&frame] { frame.MoveToRoom("home"); });
 }
 
-void AddHelp(Node& shop, float width, GameSoundsController& sounds) {
-    Node& help = HelpPopupController::Build(shop.Parent() ? *shop.Parent() : shop, sounds,
-                                            UpgradeShopController::kHelpPopup, "UPGRADE_HELP_TITLE",
-                                            "UPGRADE_HELP_TEXT");
+void AddHelp(Node& shop, float width, GameSoundsController& sounds, const ShopTexts& texts) {
+    Node& help = HelpPopupController::Build(shop.Parent() ? *shop.Parent() : shop, sounds, texts.helpPopup,
+                                            texts.helpTitleKey, texts.helpTextKey);
     auto* controller = help.GetController<HelpPopupController>();
     Node& button = shop.CreateChild("HelpButton");
     button.SetRect(width - look::kMargin - 2 * kIconButton - look::kGrid * 2, look::kMargin, kIconButton, kIconButton);
@@ -47,24 +48,29 @@ void AddHelp(Node& shop, float width, GameSoundsController& sounds) {
 
 }  // namespace
 
-Node& UpgradeShopController::Build(Node& parent, GameSoundsController& sounds, InterfaceController& frame) {
+Node& UpgradeShopController::Build(Node& parent, GameSoundsController& sounds, InterfaceController& frame,
+                                   const ShopTexts& texts) {
     const float width = UiRuntime::kCanvasWidth - 2 * look::kMargin;
     const float height = UiRuntime::kCanvasHeight - kTop - look::kMargin;
-    Node& shop = parent.CreateChild(kNodeName);
+    Node& shop = parent.CreateChild(texts.nodeName);
     shop.SetRect(look::kMargin, kTop, width, height);
     look::MakePanel(shop);
-    AddHeader(shop, width, frame);
-    AddHelp(shop, width, sounds);
+    AddHeader(shop, width, frame, texts.titleKey);
+    AddHelp(shop, width, sounds, texts);
 
     Node& body = shop.CreateChild("Tabs");
     body.SetRect(look::kMargin, kHeaderHeight, width - 2 * look::kMargin, height - kHeaderHeight - look::kMargin);
-    Node& tab1 = ShopTabs::AddTab(body, kTab1, "UPGRADE_TAB_ITEMS", 0, true);
-    Node& tab2 = ShopTabs::AddTab(body, kTab2, "UPGRADE_TAB_MINING", 1, false);
-    Node& tab3 = ShopTabs::AddTab(body, kTab3, "UPGRADE_TAB_COOLERS", 2, false);
-    auto& controller = shop.AddController<UpgradeShopController>(sounds, tab1, tab2, tab3);
+    Node& tab1 = ShopTabs::AddTab(body, kTab1, texts.tabKeys[0], 0, true);
+    Node& tab2 = ShopTabs::AddTab(body, kTab2, texts.tabKeys[1], 1, false);
+    Node& tab3 = ShopTabs::AddTab(body, kTab3, texts.tabKeys[2], 2, false);
+    auto& controller = shop.AddController<UpgradeShopController>(sounds, texts.helpPopup, tab1, tab2, tab3);
     for (Node* tab : {&tab1, &tab2, &tab3})
         tab->Find(ShopTabs::kHeader)->SetButton([&controller, tab] { controller.OpenTab(*tab); });
     return shop;
+}
+
+Node* UpgradeShopController::TabPanel(Node& shop, const char* tab) {
+    return shop.FindPath(std::string(tab) + "/" + OverlayController::kTabPanel);
 }
 
 void UpgradeShopController::Start() {
