@@ -35,7 +35,7 @@ AdvReward AdvController::ShowRewardPopupDoubleMining(bool completed) {
     AdvReward reward{AdvOutcome::Paid, {}};
     for (const auto& [coinId, amount] : amounts) {
         engine_.UpdateCryptaOnScreen(coinId);
-        reward.coins.emplace_back(coinId, amount * doubledMining);
+        reward.rows.push_back({RewardRow::Kind::Coin, amount * doubledMining, coinId, {}});
     }
     if (rewardPopup_) rewardPopup_->ShowRewards(reward);
     return reward;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "mining/OfflineMining.h"
 
@@ -17,10 +19,23 @@ enum class AdvOutcome {
     NothingOwed,  // nothing of this kind is waiting to be paid
 };
 
+// One row of the reward popup: what one part of a reward paid.
+struct RewardRow {
+    enum class Kind { Coin, Money, Energy, AdWatchPoint, AdGift };
+    Kind kind = Kind::Coin;
+    double amount = 0;
+    // Coin rows: the coin paid.
+    int coinId = 0;
+    // Ad-gift rows: the gift's own picture.
+    std::string logo;
+
+    bool operator==(const RewardRow&) const = default;
+};
+
 struct AdvReward {
     AdvOutcome outcome = AdvOutcome::NothingOwed;
-    // The coins a doubling video credited, at the doubled amounts.
-    OfflineAmounts coins;
+    // What was paid, one row each, in the order the popup lists them.
+    std::vector<RewardRow> rows;
 
     bool IsPaid() const { return outcome == AdvOutcome::Paid; }
 };

@@ -26,8 +26,8 @@ constexpr double kHourCoin2 = 12 * 50 * 1.3;
 constexpr double kHourCoin3 = 12 * 3 * 1.3;
 
 struct RecordingPopup : RewardPopupView {
-    std::vector<OfflineAmounts> shown;
-    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.coins); }
+    std::vector<std::vector<RewardRow>> shown;
+    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.rows); }
 };
 
 struct RecordingBoostButton : BoostButtonView {
@@ -71,7 +71,8 @@ TEST_F(Adv, AWatchedDoublingVideoPaysTwiceTheEarningsOnceAndListsThem) {
     EXPECT_DOUBLE_EQ(Held(3), 2 * kHourCoin3);
     EXPECT_TRUE(game->Data().IsOfflineMiningCollected());
     ASSERT_EQ(popup.shown.size(), 1u);
-    EXPECT_EQ(popup.shown[0], (OfflineAmounts{{2, 2 * kHourCoin2}, {3, 2 * kHourCoin3}}));
+    using Kind = RewardRow::Kind;
+    EXPECT_EQ(popup.shown[0], (std::vector<RewardRow>{{Kind::Coin, 2 * kHourCoin2, 2, {}}, {Kind::Coin, 2 * kHourCoin3, 3, {}}}));
 
     // A second report for the same earnings: they are gone from the list.
     const AdvReward again = Rules().ShowRewardPopupDoubleMining(true);

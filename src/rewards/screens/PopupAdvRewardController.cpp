@@ -70,7 +70,9 @@ void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
 void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {
     ClearRewards();
-    for (const auto& [coinId, amount] : reward.coins) AddCoinRow(coinId, amount);
+    for (const RewardRow& row : reward.rows) {
+        if (row.kind == RewardRow::Kind::Coin) AddCoinRow(row.coinId, row.amount);
+    }
     ShowPopup();
 }
 
