@@ -188,7 +188,12 @@ void SettingsPopupController::ChangeLanguage() {
     ClosePopup();
     UiRuntime* runtime = GetNode().Runtime();
     Node* popup = runtime ? runtime->Find(TranslatePopupController::kNodeName) : nullptr;
-    if (auto* language = popup ? popup->GetController<TranslatePopupController>() : nullptr) language->ShowPopup();
+    auto* language = popup ? popup->GetController<TranslatePopupController>() : nullptr;
+    if (!language) return;
+    // Back to the settings afterwards, where the language was chosen from.
+    language->ShowPopup([this] {
+        if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
+    });
 }
 
 void SettingsPopupController::ShowLanguage() {
