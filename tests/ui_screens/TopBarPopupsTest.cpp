@@ -125,6 +125,22 @@ TEST_F(TopBarPopups, TheNotationIsStoredAndAppliedToTheScreenOnClosing) {
     }
 }
 
+// In every room: F1 or "?" (which the window reports as "/" on most keyboards) lists the keys.
+TEST_F(TopBarPopups, TheKeysAreListedOnF1OrAQuestionMarkInEveryRoom) {
+    for (const char* room : {"home", "bank", "upgrade"}) {
+        for (const char* key : {"F1", "?", "/"}) {
+            SCOPED_TRACE(::testing::Message() << room << " " << key);
+            Load(room);
+            ui.HandleInput(InputEvent{InputEvent::Kind::Key, 0, 0, 0, key, ""});
+            Frame();
+            EXPECT_TRUE(Shown("Overlay/KeysHelpPopup"));
+            ui.HandleInput(InputEvent{InputEvent::Kind::Key, 0, 0, 0, "Escape", ""});
+            Frame();
+            EXPECT_FALSE(Shown("KeysHelpPopup"));
+        }
+    }
+}
+
 TEST_F(TopBarPopups, RenamingSendsTheTypedNameAndShowsItAsThePlaceholder) {
     ui.Click(Get("SettingsButton"));
     Frame();
