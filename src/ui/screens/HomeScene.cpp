@@ -26,7 +26,10 @@ constexpr float kAreaHeight = kAreaBottom - kAreaTop;
 constexpr float kSideWidth = 272;
 constexpr float kPadSize = 144;
 constexpr float kPadCentreY = 360;
-constexpr float kNavButtonWidth = 200;
+constexpr float kNavButtonWidth = 232;
+// One size for every label of the bar, in every language: long names take a second line.
+constexpr float kNavLabelSize = 20;
+constexpr float kNavIconSize = 36;
 constexpr int kNavButtons = 5;
 constexpr float kNavWidth = kNavButtons * kNavButtonWidth + (kNavButtons + 1) * look::kGrid;
 constexpr float kPunchScale = 0.92f;
@@ -88,11 +91,13 @@ Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* ke
                    kNavButtonWidth, look::kButtonHeight);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     Node& picture = button.CreateChild("Icon");
-    picture.SetRect(16, 8, 40, 40);
+    picture.SetRect(12, (look::kButtonHeight - kNavIconSize) / 2, kNavIconSize, kNavIconSize);
     picture.SetPicture(icon);
     picture.GetImage()->raycastTarget = false;
-    Node& label = look::AddKeyLabel(button, "Text", key, look::Style(look::kBodySize, look::kText, HAlign::Left, true));
-    label.SetRect(68, 0, kNavButtonWidth - 80, look::kButtonHeight);
+    TextStyle style = look::Style(kNavLabelSize, look::kText, HAlign::Left, true);
+    style.wrap = true;
+    Node& label = look::AddKeyLabel(button, "Text", key, style);
+    label.SetRect(56, 2, kNavButtonWidth - 64, look::kButtonHeight - 4);
     return button;
 }
 
@@ -116,7 +121,7 @@ void AddNavBar(Node& root, InterfaceController& controller) {
     lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
     // Shown while the lab is locked: a badge on the flask.
     Node& lock = lab.CreateChild("Lock");
-    lock.SetRect(40, 26, 22, 26);
+    lock.SetRect(32, 26, 20, 24);
     lock.SetPicture("Images/Icons/lock");
     lock.GetImage()->raycastTarget = false;
 }
