@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "core/GameParams.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
 #include "rewards/AdGiftZone.h"
@@ -29,6 +30,7 @@ constexpr float kPictureSize = 104;
 constexpr float kIconSize = 40;
 constexpr float kWatchWidth = 260;
 constexpr float kOpenHeight = look::kButtonHeight;
+constexpr double kSecondsPerHour = 3600;
 
 // The time left as hours, minutes and seconds, each of two digits at least.
 std::string TimeText(double seconds) {
@@ -91,9 +93,9 @@ Node& PopupAdGiftsController::Build(Node& parent, ScreenContext& context, Crypta
     icon.SetPicture("Images/Icons/ad_watch_point");
     icon.GetImage()->raycastTarget = false;
     Node& label = look::AddKeyLabel(open, "Text", "AD_GIFTS_OPEN",
-                                    look::Style(look::kBodySize, look::kText, HAlign::Start, true));
-    label.Fill();
-    label.GetPlacement().offsetMin.x = look::kGrid * 4 + kIconSize;
+                                    look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    label.GetPlacement().offsetMin = {look::kGrid * 4 + kIconSize, 0};
+    label.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
     open.SetButton([&controller] { controller.ShowPopup(); });
     return open;
 }
@@ -118,10 +120,12 @@ void PopupAdGiftsController::Update(double delta) {
     ChangeGifts();
 }
 
+// A save that refused the new hour leaves no refresh time: the count starts over all the
+// same, rather than drawing and writing again every frame.
 void PopupAdGiftsController::ChangeGifts() {
     zone_.ChangeGifts();
     DrawGiftsData();
-    secondsLeft_ = zone_.GetSecondsLeft();
+    secondsLeft_ = std::max(zone_.GetSecondsLeft(), GameParams::giftZoneUpdatePeriod * kSecondsPerHour);
     ShowTimeLeft();
 }
 

@@ -67,7 +67,8 @@ Node& ReviewPopupController::Build(Node& parent, ScreenContext& context) {
     const bool rate = controller.request_.HasStorePage();
     controller.panels_.panelGameLike =
         AddPanel(popup, kLikePanel, "Images/review_like", rate ? "REVIEW_LIKE_TEXT" : "REVIEW_THANKS_TEXT",
-                 {kDoneButton, "Images/btn_plain_off", "REVIEW_LATER", [c] { c->HideReviewRequest(); }},
+                 {kDoneButton, rate ? "Images/btn_plain_off" : "Images/btn_plain_green", rate ? "REVIEW_LATER" : "REVIEW_CLOSE",
+                  [c] { c->HideReviewRequest(); }},
                  {rate ? kRateButton : nullptr, "Images/btn_plain_gold", "REVIEW_RATE", [c] { c->OpenWebsite(); }});
     controller.panels_.panelGameNotLike =
         AddPanel(popup, kNotLikePanel, "Images/review_not_like", "REVIEW_NOT_LIKE_TEXT",
