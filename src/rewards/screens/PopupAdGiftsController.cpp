@@ -159,8 +159,14 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     picture.GetImage()->raycastTarget = false;
     AddCaption(unit, "ValueText", "x " + Util::FormatNumber(gift.value),
                look::Style(look::kCounterSize, look::kGold, HAlign::Center, true), 172, 40);
-    AddCaption(unit, "PriceText", std::to_string(gift.price),
-               look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Center, true), 216, 32);
+    // The price with the points' icon, as every amount shows its unit.
+    Node& priceIcon = unit.CreateChild("PriceIcon");
+    priceIcon.SetRect(kUnitWidth / 2 - 36, 220, 24, 24);
+    priceIcon.SetPicture("Images/Icons/ad_watch_point");
+    priceIcon.GetImage()->raycastTarget = false;
+    look::AddLabel(unit, "PriceText", std::to_string(gift.price),
+                   look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Left, true))
+        .SetRect(kUnitWidth / 2 - 4, 216, kUnitWidth / 2, 32);
     const bool affordable = points >= gift.price;
     Node& bar = unit.CreateChild("Progress");
     bar.SetRect(look::kGrid * 2, 252, kUnitWidth - look::kGrid * 4, 12);
