@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/DateTimeText.h"
 #include "core/FormulaRecalculation.h"
@@ -22,6 +23,8 @@ constexpr int kOtherPrice = 10;
 constexpr double kMoneyMinimum = 190000;
 constexpr double kEnergyMinimum = 10;
 constexpr double kBitcoinMinimum = 1;
+// What a coin gift pays at a position past the four.
+constexpr double kOtherCoinValue = 500;
 
 struct CoinValueRule {
     int lowest;
@@ -118,7 +121,7 @@ int AdGiftZone::GetCryptaId(int positionId) const {
 
 // Always a multiple of 10; the tenths round half to even.
 double AdGiftZone::GetGiftCoinValue(int cryptaId, int positionId) {
-    double value = rewardMultiplicatorMinimum;
+    double value = kOtherCoinValue;
     if (IsPosition(positionId)) {
         const CoinValueRule& rule = kCoinValues[static_cast<std::size_t>(positionId - 1)];
         const double multiplier = random_.Range(rule.lowest, rule.highest);
@@ -167,7 +170,9 @@ void AdGiftZone::Pay(const AdGift& gift) {
     } else if (gift.type == ad_gift::kMoney) {
         data_.UpdatePlayerMoneyBy(gift.value);
     } else if (gift.type == ad_gift::kAdWatch) {
-        data_.IncreaseAdWatchPointsBy(static_cast<int>(gift.value));
+        // A damaged saved chest must not overflow the points.
+        const double room = std::numeric_limits<int>::max() - data_.GetAdWatchPoints();
+        data_.IncreaseAdWatchPointsBy(static_cast<int>(std::min(gift.value, room)));
     }
 }
 

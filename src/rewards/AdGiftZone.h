@@ -23,7 +23,6 @@ struct GiftClaim {
 class AdGiftZone {
 public:
     static constexpr int kOffers = 4;
-    static constexpr int rewardMultiplicatorMinimum = 500;
 
     AdGiftZone(GameDataController& data, CryptaData& crypta, const ItemData& items, FormulaRecalculation& formula,
                Random& random, const Clock& clock)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -183,6 +184,16 @@ TEST_F(GiftZone, ARefusedCoinGiftTakesTheCoinsBack) {
     prefs.full = true;
     EXPECT_EQ(game->Adv().ClaimGift(coin, 1).outcome, ActionOutcome::NotSaved);
     EXPECT_DOUBLE_EQ(game->Crypta().GetCryptaAmount(coin.cryptaIndex), 0);
+}
+
+TEST_F(GiftZone, ADamagedChestFillsThePointsWithoutOverflowing) {
+    DrawAlways(3);
+    AdGifts offers = Zone().GetGifts();
+    offers.list[3] = {"ad_watch", "AD_WATCH", "Images/crystals_chest", 7, 1e300, 2};
+    Data().SaveAdGiftList(offers.ToJson());
+    SetPoints(7);
+    ASSERT_TRUE(game->Adv().ClaimGift(offers.list[3], 4).IsDone());
+    EXPECT_EQ(Data().GetAdWatchPoints(), std::numeric_limits<int>::max());
 }
 
 TEST_F(GiftZone, ASavedListThatDoesNotReadIsDrawnAnew) {
