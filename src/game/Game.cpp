@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <iostream>
 #include <utility>
 
 #include "items/InsertBonusData.h"
@@ -12,7 +13,11 @@
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
+#include "platform/services/ServiceClient.h"
+#include "rewards/AdGiftZone.h"
 #include "rewards/AdvController.h"
+#include "rewards/RemoteServiceController.h"
+#include "rewards/TestABController.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/NotationSetting.h"
@@ -59,6 +64,12 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
     adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
+    adGiftZone_ = std::make_unique<AdGiftZone>(data_, *crypta_, *items_, *mining_, platform.random, platform.clock);
+    adv_->SetAdGiftZone(*adGiftZone_);
+    if (!platform.services) offlineServices_ = std::make_unique<OfflineServiceClient>();
+    remoteService_ = std::make_unique<RemoteServiceController>(
+        platform.services ? *platform.services : *offlineServices_, /*isDebugBuild=*/false, std::clog);
+    TestABController(data_).Start();
 }
 
 Game::~Game() = default;

@@ -3,6 +3,7 @@
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
+#include "rewards/AdGiftZone.h"
 
 namespace dv {
 
@@ -14,6 +15,10 @@ void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCry
 
 void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
     ShowRewarded(&AdvController::EnableBoostMode, requester);
+}
+
+void AdvController::PlayAdWatchPoint(const AdvRequester& requester) {
+    ShowRewarded(&AdvController::ShowRewardPopupAdWatchPoint, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -46,6 +51,28 @@ AdvReward AdvController::EnableBoostMode(bool completed) {
     boost_.StartBoostMode();
     if (boostButton_) boostButton_->ShowBoostStarted();
     return {AdvOutcome::Paid, {}};
+}
+
+// The zone's counter and claim buttons follow the new points.
+AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!adGiftZone_) return {AdvOutcome::NothingOwed, {}};
+    if (!adGiftZone_->EarnWatchPoint().IsDone()) return {AdvOutcome::NotSaved, {}};
+    const AdvReward reward{AdvOutcome::Paid, {{RewardRow::Kind::AdWatchPoint, 1, 0, {}}}};
+    if (adGiftsView_) adGiftsView_->DrawGiftsData();
+    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
+    return reward;
+}
+
+ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
+    if (!adGiftZone_) return {ActionOutcome::Unavailable, 0};
+    const GiftClaim claim = adGiftZone_->ClaimGift(adGift, positionId);
+    if (!claim.result.IsDone()) return claim.result;
+    if (adGiftsView_) adGiftsView_->DrawGiftsData();
+    const AdvReward reward{AdvOutcome::Paid,
+                           {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}};
+    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
+    return claim.result;
 }
 
 }  // namespace dv

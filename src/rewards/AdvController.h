@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "core/ActionResult.h"
 #include "mining/OfflineMining.h"
 
 namespace dv {
 
+class AdGiftZone;
 class AdProvider;
 class BoostMode;
+struct AdGift;
 class MiningEngineController;
 
 // What a video's report paid.
@@ -17,6 +20,7 @@ enum class AdvOutcome {
     Paid,
     NotWatched,   // skipped or closed before its end
     NothingOwed,  // nothing of this kind is waiting to be paid
+    NotSaved,     // the save refused it, so nothing was paid
 };
 
 // One row of the reward popup: what one part of a reward paid.
@@ -54,6 +58,13 @@ public:
     virtual void ShowBoostStarted() = 0;
 };
 
+// The gift zone of the screen shown, redrawn when the points change.
+class AdGiftsView {
+public:
+    virtual ~AdGiftsView() = default;
+    virtual void DrawGiftsData() = 0;
+};
+
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
 // request keeps only a weak view of it: a video that reports after its screen has gone
 // pays nothing.
@@ -84,14 +95,21 @@ public:
     // are gone from the list, so the video cannot pay them a second time.
     void PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList, const AdvRequester& requester);
     void PlayBoostModeAdv(const AdvRequester& requester);
+    void PlayAdWatchPoint(const AdvRequester& requester);
+    // Buys an offer of the gift zone with points and lists what it paid; no video.
+    ActionResult ClaimGift(const AdGift& adGift, int positionId);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
+    AdvReward ShowRewardPopupAdWatchPoint(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
     void SetBoostButton(BoostButtonView* button) { boostButton_ = button; }
+    void SetAdGiftsView(AdGiftsView* zone) { adGiftsView_ = zone; }
+    // The gift zone's rules; without them no point is earned and no gift is claimed.
+    void SetAdGiftZone(AdGiftZone& zone) { adGiftZone_ = &zone; }
 
 private:
     using Handler = AdvReward (AdvController::*)(bool completed);
@@ -104,6 +122,8 @@ private:
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
+    AdGiftsView* adGiftsView_ = nullptr;
+    AdGiftZone* adGiftZone_ = nullptr;
 };
 
 }  // namespace dv

@@ -8,7 +8,9 @@
 #include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/PopupAdGiftsController.h"
 #include "rewards/screens/PopupAdvRewardController.h"
+#include "rewards/screens/ReviewPopupController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/BatteryScene.h"
@@ -138,14 +140,22 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
     EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.engine, context.random, context.crypta);
-    CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining,
-                                {context.crypta, context.kit.sounds});
+    CryptaListController* coinList = CryptaListController::Build(
+        AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining, {context.crypta, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);
-    PopupResetGameController::Build(sceneRoot, context)
+    // The rating request comes with the reset popup, in front of it.
+    const NodeRef review(ReviewPopupController::Build(sceneRoot, context));
+    PopupResetGameController::Build(sceneRoot, context, [review] {
+        if (auto* controller = review ? review->GetController<ReviewPopupController>() : nullptr)
+            controller->ShowIfAsking();
+    })
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);
+    PopupAdGiftsController::Build(sceneRoot, context, coinList)
+        .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth,
+                 kAreaTop + 120 + look::kButtonHeight + 2 * look::kGrid, kSideWidth, look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
     Node& offline = AddSlot(sceneRoot, kOfflinePanel);
     OfflineMiningController::Build(offline, context);
