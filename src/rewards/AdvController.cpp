@@ -1,5 +1,6 @@
 #include "rewards/AdvController.h"
 
+#include "items/InsertedItems.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
@@ -14,6 +15,11 @@ void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCry
 
 void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
     ShowRewarded(&AdvController::EnableBoostMode, requester);
+}
+
+void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester) {
+    itemLevel_ = itemLevel;
+    ShowRewarded(&AdvController::InstantRemoveFinished, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -45,6 +51,13 @@ AdvReward AdvController::EnableBoostMode(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     boost_.StartBoostMode();
     if (boostButton_) boostButton_->ShowBoostStarted();
+    return {AdvOutcome::Paid, {}};
+}
+
+AdvReward AdvController::InstantRemoveFinished(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!insertedItems_.RemoveInstantly(itemLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
+    if (insertedItemList_) insertedItemList_->DrawInsertedItemList();
     return {AdvOutcome::Paid, {}};
 }
 

@@ -8,6 +8,7 @@ namespace dv {
 
 class AdProvider;
 class AdvController;
+class BatteryInsertion;
 class BonusMiningPurchase;
 class BoostMode;
 class Clock;
@@ -18,6 +19,7 @@ class GameDataController;
 class GameStart;
 class GameUpgradeData;
 class InsertBonusData;
+class InsertedItems;
 class ItemData;
 class ItemPurchase;
 class LeaderboardController;
@@ -59,6 +61,8 @@ struct ScreenContext {
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;
+    InsertedItems& inserted;
+    BatteryInsertion& insertion;
     GameStart& start;
     AdvController& adv;
     LeaderboardController& leaderboard;

@@ -1,0 +1,32 @@
+#include "items/screens/CountdownRemoveBatteryController.h"
+
+#include "core/TimedJob.h"
+#include "platform/Clock.h"
+#include "platform/ui/Node.h"
+
+namespace dv {
+
+void CountdownRemoveBatteryController::SetEndTime(std::string endTime) {
+    endTime_ = std::move(endTime);
+    timeLeft_ = timedjob::CountdownStart(endTime_, clock_.Now());
+    told_ = false;
+    DrawCountdown();
+}
+
+void CountdownRemoveBatteryController::OnShown() { SetEndTime(endTime_); }
+
+void CountdownRemoveBatteryController::Update(double delta) {
+    if (timeLeft_ > 1) {
+        timeLeft_ -= delta;
+        DrawCountdown();
+        return;
+    }
+    // Told once: the owner's redraw takes this countdown away.
+    if (told_) return;
+    told_ = true;
+    if (timeIsUp_) timeIsUp_();
+}
+
+void CountdownRemoveBatteryController::DrawCountdown() { GetNode().SetLabel(timedjob::CountdownText(timeLeft_)); }
+
+}  // namespace dv
