@@ -17,9 +17,8 @@ InsertedItemListController& InsertedItemListController::Build(Node& parent, Scre
     Node& screen = parent.CreateChild(kNodeName);
     screen.Fill();
     Node& entries = screen.CreateChild(kEntries);
-    entries.Fill(look::kGrid);
-    entries.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
-    entries.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid * 2});
+    entries.Fill();
+    entries.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid});
     const Rules rules{context.inserted, context.items, context.crypta, context.adv, context.kit.sounds, context.clock};
     return screen.AddController<InsertedItemListController>(rules, NodeRef(entries), std::move(popups));
 }
