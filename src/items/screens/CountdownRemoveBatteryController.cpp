@@ -15,9 +15,11 @@ void CountdownRemoveBatteryController::SetEndTime(std::string endTime) {
 
 void CountdownRemoveBatteryController::OnShown() { SetEndTime(endTime_); }
 
-void CountdownRemoveBatteryController::Update(double delta) {
+// Read from the wall clock each frame rather than counted down by frames: a device that
+// slept, or a clock set forward, ends the removal on the first frame after its end.
+void CountdownRemoveBatteryController::Update(double /*delta*/) {
+    timeLeft_ = timedjob::CountdownStart(endTime_, clock_.Now());
     if (timeLeft_ > 1) {
-        timeLeft_ -= delta;
         DrawCountdown();
         return;
     }

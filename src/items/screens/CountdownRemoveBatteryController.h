@@ -9,9 +9,8 @@ namespace dv {
 
 class Clock;
 
-// The countdown of a running removal on its label. It starts from the stored end each time
-// it is shown and counts frames down from there; when it runs out it tells its owner, whose
-// redraw replaces it.
+// The countdown of a running removal on its label, from the stored end. When it runs out it
+// tells its owner, whose redraw replaces it.
 class CountdownRemoveBatteryController : public Controller {
 public:
     CountdownRemoveBatteryController(const Clock& clock, std::function<void()> timeIsUp)
