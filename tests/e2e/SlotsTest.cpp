@@ -14,9 +14,8 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Text(const std::string& value) { return {{"kind", "string"}, {"value", value}}; }
-Json Int(int value) { return {{"kind", "int"}, {"value", value}}; }
-Json List(const Json& items) { return Text(Json{{"Items", items}}.dump()); }
+using saved::Int;
+using saved::List;
 
 // The player owns items 1 to 3 with a level 3 battery in item 2 and holds two of level 9;
 // the one worker owns item 4 too.

@@ -22,6 +22,12 @@
 namespace dv {
 namespace {
 
+// One action of a table of them, by what it is.
+struct ActionCase {
+    const char* name;
+    std::function<ActionResult()> action;
+};
+
 struct CountingList : InsertedItemListView {
     int draws = 0;
     void DrawInsertedItemList() override { ++draws; }
@@ -51,6 +57,15 @@ protected:
     int Stock(int level) { return Data().GetBatteryAmount(level); }
     int InItem(int item) { return game->Items().GetItem(item)->GetInsertedBatteryLevel(); }
     double Coin2Mining() { return game->Crypta().GetCoinData(2).GetPlayerMining(); }
+    // The disk is full: the action is refused and nothing changes, in the save or in the items.
+    void RefusedWhole(const std::function<ActionResult()>& action) {
+        const auto before = prefs.All();
+        prefs.full = true;
+        EXPECT_EQ(action().outcome, ActionOutcome::NotSaved);
+        prefs.full = false;
+        EXPECT_EQ(prefs.All(), before);
+        EXPECT_EQ(InItem(2), 2) << "still in the item";
+    }
     std::string At(double secondsFromStart) { return ToDateTimeText(AddSeconds(test::TestNow(), secondsFromStart)); }
 
     test::FillingStore prefs;
@@ -136,11 +151,7 @@ TEST_F(Slots, WhatCannotBeDoneIsUnavailable) {
     Own({5}, 1);
     Data().UpdateBatteryList(2, 1);
     ASSERT_TRUE(Insertion().InsertBatteryInItem(2, 2).IsDone());
-    struct Case {
-        const char* name;
-        std::function<ActionResult()> action;
-    };
-    const std::vector<Case> cases{
+    const std::vector<ActionCase> cases{
         {"insert into a worker's item", [&] { return Insertion().InsertBatteryInItem(5, 2, ActionMode::Test); }},
         {"insert without stock", [&] { return Insertion().InsertBatteryInItem(1, 2, ActionMode::Test); }},
         {"insert level 0", [&] { return Insertion().InsertBatteryInItem(1, 0, ActionMode::Test); }},
@@ -153,7 +164,7 @@ TEST_F(Slots, WhatCannotBeDoneIsUnavailable) {
         {"complete none ended", [&] { return Slot().UpdateRemoveList(); }},
     };
     const auto before = prefs.All();
-    for (const Case& c : cases) {
+    for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.action().outcome, ActionOutcome::Unavailable);
         EXPECT_EQ(prefs.All(), before);
@@ -234,39 +245,25 @@ TEST_F(Slots, ARefusedSaveChangesNothing) {
     Own({1, 2});
     Data().UpdateBatteryList(2, 2);
     ASSERT_TRUE(Insertion().InsertBatteryInItem(2, 2).IsDone());
-    struct Case {
-        const char* name;
-        std::function<ActionResult()> action;
-    };
-    const std::vector<Case> cases{
+    const std::vector<ActionCase> cases{
         {"insert", [&] { return Insertion().InsertBatteryInItem(1, 2); }},
         {"start a removal", [&] { return Slot().StartBatteryRemoval(2); }},
     };
-    for (const Case& c : cases) {
+    for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto before = prefs.All();
-        prefs.full = true;
-        EXPECT_EQ(c.action().outcome, ActionOutcome::NotSaved);
-        prefs.full = false;
-        EXPECT_EQ(prefs.All(), before);
+        RefusedWhole(c.action);
         EXPECT_EQ(InItem(1), 0);
-        EXPECT_EQ(InItem(2), 2);
     }
     ASSERT_TRUE(Slot().StartBatteryRemoval(2).IsDone());
-    const std::vector<Case> ending{
+    const std::vector<ActionCase> ending{
         {"hasten", [&] { return Slot().RemoveInstantly(2); }},
         {"countdown out", [&] { return Slot().RemoveProcessIsOver(2); }},
         {"complete ended", [&] { clock.Advance(28800); return Slot().UpdateRemoveList(); }},
     };
     clock.Advance(28800 - 30);
-    for (const Case& c : ending) {
+    for (const ActionCase& c : ending) {
         SCOPED_TRACE(c.name);
-        const auto before = prefs.All();
-        prefs.full = true;
-        EXPECT_EQ(c.action().outcome, ActionOutcome::NotSaved);
-        prefs.full = false;
-        EXPECT_EQ(prefs.All(), before);
-        EXPECT_EQ(InItem(2), 2) << "still in the item";
+        RefusedWhole(c.action);
     }
     EXPECT_TRUE(Slot().UpdateRemoveList().IsDone());
     EXPECT_EQ(Stock(2), 2);

@@ -21,6 +21,7 @@ constexpr float kCoinIcon = 24;
 constexpr float kSlotSize = 64;
 constexpr float kActionWidth = 340;
 constexpr float kAdIconSize = 28;
+constexpr float kHastenWidth = 200;
 
 // Stands at the entry's right end, vertically centred, `right` from the edge.
 void PlaceRight(Node& node, float right, float width, float height) {
@@ -37,7 +38,7 @@ Node& AddSlotButton(Node& entry, const char* name, const char* picture, const ch
 Node& AddRemoveProcess(Node& entry, InsertedItemController::Nodes& nodes) {
     Node& process = entry.CreateChild(InsertedItemController::kRemoveProcess);
     PlaceRight(process, look::kGrid * 2, kActionWidth, kIconSize);
-    const float countdownWidth = kActionWidth - 180 - look::kGrid;
+    const float countdownWidth = kActionWidth - kHastenWidth - look::kGrid;
     look::AddKeyLabel(process, "Caption", "SLOT_REMOVING", look::Style(look::kCaptionSize, look::kTextMuted))
         .SetRect(0, 0, countdownWidth, 28);
     Node& countdown = look::AddLabel(process, InsertedItemController::kCountdown, "",
@@ -45,13 +46,16 @@ Node& AddRemoveProcess(Node& entry, InsertedItemController::Nodes& nodes) {
     countdown.SetRect(0, 28, countdownWidth, 40);
     nodes.countdown = countdown;
     Node& hasten = look::AddButton(process, InsertedItemController::kHastenBtn, "Images/btn_plain_gold", "SLOT_HASTEN");
-    hasten.SetRect(kActionWidth - 180, (kIconSize - look::kButtonHeight) / 2, 180, look::kButtonHeight);
+    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::kButtonHeight) / 2, kHastenWidth, look::kButtonHeight);
     // The video's mark, before the label.
     Node& ad = hasten.CreateChild("AdIcon");
     ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
-    if (Node* label = hasten.Find("Text")) label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+    if (Node* label = hasten.Find("Text")) {
+        label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+        label->GetPlacement().offsetMax.x = -look::kGrid;
+    }
     process.SetActive(false);
     return process;
 }
