@@ -3,7 +3,9 @@
 #include <iostream>
 #include <utility>
 
+#include "batteries/BatteryInsertion.h"
 #include "items/InsertBonusData.h"
+#include "items/InsertedItems.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
 #include "market/BonusMiningPurchase.h"
@@ -63,7 +65,9 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
-    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
+    inserted_ = std::make_unique<InsertedItems>(data_, platform.clock, *items_, *mining_);
+    insertion_ = std::make_unique<BatteryInsertion>(data_, *items_, *insertBonus_, *mining_);
+    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_, *inserted_);
     adGiftZone_ = std::make_unique<AdGiftZone>(data_, *crypta_, *items_, *mining_, platform.random, platform.clock);
     adv_->SetAdGiftZone(*adGiftZone_);
     if (!platform.services) offlineServices_ = std::make_unique<OfflineServiceClient>();

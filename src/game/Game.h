@@ -24,12 +24,14 @@ class Device;
 class Http;
 class Localization;
 
+class BatteryInsertion;
 class BoostMode;
 class BonusMiningPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
 class InsertBonusData;
+class InsertedItems;
 class LanguageSwitch;
 class ItemData;
 class ItemPurchase;
@@ -103,6 +105,9 @@ public:
     WorkerHire& Hire() { return *hire_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
+    // The batteries in the player's items: putting one in, taking one out over eight hours.
+    InsertedItems& Inserted() { return *inserted_; }
+    BatteryInsertion& Insertion() { return *insertion_; }
     GameStart& Start() { return *start_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
@@ -132,6 +137,8 @@ private:
     std::unique_ptr<WorkerHire> hire_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
+    std::unique_ptr<InsertedItems> inserted_;
+    std::unique_ptr<BatteryInsertion> insertion_;
     std::unique_ptr<GameStart> start_;
     std::unique_ptr<AdvController> adv_;
     std::unique_ptr<AdGiftZone> adGiftZone_;

@@ -31,6 +31,8 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .boost = game.Boost(),
         .reset = game.Reset(),
         .language = game.Language(),
+        .inserted = game.Inserted(),
+        .insertion = game.Insertion(),
         .start = game.Start(),
         .adv = game.Adv(),
         .leaderboard = game.Leaderboard(),

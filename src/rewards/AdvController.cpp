@@ -1,5 +1,6 @@
 #include "rewards/AdvController.h"
 
+#include "items/InsertedItems.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
@@ -19,6 +20,11 @@ void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
 
 void AdvController::PlayAdWatchPoint(const AdvRequester& requester) {
     ShowRewarded(&AdvController::ShowRewardPopupAdWatchPoint, requester);
+}
+
+void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester) {
+    itemLevel_ = itemLevel;
+    ShowRewarded(&AdvController::InstantRemoveFinished, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -73,6 +79,13 @@ ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
                            {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}};
     if (rewardPopup_) rewardPopup_->ShowRewards(reward);
     return claim.result;
+}
+
+AdvReward AdvController::InstantRemoveFinished(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!insertedItems_.RemoveInstantly(itemLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
+    if (insertedItemList_) insertedItemList_->DrawInsertedItemList();
+    return {AdvOutcome::Paid, {}};
 }
 
 }  // namespace dv

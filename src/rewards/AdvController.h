@@ -13,6 +13,7 @@ class AdGiftZone;
 class AdProvider;
 class BoostMode;
 struct AdGift;
+class InsertedItems;
 class MiningEngineController;
 
 // What a video's report paid.
@@ -65,6 +66,13 @@ public:
     virtual void DrawGiftsData() = 0;
 };
 
+// The slots of the player's items on the screen shown, redrawn after a video hastened a removal.
+class InsertedItemListView {
+public:
+    virtual ~InsertedItemListView() = default;
+    virtual void DrawInsertedItemList() = 0;
+};
+
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
 // request keeps only a weak view of it: a video that reports after its screen has gone
 // pays nothing.
@@ -88,8 +96,8 @@ public:
     static constexpr double doubledMining = 2;
 
     // Null ads: no video is ever available.
-    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost)
-        : ads_(ads), engine_(engine), boost_(boost) {}
+    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost, InsertedItems& insertedItems)
+        : ads_(ads), engine_(engine), boost_(boost), insertedItems_(insertedItems) {}
 
     // The offline amounts themselves, not a copy: amounts taken once while the video runs
     // are gone from the list, so the video cannot pay them a second time.
@@ -98,11 +106,13 @@ public:
     void PlayAdWatchPoint(const AdvRequester& requester);
     // Buys an offer of the gift zone with points and lists what it paid; no video.
     ActionResult ClaimGift(const AdGift& adGift, int positionId);
+    void PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
     AdvReward ShowRewardPopupAdWatchPoint(bool completed);
+    AdvReward InstantRemoveFinished(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
@@ -110,6 +120,7 @@ public:
     void SetAdGiftsView(AdGiftsView* zone) { adGiftsView_ = zone; }
     // The gift zone's rules; without them no point is earned and no gift is claimed.
     void SetAdGiftZone(AdGiftZone& zone) { adGiftZone_ = &zone; }
+    void SetInsertedItemList(InsertedItemListView* list) { insertedItemList_ = list; }
 
 private:
     using Handler = AdvReward (AdvController::*)(bool completed);
@@ -119,11 +130,15 @@ private:
     AdProvider* ads_;
     MiningEngineController& engine_;
     BoostMode& boost_;
+    InsertedItems& insertedItems_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
     AdGiftsView* adGiftsView_ = nullptr;
     AdGiftZone* adGiftZone_ = nullptr;
+    InsertedItemListView* insertedItemList_ = nullptr;
+    // The item whose removal the last request hastens: a second request overwrites it.
+    int itemLevel_ = 0;
 };
 
 }  // namespace dv

@@ -9,6 +9,7 @@ namespace dv {
 class AdGiftZone;
 class AdProvider;
 class AdvController;
+class BatteryInsertion;
 class BonusMiningPurchase;
 class BoostMode;
 class Clock;
@@ -19,6 +20,7 @@ class GameDataController;
 class GameStart;
 class GameUpgradeData;
 class InsertBonusData;
+class InsertedItems;
 class ItemData;
 class ItemPurchase;
 class LeaderboardController;
@@ -60,6 +62,8 @@ struct ScreenContext {
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;
+    InsertedItems& inserted;
+    BatteryInsertion& insertion;
     GameStart& start;
     AdvController& adv;
     LeaderboardController& leaderboard;

@@ -1,5 +1,8 @@
 #include "ui/screens/BatteryScene.h"
 
+#include "batteries/screens/PopupInsertBatteryController.h"
+#include "batteries/screens/PopupNoBatteryAvailBtnController.h"
+#include "items/screens/InsertedItemListController.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
@@ -13,6 +16,16 @@ constexpr ShopTexts kBatteryShop{BatteryScene::kShopNode,  "BATTERIES_TITLE",   
                                  "BATTERIES_HELP_TITLE", "BATTERIES_HELP_TEXT",
                                  {"BATTERIES_TAB_UPGRADE", "BATTERIES_TAB_SETS", "BATTERIES_TAB_SLOTS"}};
 
+// The slots of the player's items and the batteries' popups they open; an insertion
+// redraws the slots. Popups and slots are of one scene and go together.
+void BuildSlotsPanel(Node& panel, Node& popups, ScreenContext& context) {
+    auto& slots = InsertedItemListController::Build(panel, context, {});
+    auto& noBattery = PopupNoBatteryAvailBtnController::Build(popups, context.kit.sounds);
+    auto& insert = PopupInsertBatteryController::Build(popups, context, [&slots] { slots.DrawInsertedItemList(); });
+    slots.SetPopups({[&insert](int itemLevel) { insert.ShowInsertBatteryPopup(itemLevel); },
+                     [&noBattery] { noBattery.ShowPopup(); }});
+}
+
 }  // namespace
 
 void BatteryScene::Build(Node& sceneRoot, ScreenContext& context) {
@@ -20,7 +33,8 @@ void BatteryScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame, kBatteryShop);
-    (void)shop;
+    if (Node* slots = UpgradeShopController::TabPanel(shop, UpgradeShopController::kTab3))
+        BuildSlotsPanel(*slots, shops, context);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 
