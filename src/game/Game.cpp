@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "batteries/BatterySetPurchase.h"
+#include "batteries/BatteryUpgrade.h"
 #include "items/InsertBonusData.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
@@ -56,7 +58,9 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
-    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
+    upgrades_ = std::make_unique<BatteryUpgrade>(data_, platform.clock);
+    setPurchase_ = std::make_unique<BatterySetPurchase>(data_, coolers_, platform.random);
+    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_, *upgrades_);
 }
 
 Game::~Game() = default;

@@ -14,6 +14,8 @@ namespace dv {
 
 class AdProvider;
 class AdvController;
+class BatterySetPurchase;
+class BatteryUpgrade;
 class Audio;
 class PreferenceStore;
 class Clock;
@@ -98,6 +100,8 @@ public:
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     GameStart& Start() { return *start_; }
+    BatteryUpgrade& BatteryUpgrades() { return *upgrades_; }
+    BatterySetPurchase& BatterySets() { return *setPurchase_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
 
@@ -124,6 +128,8 @@ private:
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;
+    std::unique_ptr<BatteryUpgrade> upgrades_;
+    std::unique_ptr<BatterySetPurchase> setPurchase_;
     std::unique_ptr<AdvController> adv_;
 };
 

@@ -33,6 +33,8 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .language = game.Language(),
         .start = game.Start(),
         .adv = game.Adv(),
+        .batteryUpgrades = game.BatteryUpgrades(),
+        .batterySets = game.BatterySets(),
         .leaderboard = game.Leaderboard(),
         .storePage = std::move(storePage),
     };

@@ -1,5 +1,6 @@
 #include "rewards/AdvController.h"
 
+#include "batteries/BatteryUpgrade.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
@@ -14,6 +15,11 @@ void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCry
 
 void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
     ShowRewarded(&AdvController::EnableBoostMode, requester);
+}
+
+void AdvController::PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester) {
+    batteryLevel_ = batteryLevel;
+    ShowRewarded(&AdvController::InstantUpgradeFinished, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -45,6 +51,14 @@ AdvReward AdvController::EnableBoostMode(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     boost_.StartBoostMode();
     if (boostButton_) boostButton_->ShowBoostStarted();
+    return {AdvOutcome::Paid, {}};
+}
+
+// A refused save hastens nothing, so it pays nothing either.
+AdvReward AdvController::InstantUpgradeFinished(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!batteries_.UpgradeInstantly(batteryLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
+    if (batteryList_) batteryList_->DrawBatteryList();
     return {AdvOutcome::Paid, {}};
 }
 

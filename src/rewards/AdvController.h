@@ -9,6 +9,7 @@
 namespace dv {
 
 class AdProvider;
+class BatteryUpgrade;
 class BoostMode;
 class MiningEngineController;
 
@@ -54,6 +55,13 @@ public:
     virtual void ShowBoostStarted() = 0;
 };
 
+// The battery upgrade list of the screen shown, redrawn after a video hastened an upgrade.
+class BatteryListView {
+public:
+    virtual ~BatteryListView() = default;
+    virtual void DrawBatteryList() = 0;
+};
+
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
 // request keeps only a weak view of it: a video that reports after its screen has gone
 // pays nothing.
@@ -77,21 +85,25 @@ public:
     static constexpr double doubledMining = 2;
 
     // Null ads: no video is ever available.
-    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost)
-        : ads_(ads), engine_(engine), boost_(boost) {}
+    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost, BatteryUpgrade& batteries)
+        : ads_(ads), engine_(engine), boost_(boost), batteries_(batteries) {}
 
     // The offline amounts themselves, not a copy: amounts taken once while the video runs
     // are gone from the list, so the video cannot pay them a second time.
     void PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList, const AdvRequester& requester);
     void PlayBoostModeAdv(const AdvRequester& requester);
+    void PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
+    // Halves what is left of the upgrade of the level asked for last.
+    AdvReward InstantUpgradeFinished(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
     void SetBoostButton(BoostButtonView* button) { boostButton_ = button; }
+    void SetBatteryList(BatteryListView* list) { batteryList_ = list; }
 
 private:
     using Handler = AdvReward (AdvController::*)(bool completed);
@@ -101,9 +113,12 @@ private:
     AdProvider* ads_;
     MiningEngineController& engine_;
     BoostMode& boost_;
+    BatteryUpgrade& batteries_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
+    BatteryListView* batteryList_ = nullptr;
+    int batteryLevel_ = 0;
 };
 
 }  // namespace dv

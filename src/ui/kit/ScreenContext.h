@@ -8,6 +8,8 @@ namespace dv {
 
 class AdProvider;
 class AdvController;
+class BatterySetPurchase;
+class BatteryUpgrade;
 class BonusMiningPurchase;
 class BoostMode;
 class Clock;
@@ -61,6 +63,8 @@ struct ScreenContext {
     LanguageSwitch& language;
     GameStart& start;
     AdvController& adv;
+    BatteryUpgrade& batteryUpgrades;
+    BatterySetPurchase& batterySets;
     LeaderboardController& leaderboard;
     // The game's store page for a rating; empty when the run has none.
     std::string storePage;

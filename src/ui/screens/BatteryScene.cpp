@@ -1,5 +1,7 @@
 #include "ui/screens/BatteryScene.h"
 
+#include "batteries/screens/BatteryListController.h"
+#include "batteries/screens/BatterySetListController.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/ScreenFrame.h"
@@ -20,7 +22,9 @@ void BatteryScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame, kBatteryShop);
-    (void)shop;
+    auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
+    if (Node* upgrades = panelOf(UpgradeShopController::kTab1)) BatteryListController::Build(*upgrades, context);
+    if (Node* sets = panelOf(UpgradeShopController::kTab2)) BatterySetListController::Build(*sets, context);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 

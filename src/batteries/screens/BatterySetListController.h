@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "batteries/screens/BatterySetController.h"
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
+#include "ui/kit/NodeLookups.h"
+
+namespace dv {
+
+class BatterySetPurchase;
+class GameSoundsController;
+class PopupSetBuyResultController;
+struct ScreenContext;
+
+// The sets tab of the battery room: the seven sets side by side, and the popup that
+// shows what a purchase gave.
+class BatterySetListController : public Controller, public NodeLookups {
+public:
+    static constexpr const char* kNodeName = "BatterySetList";
+    static constexpr const char* kOffers = "BatterySets";
+
+    BatterySetListController(BatterySetPurchase& sets, GameSoundsController& sounds, NodeRef offers)
+        : sets_(sets), sounds_(sounds), offers_(offers) {}
+
+    // The list, filling the tab panel.
+    static Node& Build(Node& panel, ScreenContext& context);
+
+    void Start() override;
+    void OnShown() override;
+
+    void DrawBatterySetList();
+    void SetResultPopup(PopupSetBuyResultController& popup) { popupSetBuyResult_ = &popup; }
+    // Buys the set and shows what it gave; the popup that crystals are lacking when they
+    // ran short since the offer was drawn.
+    void BuySet(int setId);
+    std::vector<BatterySetController*> Offers() const;
+
+    std::vector<std::string> LookedUpNames() const override;
+
+private:
+    void ShowNotEnoughCrystals();
+
+    BatterySetPurchase& sets_;
+    GameSoundsController& sounds_;
+    NodeRef offers_;
+    PopupSetBuyResultController* popupSetBuyResult_ = nullptr;
+};
+
+}  // namespace dv
