@@ -3,6 +3,7 @@
 #include "batteries/BatteryUpgrade.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
+#include "ui/kit/GridCells.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/ScreenContext.h"
@@ -14,19 +15,6 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = 3;
 constexpr float kGap = look::kGrid;
-
-// One cell of the grid; the cells share the gaps so all are the same size.
-void PlaceInGrid(Node& card, int slot) {
-    const auto column = static_cast<float>(slot % kColumns);
-    const auto row = static_cast<float>(slot / kColumns);
-    const float columns = kColumns;
-    const float rows = kRows;
-    Placement& place = card.GetPlacement();
-    place.anchorMin = {column / columns, row / rows};
-    place.anchorMax = {(column + 1) / columns, (row + 1) / rows};
-    place.offsetMin = {column * kGap / columns, row * kGap / rows};
-    place.offsetMax = {(column - columns + 1) * kGap / columns, (row - rows + 1) * kGap / rows};
-}
 
 Node& AddNotice(Node& list) {
     Node& notice = list.CreateChild(BatteryListController::kNoBatteries);
@@ -88,7 +76,8 @@ void BatteryListController::DrawBatteryList() {
         const int amount = index < stock.size() ? stock[index] : 0;
         const std::string end = index < ends.size() ? ends[index] : std::string();
         if (amount == 0 && end.empty()) continue;
-        PlaceInGrid(BatteryController::Build(*grid, rules_.entries, EntryScreen(), level, amount, end), slot++);
+        PlaceInGrid(BatteryController::Build(*grid, rules_.entries, EntryScreen(), level, amount, end), slot++,
+                    kColumns, kRows, kGap);
     }
     if (Node* notice = nodes_.noBatteriesToUpgrade.Get()) notice->SetActive(slot == 0);
 }

@@ -4,6 +4,7 @@
 #include "batteries/BatterySets.h"
 #include "batteries/screens/PopupSetBuyResultController.h"
 #include "platform/ui/Node.h"
+#include "ui/kit/GridCells.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/ScreenContext.h"
@@ -13,17 +14,6 @@ namespace dv {
 namespace {
 
 constexpr float kGap = look::kGrid;
-
-// One column of a row of seven that share the gaps.
-void PlaceInRow(Node& card, int slot) {
-    const auto column = static_cast<float>(slot);
-    const float columns = batterysets::setCount;
-    Placement& place = card.GetPlacement();
-    place.anchorMin = {column / columns, 0};
-    place.anchorMax = {(column + 1) / columns, 1};
-    place.offsetMin = {column * kGap / columns, 0};
-    place.offsetMax = {(column - columns + 1) * kGap / columns, 0};
-}
 
 }  // namespace
 
@@ -58,7 +48,8 @@ void BatterySetListController::DrawBatterySetList() {
                                               [this] { ShowNotEnoughCrystals(); }};
     int slot = 0;
     for (const BatterySet& set : batterysets::kSets)
-        PlaceInRow(BatterySetController::Build(*offers, sets_, sounds_, screen, set), slot++);
+        PlaceInGrid(BatterySetController::Build(*offers, sets_, sounds_, screen, set), slot++, batterysets::setCount, 1,
+                    kGap);
 }
 
 void BatterySetListController::BuySet(int setId) {
