@@ -17,12 +17,13 @@ constexpr float kGap = look::kGrid;
 
 }  // namespace
 
-Node& BatterySetListController::Build(Node& panel, ScreenContext& context) {
+Node& BatterySetListController::Build(Node& panel, ScreenContext& context, std::function<void()> crystalsChanged) {
     Node& list = panel.CreateChild(kNodeName);
     list.Fill(look::kGrid * 2);
     Node& offers = list.CreateChild(kOffers);
     offers.Fill();
-    auto& controller = list.AddController<BatterySetListController>(context.batterySets, context.kit.sounds, offers);
+    auto& controller = list.AddController<BatterySetListController>(context.batterySets, context.kit.sounds, offers,
+                                                                  std::move(crystalsChanged));
     Node& popup = PopupSetBuyResultController::Build(list, context.kit.sounds, [&controller] {
         controller.DrawBatterySetList();
     });
@@ -55,7 +56,9 @@ void BatterySetListController::DrawBatterySetList() {
 void BatterySetListController::BuySet(int setId) {
     const SetPurchase purchase = sets_.BuySet(setId);
     if (purchase.result.outcome == ActionOutcome::NotEnoughMoney) ShowNotEnoughCrystals();
-    if (!purchase.result.IsDone() || !popupSetBuyResult_) return;
+    if (!purchase.result.IsDone()) return;
+    if (crystalsChanged_) crystalsChanged_();
+    if (!popupSetBuyResult_) return;
     popupSetBuyResult_->ShowResult(setId, purchase.packs);
 }
 

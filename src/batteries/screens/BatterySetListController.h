@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,13 @@ public:
     static constexpr const char* kNodeName = "BatterySetList";
     static constexpr const char* kOffers = "BatterySets";
 
-    BatterySetListController(BatterySetPurchase& sets, GameSoundsController& sounds, NodeRef offers)
-        : sets_(sets), sounds_(sounds), offers_(offers) {}
+    BatterySetListController(BatterySetPurchase& sets, GameSoundsController& sounds, NodeRef offers,
+                             std::function<void()> crystalsChanged)
+        : sets_(sets), sounds_(sounds), offers_(offers), crystalsChanged_(std::move(crystalsChanged)) {}
 
-    // The list, filling the tab panel.
-    static Node& Build(Node& panel, ScreenContext& context);
+    // The list, filling the tab panel; a purchase calls crystalsChanged, for the screen's
+    // crystal counter.
+    static Node& Build(Node& panel, ScreenContext& context, std::function<void()> crystalsChanged);
 
     void Start() override;
     void OnShown() override;
@@ -46,6 +49,7 @@ private:
     BatterySetPurchase& sets_;
     GameSoundsController& sounds_;
     NodeRef offers_;
+    std::function<void()> crystalsChanged_;
     PopupSetBuyResultController* popupSetBuyResult_ = nullptr;
 };
 

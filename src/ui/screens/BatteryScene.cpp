@@ -4,6 +4,7 @@
 #include "batteries/screens/BatterySetListController.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/InterfaceController.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/UpgradeShopController.h"
 
@@ -24,7 +25,8 @@ void BatteryScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame, kBatteryShop);
     auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
     if (Node* upgrades = panelOf(UpgradeShopController::kTab1)) BatteryListController::Build(*upgrades, context);
-    if (Node* sets = panelOf(UpgradeShopController::kTab2)) BatterySetListController::Build(*sets, context);
+    if (Node* sets = panelOf(UpgradeShopController::kTab2))
+        BatterySetListController::Build(*sets, context, [&frame] { frame.UpdateCrystalsAmount(); });
     ScreenFrame::End(sceneRoot, context, frame);
 }
 
