@@ -48,7 +48,7 @@ int Sum(const std::vector<double>& list) {
     return static_cast<int>(sum);
 }
 
-TEST(BatteryRoom, AnUpgradeAndASetThroughTheScreensAndTheUpgradeCompletesEightHoursLater) {
+TEST(BatteryRoom, AnUpgradeAndASetThroughTheScreensAndTheUpgradeCompletesAtItsEnd) {
     DataDir dataDir;
     ImportSave(dataDir.Path());
     const ScriptRun run = PlayScript(ScriptPath("batteries.txt"), dataDir.Path(), "03/12/2024 10:00:00");
@@ -61,6 +61,9 @@ TEST(BatteryRoom, AnUpgradeAndASetThroughTheScreensAndTheUpgradeCompletesEightHo
     EXPECT_NE(upgrade["pref batteryupgradelist"].find("03/12/2024 18:00:0"), std::string::npos);
     EXPECT_EQ(upgrade["text Battery_2/UpgradeProcess/Countdown"], "08:00:00");
 
+    // Started at 10:00:04 to end at 18:00:04, halved half a minute later.
+    EXPECT_NE(run.Of("hasten")["pref batteryupgradelist"].find("03/12/2024 14:00:"), std::string::npos);
+
     const Step& set = run.Of("set");
     EXPECT_EQ(set["shown PopupSetBuyResult"], "1");
     EXPECT_EQ(set["text PopupSetBuyResult/Title"], "Set 1 opened");
@@ -70,13 +73,13 @@ TEST(BatteryRoom, AnUpgradeAndASetThroughTheScreensAndTheUpgradeCompletesEightHo
     EXPECT_EQ(stock[3] + stock[4] + stock[5] + stock[6] + stock[7] + stock[8], 0) << "set 1 gives levels 1 to 3";
     EXPECT_EQ(ShownNumber(set["pref activecrystals"]), 10);
     EXPECT_EQ(set["shown BatterySet_1/BuyNotAvailBtn"], "1") << "ten crystals do not buy it again";
+    EXPECT_EQ(set["shown PopupNotEnoughCrystals"], "1");
 
     const Step& later = run.Of("later");
     const std::vector<double> after = SavedList(later["pref batteryitemlist"]);
     EXPECT_EQ(after[2], stock[2] + 1) << "one battery of level 3";
     EXPECT_EQ(later["pref batteryupgradelist"], R"({"Items":["","","","","","","","",""]})");
     EXPECT_EQ(later["text Battery_3/Amount"], "In stock: " + std::to_string(static_cast<int>(after[2])));
-    EXPECT_EQ(later["shown Battery_2/UpgradeProcess"], "0");
 }
 
 }  // namespace
