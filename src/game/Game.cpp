@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "batteries/BatteryInsertion.h"
+#include "batteries/BatterySetPurchase.h"
+#include "batteries/BatteryUpgrade.h"
 #include "items/InsertBonusData.h"
 #include "items/InsertedItems.h"
 #include "items/ItemData.h"
@@ -67,7 +69,9 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
     inserted_ = std::make_unique<InsertedItems>(data_, platform.clock, *items_, *mining_);
     insertion_ = std::make_unique<BatteryInsertion>(data_, *items_, *insertBonus_, *mining_);
-    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_, *inserted_);
+    upgrades_ = std::make_unique<BatteryUpgrade>(data_, platform.clock);
+    setPurchase_ = std::make_unique<BatterySetPurchase>(data_, coolers_, platform.random);
+    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_, *inserted_, *upgrades_);
     adGiftZone_ = std::make_unique<AdGiftZone>(data_, *crypta_, *items_, *mining_, platform.random, platform.clock);
     adv_->SetAdGiftZone(*adGiftZone_);
     if (!platform.services) offlineServices_ = std::make_unique<OfflineServiceClient>();

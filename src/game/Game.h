@@ -15,6 +15,8 @@ namespace dv {
 class AdGiftZone;
 class AdProvider;
 class AdvController;
+class BatterySetPurchase;
+class BatteryUpgrade;
 class Audio;
 class PreferenceStore;
 class Clock;
@@ -109,6 +111,8 @@ public:
     InsertedItems& Inserted() { return *inserted_; }
     BatteryInsertion& Insertion() { return *insertion_; }
     GameStart& Start() { return *start_; }
+    BatteryUpgrade& BatteryUpgrades() { return *upgrades_; }
+    BatterySetPurchase& BatterySets() { return *setPurchase_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
     // The four offers bought with ad-watch points.
@@ -140,6 +144,8 @@ private:
     std::unique_ptr<InsertedItems> inserted_;
     std::unique_ptr<BatteryInsertion> insertion_;
     std::unique_ptr<GameStart> start_;
+    std::unique_ptr<BatteryUpgrade> upgrades_;
+    std::unique_ptr<BatterySetPurchase> setPurchase_;
     std::unique_ptr<AdvController> adv_;
     std::unique_ptr<AdGiftZone> adGiftZone_;
     std::unique_ptr<ServiceClient> offlineServices_;

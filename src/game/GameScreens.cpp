@@ -35,6 +35,8 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .insertion = game.Insertion(),
         .start = game.Start(),
         .adv = game.Adv(),
+        .batteryUpgrades = game.BatteryUpgrades(),
+        .batterySets = game.BatterySets(),
         .leaderboard = game.Leaderboard(),
         .adGiftZone = game.GiftZone(),
         .storePage = std::move(storePage),

@@ -1,6 +1,7 @@
 #include "rewards/AdvController.h"
 
 #include "items/InsertedItems.h"
+#include "batteries/BatteryUpgrade.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
@@ -25,6 +26,11 @@ void AdvController::PlayAdWatchPoint(const AdvRequester& requester) {
 void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester) {
     itemLevel_ = itemLevel;
     ShowRewarded(&AdvController::InstantRemoveFinished, requester);
+}
+
+void AdvController::PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester) {
+    batteryLevel_ = batteryLevel;
+    ShowRewarded(&AdvController::InstantUpgradeFinished, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -85,6 +91,14 @@ AdvReward AdvController::InstantRemoveFinished(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     if (!insertedItems_.RemoveInstantly(itemLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
     if (insertedItemList_) insertedItemList_->DrawInsertedItemList();
+    return {AdvOutcome::Paid, {}};
+}
+
+// A refused save hastens nothing, so it pays nothing either.
+AdvReward AdvController::InstantUpgradeFinished(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!batteries_.UpgradeInstantly(batteryLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
+    if (batteryList_) batteryList_->DrawBatteryList();
     return {AdvOutcome::Paid, {}};
 }
 

@@ -11,6 +11,7 @@ namespace dv {
 
 class AdGiftZone;
 class AdProvider;
+class BatteryUpgrade;
 class BoostMode;
 struct AdGift;
 class InsertedItems;
@@ -73,6 +74,13 @@ public:
     virtual void DrawInsertedItemList() = 0;
 };
 
+// The battery upgrade list of the screen shown, redrawn after a video hastened an upgrade.
+class BatteryListView {
+public:
+    virtual ~BatteryListView() = default;
+    virtual void DrawBatteryList() = 0;
+};
+
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
 // request keeps only a weak view of it: a video that reports after its screen has gone
 // pays nothing.
@@ -96,8 +104,9 @@ public:
     static constexpr double doubledMining = 2;
 
     // Null ads: no video is ever available.
-    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost, InsertedItems& insertedItems)
-        : ads_(ads), engine_(engine), boost_(boost), insertedItems_(insertedItems) {}
+    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost, InsertedItems& insertedItems,
+                  BatteryUpgrade& batteries)
+        : ads_(ads), engine_(engine), boost_(boost), insertedItems_(insertedItems), batteries_(batteries) {}
 
     // The offline amounts themselves, not a copy: amounts taken once while the video runs
     // are gone from the list, so the video cannot pay them a second time.
@@ -107,12 +116,15 @@ public:
     // Buys an offer of the gift zone with points and lists what it paid; no video.
     ActionResult ClaimGift(const AdGift& adGift, int positionId);
     void PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester);
+    void PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
     AdvReward ShowRewardPopupAdWatchPoint(bool completed);
     AdvReward InstantRemoveFinished(bool completed);
+    // Halves what is left of the upgrade of the level asked for last.
+    AdvReward InstantUpgradeFinished(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
@@ -121,6 +133,7 @@ public:
     // The gift zone's rules; without them no point is earned and no gift is claimed.
     void SetAdGiftZone(AdGiftZone& zone) { adGiftZone_ = &zone; }
     void SetInsertedItemList(InsertedItemListView* list) { insertedItemList_ = list; }
+    void SetBatteryList(BatteryListView* list) { batteryList_ = list; }
 
 private:
     using Handler = AdvReward (AdvController::*)(bool completed);
@@ -131,14 +144,18 @@ private:
     MiningEngineController& engine_;
     BoostMode& boost_;
     InsertedItems& insertedItems_;
+    BatteryUpgrade& batteries_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
     AdGiftsView* adGiftsView_ = nullptr;
     AdGiftZone* adGiftZone_ = nullptr;
     InsertedItemListView* insertedItemList_ = nullptr;
-    // The item whose removal the last request hastens: a second request overwrites it.
+    BatteryListView* batteryList_ = nullptr;
+    // The item whose removal, and the level whose upgrade, the last request hastens: a
+    // second request of the same kind overwrites it.
     int itemLevel_ = 0;
+    int batteryLevel_ = 0;
 };
 
 }  // namespace dv

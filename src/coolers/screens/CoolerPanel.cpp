@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
+#include "ui/kit/GridCells.h"
 #include "ui/kit/Look.h"
 
 namespace dv {
@@ -34,19 +35,6 @@ Node& Span(Node& node, float left, float rightInset, float y, float height) {
     return node;
 }
 
-// One cell of the grid; the cells share the gaps so all are the same size.
-void PlaceInGrid(Node& card, int slot) {
-    const auto column = static_cast<float>(slot % kColumns);
-    const auto row = static_cast<float>(slot / kColumns);
-    const float columns = kColumns;
-    const float rows = kRows;
-    Placement& place = card.GetPlacement();
-    place.anchorMin = {column / columns, row / rows};
-    place.anchorMax = {(column + 1) / columns, (row + 1) / rows};
-    place.offsetMin = {column * kGap / columns, row * kGap / rows};
-    place.offsetMax = {(column - columns + 1) * kGap / columns, (row - rows + 1) * kGap / rows};
-}
-
 void AddPicture(Node& card, int id) {
     Node& picture = card.CreateChild("Icon");
     Placement& place = picture.GetPlacement();
@@ -60,7 +48,7 @@ void AddPicture(Node& card, int id) {
 void AddCard(Node& grid, const Cooler& cooler, int slot) {
     const int id = cooler.GetIndex();
     Node& card = grid.CreateChild("Cooler_" + std::to_string(id));
-    PlaceInGrid(card, slot);
+    PlaceInGrid(card, slot, kColumns, kRows, kGap);
     card.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
     AddPicture(card, id);
 

@@ -10,6 +10,8 @@ class AdGiftZone;
 class AdProvider;
 class AdvController;
 class BatteryInsertion;
+class BatterySetPurchase;
+class BatteryUpgrade;
 class BonusMiningPurchase;
 class BoostMode;
 class Clock;
@@ -66,6 +68,8 @@ struct ScreenContext {
     BatteryInsertion& insertion;
     GameStart& start;
     AdvController& adv;
+    BatteryUpgrade& batteryUpgrades;
+    BatterySetPurchase& batterySets;
     LeaderboardController& leaderboard;
     AdGiftZone& adGiftZone;
     // The game's store page for a rating; empty when the run has none.

@@ -1,10 +1,13 @@
 #include "ui/screens/BatteryScene.h"
 
+#include "batteries/screens/BatteryListController.h"
+#include "batteries/screens/BatterySetListController.h"
 #include "batteries/screens/PopupInsertBatteryController.h"
 #include "batteries/screens/PopupNoBatteryAvailBtnController.h"
 #include "items/screens/InsertedItemListController.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/InterfaceController.h"
 #include "ui/screens/ScreenFrame.h"
 #include "ui/screens/UpgradeShopController.h"
 
@@ -33,8 +36,11 @@ void BatteryScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame, kBatteryShop);
-    if (Node* slots = UpgradeShopController::TabPanel(shop, UpgradeShopController::kTab3))
-        BuildSlotsPanel(*slots, shops, context);
+    auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
+    if (Node* upgrades = panelOf(UpgradeShopController::kTab1)) BatteryListController::Build(*upgrades, context);
+    if (Node* sets = panelOf(UpgradeShopController::kTab2))
+        BatterySetListController::Build(*sets, context, [&frame] { frame.UpdateCrystalsAmount(); });
+    if (Node* slots = panelOf(UpgradeShopController::kTab3)) BuildSlotsPanel(*slots, shops, context);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 
