@@ -30,6 +30,8 @@ class GameLifecycle;
 class GameStart;
 class InsertBonusData;
 class LanguageSwitch;
+class LabPurchase;
+class MiningLabRecalculation;
 class ItemData;
 class ItemPurchase;
 class MiningData;
@@ -95,6 +97,8 @@ public:
     ItemPurchase& Purchase() { return *purchase_; }
     BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
     WorkerHire& Hire() { return *hire_; }
+    // The lab's levels for active crystals.
+    LabPurchase& LabPurchases() { return *labPurchase_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     GameStart& Start() { return *start_; }
@@ -121,6 +125,8 @@ private:
     std::unique_ptr<ItemPurchase> purchase_;
     std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
     std::unique_ptr<WorkerHire> hire_;
+    std::unique_ptr<MiningLabRecalculation> labRecalculation_;
+    std::unique_ptr<LabPurchase> labPurchase_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;

@@ -20,6 +20,7 @@ class GameUpgradeData;
 class InsertBonusData;
 class ItemData;
 class ItemPurchase;
+class LabPurchase;
 class LeaderboardController;
 class LanguageSwitch;
 class Localization;
@@ -56,6 +57,7 @@ struct ScreenContext {
     ItemPurchase& purchase;
     BonusMiningPurchase& bonusPurchase;
     WorkerHire& hire;
+    LabPurchase& labPurchase;
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;
