@@ -13,7 +13,7 @@ using Json = nlohmann::json;
 
 Json Value(const char* kind, Json value) { return {{"kind", kind}, {"value", std::move(value)}}; }
 
-// The tenth item owned opens the lab; 25 crystals buy the first level of starting money and
+// Ten items owned open the lab; 25 crystals buy the first level of starting money and
 // leave 24, one short of the worker speed.
 void WriteLabSave(const fs::path& dataDir) {
     Json items = Json::array();

@@ -96,7 +96,7 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
     EXPECT_EQ(run.Of("upgrade")["shown Tab2/Panel"], "1");
     EXPECT_EQ(run.Of("upgrade")["shown Tab3/Panel"], "1");
     EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
-    EXPECT_EQ(run.Of("lab")["scene"], "lab") << "the tenth item opens the lab";
+    EXPECT_EQ(run.Of("lab")["scene"], "lab") << "ten items owned open the lab";
     EXPECT_EQ(run.Of("offline")["shown OfflineMiningPanel"], "1");
     EXPECT_EQ(run.Of("reset")["shown PopupResetGame"], "1");
     for (const char* step : {"start", "home", "bank", "upgrade", "workers", "lab", "offline", "reset"}) {

@@ -6,6 +6,7 @@
 #include "lab/GameUpgradeTexts.h"
 #include "lab/LabPurchase.h"
 #include "lab/screens/GameUpgradeListController.h"
+#include "platform/Localization.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/Look.h"
 
@@ -63,7 +64,6 @@ Node& AddRowButton(Node& row, const char* name, const char* picture, const char*
 GameUpgradeControllerNew& GameUpgradeControllerNew::Build(Node& parent, const Rules& rules, int upgradeId,
                                                           float width, GameUpgradeListController& list) {
     Node& row = parent.CreateChild("LabUpgrade_" + std::to_string(upgradeId));
-    row.SetRect(0, 0, width, kHeight);
     row.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
     AddPicture(row, "Icon", "Images/upgrade_" + std::to_string(upgradeId) + "_new",
                {kPad, (kHeight - kIconSize) / 2, kIconSize, kIconSize});
@@ -106,14 +106,20 @@ GameUpgradeControllerNew& GameUpgradeControllerNew::Build(Node& parent, const Ru
 
 const GameUpgrade& GameUpgradeControllerNew::Upgrade() const { return rules_.lab.GetGameUpgrade(upgradeId_); }
 
-// Reading the crystals is cheap; redrawing labels is not, so only a change redraws.
+// Reading the crystals and the language is cheap; redrawing labels is not, so only a change
+// redraws. The titles and values are plain texts, so a new language needs the whole row.
 void GameUpgradeControllerNew::Update(double) {
+    if (rules_.localization.Language() != shownLanguage_) {
+        Draw();
+        return;
+    }
     if (rules_.data.GetPlayerActiveCrystals() != shownCrystals_) DrawButtons();
 }
 
 void GameUpgradeControllerNew::Draw() {
     const GameUpgrade& upgrade = Upgrade();
     const Localization& localization = rules_.localization;
+    shownLanguage_ = localization.Language();
     if (Node* title = nodes_.title.Get()) title->SetLabel(upgrade.GetTitle());
     if (Node* shortTitle = nodes_.shortTitle.Get()) shortTitle->SetLabel(upgrade.GetShortTitle());
     if (Node* level = nodes_.level.Get()) level->SetTextParam(kLevelParam, std::to_string(upgrade.GetLevel()));

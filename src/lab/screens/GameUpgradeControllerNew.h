@@ -17,7 +17,8 @@ class Localization;
 
 // One lab upgrade's row: icon, title and short title, level, the value it gives now and what
 // the next level adds, the two-colour level bar, the price and the button. Whether the price
-// is covered shows the moment the crystals change, without a redraw of the list.
+// is covered shows the moment the crystals change, and a new language at once, without a
+// redraw of the list.
 class GameUpgradeControllerNew : public Controller {
 public:
     static constexpr float kHeight = 104;
@@ -46,7 +47,7 @@ public:
     GameUpgradeControllerNew(const Rules& rules, Nodes nodes, int upgradeId, GameUpgradeListController& list)
         : rules_(rules), nodes_(nodes), upgradeId_(upgradeId), list_(list) {}
 
-    // The row of upgrade id under parent, with its controller.
+    // The row of upgrade id under parent, with its controller; the caller places it, `width` wide.
     static GameUpgradeControllerNew& Build(Node& parent, const Rules& rules, int upgradeId, float width,
                                            GameUpgradeListController& list);
 
@@ -70,6 +71,7 @@ private:
     int upgradeId_;
     GameUpgradeListController& list_;
     double shownCrystals_ = -1;
+    std::string shownLanguage_;
 };
 
 }  // namespace dv
