@@ -17,6 +17,7 @@
 #include "rewards/AdvController.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
+#include "ui/NotationSetting.h"
 #include "workers/WorkerHire.h"
 
 namespace dv {
@@ -33,6 +34,7 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     // The store's start-up checks (it counts the workers) run before anything else reads
     // state; they set the language, so every name loaded below comes out translated.
     data_.Start();
+    NotationSetting::ApplyStored(data_);
     sounds_.Start();
     // Coolers, then the lab: items and workers are priced by both.
     coolers_.UpdateCoolerUpgradeListData();
