@@ -31,7 +31,6 @@ constexpr float kButtonLock = 40;
 constexpr float kBarStart = 0.2f;
 constexpr float kBarStep = 0.01f;
 
-constexpr Color kAffordableBorder = look::kActiveCrystal;
 constexpr Color kNextStepColor{0x62, 0x9B, 0x42, 255};
 
 Node& AddPicture(Node& parent, const char* name, std::string picture, RectF rect) {
@@ -157,13 +156,12 @@ void GameUpgradeControllerNew::DrawButtons() {
     show(nodes_.notAffordable, !highest && !affordable);
     show(nodes_.price, !highest);
     show(nodes_.crystal, !highest);
-    if (Node* price = nodes_.price.Get()) {
-        price->SetLabel(Util::FormatNumber(result.price));
-        price->GetText()->style.color = affordable ? look::kActiveCrystal : look::kTextMuted;
-    }
+    Node* price = nodes_.price.Get();
+    if (price) price->SetLabel(Util::FormatNumber(result.price));
     if (Node* crystal = nodes_.crystal.Get())
         crystal->SetPicture(affordable ? "Images/crystal_icon" : "Images/crystal_icon_disabled");
-    if (Node* row = nodes_.row.Get()) row->GetBackground()->border = affordable ? kAffordableBorder : look::kBorder;
+    // The not-affordable button's face carries the lock.
+    if (Node* row = nodes_.row.Get()) look::ShowAffordable(*row, price, nullptr, affordable, look::kActiveCrystal);
 }
 
 void GameUpgradeControllerNew::BuyUpgrade() {
