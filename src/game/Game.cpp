@@ -10,12 +10,14 @@
 #include "items/InsertedItems.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
+#include "lab/LabPurchase.h"
 #include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
+#include "mining/MiningLabRecalculation.h"
 #include "mining/RunReset.h"
 #include "platform/services/ServiceClient.h"
 #include "rewards/AdGiftZone.h"
@@ -64,6 +66,8 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     reset_ = std::make_unique<RunReset>(
         RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_, *hire_});
     purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
+    labRecalculation_ = std::make_unique<MiningLabRecalculation>(*mining_, *crypta_, *items_, lab_);
+    labPurchase_ = std::make_unique<LabPurchase>(data_, lab_, *labRecalculation_);
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);

@@ -35,6 +35,8 @@ class GameStart;
 class InsertBonusData;
 class InsertedItems;
 class LanguageSwitch;
+class LabPurchase;
+class MiningLabRecalculation;
 class ItemData;
 class ItemPurchase;
 class MiningData;
@@ -105,6 +107,8 @@ public:
     ItemPurchase& Purchase() { return *purchase_; }
     BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
     WorkerHire& Hire() { return *hire_; }
+    // The lab's levels for active crystals.
+    LabPurchase& LabPurchases() { return *labPurchase_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     // The batteries in the player's items: putting one in, taking one out over eight hours.
@@ -139,6 +143,8 @@ private:
     std::unique_ptr<ItemPurchase> purchase_;
     std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
     std::unique_ptr<WorkerHire> hire_;
+    std::unique_ptr<MiningLabRecalculation> labRecalculation_;
+    std::unique_ptr<LabPurchase> labPurchase_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<InsertedItems> inserted_;

@@ -25,6 +25,7 @@ class InsertBonusData;
 class InsertedItems;
 class ItemData;
 class ItemPurchase;
+class LabPurchase;
 class LeaderboardController;
 class LanguageSwitch;
 class Localization;
@@ -61,6 +62,7 @@ struct ScreenContext {
     ItemPurchase& purchase;
     BonusMiningPurchase& bonusPurchase;
     WorkerHire& hire;
+    LabPurchase& labPurchase;
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;

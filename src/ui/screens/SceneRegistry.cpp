@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "items/screens/ItemListController.h"
-#include "lab/screens/LabScene.h"
+#include "lab/screens/LabShopController.h"
 #include "market/screens/BankShopController.h"
 #include "mining/screens/PopupResetGameController.h"
 #include "platform/ads/SponsorAdProvider.h"
@@ -26,7 +26,7 @@ namespace {
 
 // A room of the main frame: the backdrop, the room's own content, the frame above it, and
 // what the room keeps above even the frame.
-using RoomContent = std::function<void(Node& root, RoomNavigation& frame)>;
+using RoomContent = std::function<void(Node& root, InterfaceController& frame)>;
 
 void RegisterRoom(SceneManager& sceneManager, const char* name, ScreenContext& context, RoomContent content,
                   RoomContent above = {}) {
@@ -62,12 +62,12 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
                 return shop.GetNode();
             });
         });
-    RegisterRoom(sceneManager, LabScene::kSceneName, context,
-                 [&context](Node& root, RoomNavigation& frame) {
-                     LabScene::Build(root, context.lab, frame, [&context](Node& panel) -> Node& {
-                         return PopupResetGameController::Build(panel, context);
-                     });
-                 });
+    RegisterRoom(sceneManager, LabShopController::kSceneName, context, [&context](Node& root, InterfaceController& frame) {
+        const LabShopController::Shell shell{
+            frame, [&context](Node& panel) -> Node& { return PopupResetGameController::Build(panel, context); },
+            [&frame] { frame.UpdateCrystalsAmount(); }};
+        LabShopController::Build(root, context, shell);
+    });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
     if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.kit.ui);
 }
