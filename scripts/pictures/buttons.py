@@ -78,7 +78,7 @@ def make_buttons():
              ("home_upgrade_player", "home_upgrade_player_inactive", "green", icon_up),
              ("payprice_green", "payprice_grey", "green", icon_pay),
              ("btn_discount_ad_active", "btn_discount_ad_nonactive", "violet", icon_video),
-             ("upgrademining_btn", None, "gold", icon_up)]
+             ("upgrademining_btn", "upgrademining_btn_inactive", "gold", icon_up)]
     for active, inactive, look, icon in pairs:
         save(active, button(look, icon))
         if inactive:

@@ -25,6 +25,8 @@ class Localization;
 
 class BoostMode;
 class BonusMiningPurchase;
+class CoolerEffects;
+class CoolerPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
@@ -95,6 +97,7 @@ public:
     ItemPurchase& Purchase() { return *purchase_; }
     BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
     WorkerHire& Hire() { return *hire_; }
+    CoolerPurchase& CoolerUpgrade() { return *coolerPurchase_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     GameStart& Start() { return *start_; }
@@ -121,6 +124,8 @@ private:
     std::unique_ptr<ItemPurchase> purchase_;
     std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
     std::unique_ptr<WorkerHire> hire_;
+    std::unique_ptr<CoolerEffects> coolerEffects_;
+    std::unique_ptr<CoolerPurchase> coolerPurchase_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;

@@ -28,6 +28,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .purchase = game.Purchase(),
         .bonusPurchase = game.BonusPurchase(),
         .hire = game.Hire(),
+        .coolerPurchase = game.CoolerUpgrade(),
         .boost = game.Boost(),
         .reset = game.Reset(),
         .language = game.Language(),

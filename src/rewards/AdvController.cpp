@@ -1,5 +1,7 @@
 #include "rewards/AdvController.h"
 
+#include <utility>
+
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
@@ -14,6 +16,11 @@ void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCry
 
 void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
     ShowRewarded(&AdvController::EnableBoostMode, requester);
+}
+
+void AdvController::PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester) {
+    rewardSuccess_ = std::move(rewardSuccessData);
+    ShowRewarded(&AdvController::GiveRewardSuccess, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -45,6 +52,15 @@ AdvReward AdvController::EnableBoostMode(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     boost_.StartBoostMode();
     if (boostButton_) boostButton_->ShowBoostStarted();
+    return {AdvOutcome::Paid, {}};
+}
+
+// The discount is paid once, and never after a skip: a second report finds nothing owed.
+AdvReward AdvController::GiveRewardSuccess(bool completed) {
+    std::function<void()> pay = std::exchange(rewardSuccess_, nullptr);
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!pay) return {AdvOutcome::NothingOwed, {}};
+    pay();
     return {AdvOutcome::Paid, {}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,10 +85,14 @@ public:
     // are gone from the list, so the video cannot pay them a second time.
     void PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList, const AdvRequester& requester);
     void PlayBoostModeAdv(const AdvRequester& requester);
+    // A video that grants another screen's discount: `rewardSuccessData` pays it, and runs
+    // only when the video is watched to its end.
+    void PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
+    AdvReward GiveRewardSuccess(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
@@ -102,6 +107,7 @@ private:
     MiningEngineController& engine_;
     BoostMode& boost_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
+    std::function<void()> rewardSuccess_;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
 };

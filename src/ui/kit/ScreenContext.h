@@ -12,6 +12,7 @@ class BonusMiningPurchase;
 class BoostMode;
 class Clock;
 class CoolerData;
+class CoolerPurchase;
 class CryptaData;
 class Device;
 class GameDataController;
@@ -56,6 +57,7 @@ struct ScreenContext {
     ItemPurchase& purchase;
     BonusMiningPurchase& bonusPurchase;
     WorkerHire& hire;
+    CoolerPurchase& coolerPurchase;
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;
