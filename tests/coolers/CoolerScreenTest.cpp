@@ -129,7 +129,9 @@ TEST_P(CoolerDiscountScreen, TheDiscountedPriceIsPaidOnlyForAVideoWatchedToItsEn
     EXPECT_EQ(Data().GetCoolerUpgradeLevelList()[0], paid ? 2 : 1);
     EXPECT_EQ(Data().GetBatteryAmount(1), paid ? 0 : 1);
     EXPECT_DOUBLE_EQ(Held(1), paid ? 0 : 3);
-    if (paid) EXPECT_DOUBLE_EQ(Data().GetMinedCryptaAmountList()[0], 0);
+    if (paid) {
+        EXPECT_DOUBLE_EQ(Data().GetMinedCryptaAmountList()[0], 0);
+    }
     EXPECT_EQ(Param("Cooler_1/Level", "powerlevel"), paid ? "2" : "1");
     EXPECT_EQ(Played("Audio/reward"), paid ? 1 : 0);
 }
