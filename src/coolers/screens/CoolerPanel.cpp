@@ -40,15 +40,15 @@ void PlaceInGrid(Node& card, int slot, bool rightToLeft) {
 Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
+    const bool rightToLeft = FontLibrary::ForLanguage(context.localization.Language()).rightToLeft;
     const PopupUpgradeCoolerController::Rules popupRules{context.coolers, context.coolerPurchase, context.adv,
                                                          context.kit.sounds};
     Node& popup =
         PopupUpgradeCoolerController::Build(popupParent, popupRules, context.data.GetCoolerUpgradeDiscountSize(),
-                                            NodeRef(grid))
+                                            NodeRef(grid), rightToLeft)
             .GetNode();
     const CoolerController::Rules rules{context.coolers, context.coolerPurchase, context.localization,
                                         context.kit.sounds};
-    const bool rightToLeft = FontLibrary::ForLanguage(context.localization.Language()).rightToLeft;
     std::vector<NodeRef> cards;
     int slot = 0;
     for (const auto& [id, cooler] : context.coolers.GetCoolerList()) {

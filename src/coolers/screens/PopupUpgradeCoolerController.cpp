@@ -29,19 +29,29 @@ constexpr float kButtonIcon = 64;
 constexpr float kButtonLock = 40;
 constexpr const char* kBtcPicture = "Images/Crypta/coin_btc";
 
-Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel) {
+// The icon leads, at the right end when mirrored; the battery level keeps the far end.
+Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel, bool rightToLeft) {
+    constexpr float kWidthInside = kSectionWidth - 2 * look::kMargin;
+    constexpr float kTextX = kIconSize + look::kGrid * 2;
+    constexpr float kAmountWidth = 150;
     Node& entry = section.CreateChild(name);
-    entry.SetRect(0, y, kSectionWidth - 2 * look::kMargin, kEntryHeight);
+    entry.SetRect(0, y, kWidthInside, kEntryHeight);
+    auto place = [rightToLeft](Node& node, float x, float w) {
+        node.SetRect(rightToLeft ? kWidthInside - x - w : x, 0, w, kEntryHeight);
+    };
     Node& icon = entry.CreateChild("Icon");
-    icon.SetRect(0, (kEntryHeight - kIconSize) / 2, kIconSize, kIconSize);
+    place(icon, 0, kIconSize);
+    icon.GetPlacement().offsetMin.y = (kEntryHeight - kIconSize) / 2;
+    icon.GetPlacement().offsetMax.y = (kEntryHeight + kIconSize) / 2;
     icon.SetPicture(picture);
     icon.GetImage()->raycastTarget = false;
-    const float textX = kIconSize + look::kGrid * 2;
-    Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
-    amount.SetRect(textX, 0, withLevel ? 150 : kSectionWidth - 2 * look::kMargin - textX, kEntryHeight);
+    const HAlign lead = rightToLeft ? HAlign::Right : HAlign::Left;
+    Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, lead, true));
+    place(amount, kTextX, withLevel ? kAmountWidth : kWidthInside - kTextX);
     if (withLevel) {
-        Node& level = look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
-        level.SetRect(textX + 150, 0, kSectionWidth - 2 * look::kMargin - textX - 150, kEntryHeight);
+        const HAlign end = rightToLeft ? HAlign::Left : HAlign::Right;
+        Node& level = look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, end, true));
+        place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
     }
     return entry;
 }
@@ -56,24 +66,32 @@ struct Section {
     NodeRef button;
 };
 
+struct SectionLook {
+    const char* headerKey;
+    const char* picture;
+    const char* buttonKey;
+};
+
 Section AddSection(Node& popup, const char* bgName, const char* sectionName, const char* buttonName, float x,
-                   const char* headerKey, const char* picture, const char* buttonKey, int discountSize) {
+                   const SectionLook& face, int discountSize, bool rightToLeft) {
     Node& bg = popup.CreateChild(bgName);
     bg.SetRect(x, kSectionTop, kSectionWidth, kSectionHeight);
     bg.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
-    Node& header = look::AddKeyLabel(bg, "Header", headerKey, look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
+    Node& header = look::AddKeyLabel(bg, "Header", face.headerKey, look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
     header.SetRect(look::kGrid * 2, 4, kSectionWidth - look::kGrid * 4, 36);
     header.SetTextParam(PopupUpgradeCoolerController::kDiscountParam, std::to_string(discountSize));
     Node& section = bg.CreateChild(sectionName);
     section.SetRect(look::kMargin, 40, kSectionWidth - 2 * look::kMargin, 2 * kEntryHeight);
-    Node& batteries = AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true);
-    Node& bitcoins = AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
+    Node& batteries =
+        AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true, rightToLeft);
+    Node& bitcoins =
+        AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false, rightToLeft);
     Node& button = bg.CreateChild(buttonName);
     button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - kButtonHeight - look::kGrid * 2, kButtonWidth,
                    kButtonHeight);
-    button.SetPicture(picture);
+    button.SetPicture(face.picture);
     button.SetButton({});
-    Node& text = look::AddKeyLabel(button, "Text", buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
+    Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
     text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 12);
     return {EntryOf(batteries), EntryOf(bitcoins), NodeRef(button)};
 }
@@ -81,7 +99,7 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
 }  // namespace
 
 PopupUpgradeCoolerController& PopupUpgradeCoolerController::Build(Node& parent, const Rules& rules, int discountSize,
-                                                                  NodeRef coolerList) {
+                                                                  NodeRef coolerList, bool rightToLeft) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
@@ -90,11 +108,14 @@ PopupUpgradeCoolerController& PopupUpgradeCoolerController::Build(Node& parent, 
     Node& levels = look::AddKeyLabel(popup, "Levels", "COOLER_LEVEL_UP",
                                      look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Center, true));
     levels.SetRect(look::kMargin, 114, kWidth - 2 * look::kMargin, 26);
-    const Section real = AddSection(popup, "PriceRealBg", "RealPriceSection", "RealPriceBtn", look::kMargin,
-                                    "COOLER_FULL_PRICE", kRealPicture, "COOLER_PAY", discountSize);
+    // The full price comes first in reading order.
+    const float first = rightToLeft ? kWidth - look::kMargin - kSectionWidth : look::kMargin;
+    const float second = kWidth - kSectionWidth - first;
+    const Section real = AddSection(popup, "PriceRealBg", "RealPriceSection", "RealPriceBtn", first,
+                                    {"COOLER_FULL_PRICE", kRealPicture, "COOLER_PAY"}, discountSize, rightToLeft);
     const Section discount =
-        AddSection(popup, "PriceDiscountBg", "DiscountPriceSection", "DiscountPriceBtn", kWidth - look::kMargin - kSectionWidth,
-                   "COOLER_DISCOUNT_PRICE", kDiscountPicture, "COOLER_WATCH_VIDEO", discountSize);
+        AddSection(popup, "PriceDiscountBg", "DiscountPriceSection", "DiscountPriceBtn", second,
+                   {"COOLER_DISCOUNT_PRICE", kDiscountPicture, "COOLER_WATCH_VIDEO"}, discountSize, rightToLeft);
     const Nodes nodes{NodeRef(name),     NodeRef(levels),    real.batteries, real.bitcoins, discount.batteries,
                       discount.bitcoins, real.button,        discount.button, coolerList};
     auto& controller = popup.AddController<PopupUpgradeCoolerController>(rules, nodes);

@@ -57,8 +57,9 @@ public:
 
     PopupUpgradeCoolerController(const Rules& rules, Nodes nodes) : rules_(rules), nodes_(nodes) {}
 
-    // The hidden popup under parent, where it returns when closed.
-    static PopupUpgradeCoolerController& Build(Node& parent, const Rules& rules, int discountSize, NodeRef coolerList);
+    // The hidden popup under parent, where it returns when closed; `rightToLeft` mirrors it.
+    static PopupUpgradeCoolerController& Build(Node& parent, const Rules& rules, int discountSize, NodeRef coolerList,
+                                               bool rightToLeft);
 
     void ShowFor(const Cooler& cooler);
     void ClosePopup();
