@@ -4,20 +4,21 @@
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
+#include "platform/Localization.h"
 #include "platform/ui/Node.h"
 
 namespace dv {
 
-CoolerListController::Holdings CoolerListController::Held() const {
-    return {crypta_.GetBitcoinAmount(), data_.GetBatteryList()};
+CoolerListController::DrawnFor CoolerListController::Now() const {
+    return {crypta_.GetBitcoinAmount(), data_.GetBatteryList(), localization_.Language()};
 }
 
 void CoolerListController::Update(double) {
-    if (Held() != drawnFor_) DrawCoolers();
+    if (Now() != drawnFor_) DrawCoolers();
 }
 
 void CoolerListController::DrawCoolers() {
-    drawnFor_ = Held();
+    drawnFor_ = Now();
     for (const NodeRef& ref : cards_)
         if (Node* card = ref.Get())
             if (auto* row = card->GetController<CoolerController>()) row->UpdateCoolerData();

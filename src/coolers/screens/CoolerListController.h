@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/ui/Controller.h"
@@ -9,33 +10,37 @@ namespace dv {
 
 class CryptaData;
 class GameDataController;
+class Localization;
 
 // The nine cooler cards. They are drawn when the list is shown, after each payment, and
-// the moment the held batteries or Bitcoins change, so a card's look follows what the
-// player holds without waiting for a press.
+// the moment the held batteries or Bitcoins or the language change, so a card's look
+// follows what the player holds without waiting for a press.
 class CoolerListController : public Controller {
 public:
-    CoolerListController(const GameDataController& data, const CryptaData& crypta, std::vector<NodeRef> cards,
-                         NodeRef popup)
-        : data_(data), crypta_(crypta), cards_(std::move(cards)), popup_(popup) {}
+    CoolerListController(const GameDataController& data, const CryptaData& crypta, const Localization& localization,
+                         std::vector<NodeRef> cards, NodeRef popup)
+        : data_(data), crypta_(crypta), localization_(localization), cards_(std::move(cards)), popup_(popup) {}
 
     void OnShown() override { DrawCoolers(); }
     void Update(double delta) override;
     void DrawCoolers();
 
 private:
-    struct Holdings {
+    // What the cards were last drawn for.
+    struct DrawnFor {
         double bitcoins = -1;
         std::vector<int> batteries;
-        bool operator==(const Holdings&) const = default;
+        std::string language;
+        bool operator==(const DrawnFor&) const = default;
     };
-    Holdings Held() const;
+    DrawnFor Now() const;
 
     const GameDataController& data_;
     const CryptaData& crypta_;
+    const Localization& localization_;
     std::vector<NodeRef> cards_;
     NodeRef popup_;
-    Holdings drawnFor_;
+    DrawnFor drawnFor_;
 };
 
 }  // namespace dv

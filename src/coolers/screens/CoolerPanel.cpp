@@ -56,7 +56,8 @@ Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context)
         PlaceInGrid(row.GetNode(), slot++, rightToLeft);
         cards.emplace_back(row.GetNode());
     }
-    grid.AddController<CoolerListController>(context.data, context.crypta, std::move(cards), NodeRef(popup));
+    grid.AddController<CoolerListController>(context.data, context.crypta, context.localization, std::move(cards),
+                                            NodeRef(popup));
     return grid;
 }
 
