@@ -87,7 +87,7 @@ def make_buttons():
              ("home_upgrade_player", "home_upgrade_player_inactive", "green", icon_up),
              ("payprice_green", "payprice_grey", "green", icon_pay),
              ("btn_discount_ad_active", "btn_discount_ad_nonactive", "violet", icon_video),
-             ("upgrademining_btn", None, "gold", icon_up),
+             ("upgrademining_btn", "upgrademining_btn_inactive", "gold", icon_up),
              ("btn_lab_buy", "btn_lab_buy_inactive", "green", icon_flask),
              ("btn_lab_max", None, "gold", icon_pay)]
     for active, inactive, look, icon in pairs:

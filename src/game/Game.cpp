@@ -6,6 +6,7 @@
 #include "batteries/BatteryInsertion.h"
 #include "batteries/BatterySetPurchase.h"
 #include "batteries/BatteryUpgrade.h"
+#include "coolers/CoolerPurchase.h"
 #include "items/InsertBonusData.h"
 #include "items/InsertedItems.h"
 #include "items/ItemData.h"
@@ -14,6 +15,7 @@
 #include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
+#include "mining/CoolerEffects.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
@@ -63,6 +65,8 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     lifecycle_ = std::make_unique<GameLifecycle>(data_, *engine_, *boost_, platform.clock);
     bonusPurchase_ = std::make_unique<BonusMiningPurchase>(data_, *crypta_);
     hire_ = std::make_unique<WorkerHire>(data_, workers_, lab_, *mining_);
+    coolerEffects_ = std::make_unique<CoolerEffects>(*crypta_, *items_, workers_, *mining_);
+    coolerPurchase_ = std::make_unique<CoolerPurchase>(data_, coolers_, *coolerEffects_);
     reset_ = std::make_unique<RunReset>(
         RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_, *hire_});
     purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);

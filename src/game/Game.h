@@ -29,6 +29,8 @@ class Localization;
 class BatteryInsertion;
 class BoostMode;
 class BonusMiningPurchase;
+class CoolerEffects;
+class CoolerPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
@@ -109,6 +111,7 @@ public:
     WorkerHire& Hire() { return *hire_; }
     // The lab's levels for active crystals.
     LabPurchase& LabPurchases() { return *labPurchase_; }
+    CoolerPurchase& CoolerUpgrade() { return *coolerPurchase_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     // The batteries in the player's items: putting one in, taking one out over eight hours.
@@ -145,6 +148,8 @@ private:
     std::unique_ptr<WorkerHire> hire_;
     std::unique_ptr<MiningLabRecalculation> labRecalculation_;
     std::unique_ptr<LabPurchase> labPurchase_;
+    std::unique_ptr<CoolerEffects> coolerEffects_;
+    std::unique_ptr<CoolerPurchase> coolerPurchase_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<InsertedItems> inserted_;

@@ -29,6 +29,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .bonusPurchase = game.BonusPurchase(),
         .hire = game.Hire(),
         .labPurchase = game.LabPurchases(),
+        .coolerPurchase = game.CoolerUpgrade(),
         .boost = game.Boost(),
         .reset = game.Reset(),
         .language = game.Language(),

@@ -1,7 +1,9 @@
 #include "rewards/AdvController.h"
 
-#include "items/InsertedItems.h"
+#include <utility>
+
 #include "batteries/BatteryUpgrade.h"
+#include "items/InsertedItems.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/AdProvider.h"
@@ -31,6 +33,11 @@ void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requ
 void AdvController::PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester) {
     batteryLevel_ = batteryLevel;
     ShowRewarded(&AdvController::InstantUpgradeFinished, requester);
+}
+
+void AdvController::PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester) {
+    rewardSuccess_ = std::move(rewardSuccessData);
+    ShowRewarded(&AdvController::GiveRewardSuccess, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -99,6 +106,15 @@ AdvReward AdvController::InstantUpgradeFinished(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     if (!batteries_.UpgradeInstantly(batteryLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
     if (batteryList_) batteryList_->DrawBatteryList();
+    return {AdvOutcome::Paid, {}};
+}
+
+// The discount is paid once, and never after a skip: a second report finds nothing owed.
+AdvReward AdvController::GiveRewardSuccess(bool completed) {
+    std::function<void()> pay = std::exchange(rewardSuccess_, nullptr);
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!pay) return {AdvOutcome::NothingOwed, {}};
+    pay();
     return {AdvOutcome::Paid, {}};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +118,9 @@ public:
     ActionResult ClaimGift(const AdGift& adGift, int positionId);
     void PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester);
     void PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester);
+    // A video that grants another screen's discount: `rewardSuccessData` pays it, and runs
+    // only when the video is watched to its end.
+    void PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
@@ -125,6 +129,7 @@ public:
     AdvReward InstantRemoveFinished(bool completed);
     // Halves what is left of the upgrade of the level asked for last.
     AdvReward InstantUpgradeFinished(bool completed);
+    AdvReward GiveRewardSuccess(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
@@ -146,6 +151,7 @@ private:
     InsertedItems& insertedItems_;
     BatteryUpgrade& batteries_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
+    std::function<void()> rewardSuccess_;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
     AdGiftsView* adGiftsView_ = nullptr;

@@ -16,6 +16,7 @@ class BonusMiningPurchase;
 class BoostMode;
 class Clock;
 class CoolerData;
+class CoolerPurchase;
 class CryptaData;
 class Device;
 class GameDataController;
@@ -63,6 +64,7 @@ struct ScreenContext {
     BonusMiningPurchase& bonusPurchase;
     WorkerHire& hire;
     LabPurchase& labPurchase;
+    CoolerPurchase& coolerPurchase;
     BoostMode& boost;
     RunReset& reset;
     LanguageSwitch& language;

@@ -19,7 +19,7 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
     if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
     if (Node* mining = panelOf(UpgradeShopController::kTab2)) BuildBonusMiningPanel(*mining, context);
-    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, context.coolers);
+    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, shops, context);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 
