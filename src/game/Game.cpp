@@ -13,6 +13,7 @@
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
 #include "rewards/AdvController.h"
+#include "tutorial/Tutorial.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "workers/WorkerHire.h"
@@ -54,8 +55,8 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
         RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_, *hire_});
     purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
-    // No tutorial is built yet: every run counts as past it.
-    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
+    tutorial_ = std::make_unique<Tutorial>(data_);
+    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/true);
     adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
 }
 

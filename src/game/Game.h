@@ -28,6 +28,7 @@ class BonusMiningPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
+class Tutorial;
 class InsertBonusData;
 class LanguageSwitch;
 class ItemData;
@@ -98,6 +99,8 @@ public:
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
     GameStart& Start() { return *start_; }
+    // The first-run tutorial's step, shared by the tutorial of every screen.
+    Tutorial& GetTutorial() { return *tutorial_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
 
@@ -123,6 +126,7 @@ private:
     std::unique_ptr<WorkerHire> hire_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
+    std::unique_ptr<Tutorial> tutorial_;
     std::unique_ptr<GameStart> start_;
     std::unique_ptr<AdvController> adv_;
 };

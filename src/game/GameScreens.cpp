@@ -32,6 +32,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .reset = game.Reset(),
         .language = game.Language(),
         .start = game.Start(),
+        .tutorial = game.GetTutorial(),
         .adv = game.Adv(),
         .leaderboard = game.Leaderboard(),
         .storePage = std::move(storePage),

@@ -16,6 +16,7 @@ class CryptaData;
 class Device;
 class GameDataController;
 class GameStart;
+class Tutorial;
 class GameUpgradeData;
 class InsertBonusData;
 class ItemData;
@@ -60,6 +61,7 @@ struct ScreenContext {
     RunReset& reset;
     LanguageSwitch& language;
     GameStart& start;
+    Tutorial& tutorial;
     AdvController& adv;
     LeaderboardController& leaderboard;
     // The game's store page for a rating; empty when the run has none.
