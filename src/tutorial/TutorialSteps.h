@@ -40,6 +40,8 @@ enum class TutorialStepEnd {
 
 struct TutorialStep {
     int id;
+    // The text the guide says at this step.
+    const char* dialogKey;
     TutorialScreen screen;
     TutorialStepEnd end;
     std::array<TutorialControl, 2> lifted;

@@ -29,7 +29,6 @@ constexpr float kTextHeight = 116;
 constexpr float kButtonWidth = 200;
 constexpr float kButtonHeight = 52;
 constexpr float kButtonY = kDialogHeight - kButtonHeight - 12;
-constexpr const char* kDialogKey = "DIALOG";
 constexpr const char* kSoloDialogKey = "SOLODIALOG1";
 
 // One user-perceived character at a time, so no half-drawn letter or cluster is ever shown.
@@ -131,7 +130,7 @@ void TutorialController::ShowTutorialStep() {
         HideAll();
         return;
     }
-    ShowDialog(kDialogKey + std::to_string(step->id), step->end == TutorialStepEnd::NextButton,
+    ShowDialog(step->dialogKey, step->end == TutorialStepEnd::NextButton,
                step->end == TutorialStepEnd::StartGame);
     for (TutorialControl control : step->lifted)
         if (control != TutorialControl::None) Lift(control, *step);
