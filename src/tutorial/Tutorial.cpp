@@ -8,7 +8,11 @@ void Tutorial::LoadDialogId() { dialogId_ = data_.GetTutorialDialogId(); }
 
 ActionOutcome Tutorial::UpdateTutorial() { return StoreDialogId(dialogId_ + 1); }
 
-ActionOutcome Tutorial::StopTutorial() { return StoreDialogId(TutorialSteps::kFinished); }
+ActionOutcome Tutorial::StopTutorial() {
+    // Every screen of a finished game ends it again: no need to write the same value each time.
+    if (dialogId_ == TutorialSteps::kFinished && data_.GetTutorialDialogId() == dialogId_) return ActionOutcome::Done;
+    return StoreDialogId(TutorialSteps::kFinished);
+}
 
 ActionOutcome Tutorial::StoreDialogId(int id) {
     if (!data_.Commit([&] { data_.SetTutorialDialogId(id); })) return ActionOutcome::NotSaved;
