@@ -44,12 +44,17 @@ TEST_F(TutorialScreens, TheMiningStepEndsWhenCoinTwoReachesSeventyFive) {
 }
 
 // At the selling step only the sale of coin 2 moves the tutorial on; every sale still sells.
+// Escape does not take the bank away from under the step.
 TEST_F(TutorialScreens, OnlyTheSaleOfCoinTwoEndsTheSellingStep) {
     AtStep(5);
     game.Crypta().UpdateCryptaAmount(2, 80);
     game.Crypta().UpdateCryptaAmount(3, 10);
     Load("bank");
     Frame();
+    ui.Keys().Dispatch("Escape");
+    Frame();
+    EXPECT_EQ(ui.Scenes().ActiveScene(), "bank");
+    EXPECT_TRUE(Shown("BankCrypta_2/SellButton"));
     ui.Click(Get("BankCrypta_3/SellButton"));
     Frame();
     EXPECT_EQ(StoredStep(), 5);

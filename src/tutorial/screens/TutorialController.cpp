@@ -53,51 +53,62 @@ TutorialController* Of(const NodeRef& layer) {
     return node ? node->GetController<TutorialController>() : nullptr;
 }
 
+// The dimmed background, the holder of what a step lifts, and the guide's dialog above both.
+TutorialController::Nodes AddLayerParts(Node& layer) {
+    Node& dim = layer.CreateChild(TutorialController::kDialogBg);
+    dim.Fill();
+    dim.SetBackground({look::kMembrane, 0});
+    Node& lifted = layer.CreateChild(TutorialController::kLifted);
+    lifted.Fill();
+    Node& dialog = layer.CreateChild(TutorialController::kDialog);
+    dialog.SetRect((UiRuntime::kCanvasWidth - kDialogWidth) / 2, kDialogY, kDialogWidth, kDialogHeight);
+    look::MakePanel(dialog, look::kPanelRaised);
+    dialog.GetBackground()->border = look::kGold;
+    Node& character = dialog.CreateChild(TutorialController::kCharacter);
+    character.SetPicture(TutorialController::kCharacterPicture);
+    character.GetImage()->raycastTarget = false;
+    TextStyle style = look::Style(look::kBodySize, look::kText, HAlign::Start);
+    style.wrap = true;
+    style.vAlign = VAlign::Top;
+    Node& text = look::AddLabel(dialog, TutorialController::kDialogText, "", style);
+    Node& next = AddDialogButton(dialog, TutorialController::kNextButton, "Images/btn_plain_green", "TUTORIAL_NEXT");
+    Node& start = AddDialogButton(dialog, TutorialController::kStartGame, "Images/btn_plain_gold", "START_GAME");
+    Node& ok = AddDialogButton(dialog, TutorialController::kSoloOk, "Images/btn_plain_green", "POPUP_OK");
+    return {dim, lifted, dialog, character, text, next, start, ok};
+}
+
 }  // namespace
 
 TutorialController& TutorialController::Build(Node& sceneRoot, const Rules& rules, TutorialScreen screen,
                                               TutorialControls controls) {
     Node& layer = sceneRoot.CreateChild(kNodeName);
     layer.Fill();
-    Node& dim = layer.CreateChild(kDialogBg);
-    dim.Fill();
-    dim.SetBackground({look::kMembrane, 0});
-    Node& lifted = layer.CreateChild(kLifted);
-    lifted.Fill();
-    Node& dialog = layer.CreateChild(kDialog);
-    dialog.SetRect((UiRuntime::kCanvasWidth - kDialogWidth) / 2, kDialogY, kDialogWidth, kDialogHeight);
-    look::MakePanel(dialog, look::kPanelRaised);
-    dialog.GetBackground()->border = look::kGold;
-    Node& character = dialog.CreateChild(kCharacter);
-    character.SetPicture(kCharacterPicture);
-    character.GetImage()->raycastTarget = false;
-    TextStyle style = look::Style(look::kBodySize, look::kText, HAlign::Start);
-    style.wrap = true;
-    style.vAlign = VAlign::Top;
-    Node& text = look::AddLabel(dialog, kDialogText, "", style);
-    Node& next = AddDialogButton(dialog, kNextButton, "Images/btn_plain_green", "TUTORIAL_NEXT");
-    Node& start = AddDialogButton(dialog, kStartGame, "Images/btn_plain_gold", "START_GAME");
-    Node& ok = AddDialogButton(dialog, TutorialController::kSoloOk, "Images/btn_plain_green", "POPUP_OK");
-    const Nodes nodes{dim, lifted, dialog, character, text, next, start, ok};
+    const Nodes nodes = AddLayerParts(layer);
     auto& controller = layer.AddController<TutorialController>(rules, screen, nodes, std::move(controls));
-    next.SetButton([&controller] {
-        controller.rules_.kit.sounds.PlayBtnClickSuccess();
-        controller.ShowTutorialNextStep();
+    controller.BindButtons();
+    controller.HideAll();
+    return controller;
+}
+
+void TutorialController::BindButtons() {
+    GameSoundsController& sounds = rules_.kit.sounds;
+    nodes_.nextButton->SetButton([this, &sounds] {
+        sounds.PlayBtnClickSuccess();
+        ShowTutorialNextStep();
     });
-    start.SetButton([&controller] {
-        controller.StopTutorial();
+    nodes_.startGame->SetButton([this, &sounds] {
+        sounds.PlayBtnClickSuccess();
+        StopTutorial();
         // The dropping gift starts its clock when the real game begins.
-        controller.rules_.tutorial.EnableGiftDrop();
+        rules_.tutorial.EnableGiftDrop();
     });
-    ok.SetButton([&controller] {
-        controller.rules_.kit.sounds.PlayBtnClickSuccess();
-        controller.ShowTutorialStep();
+    nodes_.soloOk->SetButton([this, &sounds] {
+        sounds.PlayBtnClickSuccess();
+        ShowTutorialStep();
     });
     // Behind the dimmed background nothing is to close: Escape would take the panel away
     // from under the step.
-    rules.kit.ui.Keys().Bind(dim, "Escape", [] {});
-    controller.HideAll();
-    return controller;
+    if (Node* dim = nodes_.dialogBg.Get()) rules_.kit.ui.Keys().Bind(*dim, "Escape", [] {});
 }
 
 TutorialController& TutorialController::Build(Node& sceneRoot, ScreenContext& context, TutorialScreen screen,

@@ -88,6 +88,7 @@ private:
     };
 
     bool IsShownHere(const TutorialStep& step) const { return step.screen == screen_; }
+    void BindButtons();
     void ShowDialog(const std::string& key, bool nextButton, bool startButton);
     void HideAll();
     void PrintDialog(const std::string& key);
