@@ -26,6 +26,7 @@
 #include "rewards/AdvController.h"
 #include "rewards/RemoteServiceController.h"
 #include "rewards/TestABController.h"
+#include "tutorial/Tutorial.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/NotationSetting.h"
@@ -73,8 +74,8 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     labRecalculation_ = std::make_unique<MiningLabRecalculation>(*mining_, *crypta_, *items_, lab_);
     labPurchase_ = std::make_unique<LabPurchase>(data_, lab_, *labRecalculation_);
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
-    // No tutorial is built yet: every run counts as past it.
-    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
+    tutorial_ = std::make_unique<Tutorial>(data_);
+    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/true);
     inserted_ = std::make_unique<InsertedItems>(data_, platform.clock, *items_, *mining_);
     insertion_ = std::make_unique<BatteryInsertion>(data_, *items_, *insertBonus_, *mining_);
     upgrades_ = std::make_unique<BatteryUpgrade>(data_, platform.clock);

@@ -34,6 +34,7 @@ class CoolerPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
+class Tutorial;
 class InsertBonusData;
 class InsertedItems;
 class LanguageSwitch;
@@ -120,6 +121,8 @@ public:
     GameStart& Start() { return *start_; }
     BatteryUpgrade& BatteryUpgrades() { return *upgrades_; }
     BatterySetPurchase& BatterySets() { return *setPurchase_; }
+    // The first-run tutorial's step, shared by the tutorial of every screen.
+    Tutorial& GetTutorial() { return *tutorial_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
     // The four offers bought with ad-watch points.
@@ -154,6 +157,7 @@ private:
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<InsertedItems> inserted_;
     std::unique_ptr<BatteryInsertion> insertion_;
+    std::unique_ptr<Tutorial> tutorial_;
     std::unique_ptr<GameStart> start_;
     std::unique_ptr<BatteryUpgrade> upgrades_;
     std::unique_ptr<BatterySetPurchase> setPurchase_;

@@ -36,6 +36,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .inserted = game.Inserted(),
         .insertion = game.Insertion(),
         .start = game.Start(),
+        .tutorial = game.GetTutorial(),
         .adv = game.Adv(),
         .batteryUpgrades = game.BatteryUpgrades(),
         .batterySets = game.BatterySets(),

@@ -21,6 +21,7 @@ class CryptaData;
 class Device;
 class GameDataController;
 class GameStart;
+class Tutorial;
 class GameUpgradeData;
 class InsertBonusData;
 class InsertedItems;
@@ -71,6 +72,7 @@ struct ScreenContext {
     InsertedItems& inserted;
     BatteryInsertion& insertion;
     GameStart& start;
+    Tutorial& tutorial;
     AdvController& adv;
     BatteryUpgrade& batteryUpgrades;
     BatterySetPurchase& batterySets;
