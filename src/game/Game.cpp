@@ -15,6 +15,8 @@
 #include "rewards/AdvController.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
+#include "ui/NotificationManagerOld.h"
+#include "ui/NotificationSchedulerController.h"
 #include "workers/WorkerHire.h"
 
 namespace dv {
@@ -57,6 +59,10 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
     adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
+    reminderScheduler_ = std::make_unique<NotificationSchedulerController>(data_, platform.clock, platform.localization,
+                                                                           platform.notifications);
+    notificationsOld_ = std::make_unique<NotificationManagerOld>(data_, platform.prefs, platform.clock,
+                                                                 platform.localization, platform.notificationService);
 }
 
 Game::~Game() = default;

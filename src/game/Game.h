@@ -22,6 +22,8 @@ class Scheduler;
 class Device;
 class Http;
 class Localization;
+class NotificationPackage;
+class NotificationService;
 
 class BoostMode;
 class BonusMiningPurchase;
@@ -34,6 +36,8 @@ class ItemData;
 class ItemPurchase;
 class MiningData;
 class MiningEngineController;
+class NotificationManagerOld;
+class NotificationSchedulerController;
 class RunReset;
 class WorkerHire;
 
@@ -51,6 +55,9 @@ struct Platform {
     AdProvider* ads = nullptr;
     // Without a network the top list is never there and nothing is uploaded.
     Http* http = nullptr;
+    // Without them no reminder is scheduled and no start comes from a notification.
+    NotificationPackage* notifications = nullptr;
+    NotificationService* notificationService = nullptr;
 };
 
 // The composition root: builds every long-lived part of the game once, in start-up order,
@@ -100,6 +107,9 @@ public:
     GameStart& Start() { return *start_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
+    // The reminders for while the player is away, and telling a start from one.
+    NotificationSchedulerController& ReminderScheduler() { return *reminderScheduler_; }
+    NotificationManagerOld& NotificationsOld() { return *notificationsOld_; }
 
 private:
     Platform platform_;
@@ -125,6 +135,8 @@ private:
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;
     std::unique_ptr<AdvController> adv_;
+    std::unique_ptr<NotificationSchedulerController> reminderScheduler_;
+    std::unique_ptr<NotificationManagerOld> notificationsOld_;
 };
 
 }  // namespace dv
