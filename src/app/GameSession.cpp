@@ -7,6 +7,7 @@
 #include "game/Game.h"
 #include "game/GameScreens.h"
 #include "platform/Clock.h"
+#include "platform/CrashReport.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
@@ -58,6 +59,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
     screens_->saveReport = &prefs_->OpenReport();
+    if (const auto report = crash::TakeUntoldReport(location_.DataDir())) screens_->crashReport = report->string();
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 

@@ -26,6 +26,12 @@ std::vector<std::string> ReminderKinds() {
     return kinds;
 }
 
+// The checkout's picture, else the icon the installation gave the desktop's theme.
+std::string GameIcon() {
+    const std::filesystem::path picture = std::filesystem::absolute(AssetsDir() / "desktop" / "digvault.svg");
+    return std::filesystem::exists(picture) ? picture.string() : std::string(kDesktopEntry);
+}
+
 std::string ThisProgram() {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -50,8 +56,7 @@ int NotifyCommand::Run(const std::string& language, const std::string& dataDir) 
     FreedesktopNotifier notifier;
     std::string error;
     const DesktopNotice notice{texts.Translate(reminder->titleKey), texts.Translate(reminder->textKey),
-                               std::filesystem::absolute(AssetsDir() / "desktop" / "digvault.svg").string(),
-                               kDesktopEntry};
+                               GameIcon(), kDesktopEntry};
     const auto id = notifier.Show(notice, error);
     if (!id) {
         std::cerr << "digvault: the reminder cannot be shown: " << error << "\n";

@@ -9,6 +9,7 @@
 #include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/InterfaceController.h"
+#include "ui/screens/CrashNotice.h"
 #include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TopBar.h"
@@ -37,6 +38,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     OverlayController::Build(sceneRoot, context.kit.sounds);
     MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
+    CrashNotice::Build(sceneRoot, context);
     context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
 }
 
