@@ -231,7 +231,7 @@ TEST_F(SavedGame, AFatalSignalLeavesAReportTheNextStartTellsOfOnce) {
     const RunResult next = RunGame(Game(), look);
     ASSERT_EQ(next.status, 0) << next.err;
     EXPECT_TRUE(next.out.starts_with("1\n")) << next.out;
-    EXPECT_NE(next.out.find(reports[0].string()), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find(reports[0].filename().string()), std::string::npos) << next.out;
     const RunResult after = RunGame(Game(), "wait 1\ntree\nquit\n");
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_EQ(after.out.find(CrashNotice::kPopup), std::string::npos);
