@@ -57,11 +57,9 @@ void Write(int fd, const char* text) {
     }
 }
 
-void WriteNumber(int fd, long long value, int width = 0) {
+void WriteNumber(int fd, long long value) {
     char digits[24];
     auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
-    const int length = static_cast<int>(end - digits);
-    for (int i = length; i < width; ++i) Write(fd, "0");
     *end = '\0';
     Write(fd, digits);
 }
@@ -91,13 +89,13 @@ Civil CivilOf(long long seconds) {
             static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
 }
 
-// "YYYYMMDD-HHMMSS" into `out`, which holds at least 16 characters.
-void StampOf(const Civil& t, char* out) {
+// The time's six numbers into `out` (at least 32 characters), each after its mark in `marks`.
+void FormatCivil(const Civil& t, const char* const (&marks)[6], char* out) {
     const long long parts[] = {t.year, t.month, t.day, t.hour, t.minute, t.second};
     const int widths[] = {4, 2, 2, 2, 2, 2};
     char* p = out;
     for (int i = 0; i < 6; ++i) {
-        if (i == 3) *p++ = '-';
+        for (const char* m = marks[i]; *m; ++m) *p++ = *m;
         char digits[24];
         auto [end, error] = std::to_chars(digits, digits + sizeof digits, parts[i]);
         for (int pad = static_cast<int>(end - digits); pad < widths[i]; ++pad) *p++ = '0';
@@ -106,9 +104,12 @@ void StampOf(const Civil& t, char* out) {
     *p = '\0';
 }
 
+constexpr const char* kStampMarks[6] = {"", "", "", "-", "", ""};
+constexpr const char* kTimeMarks[6] = {"", "-", "-", " ", ":", ":"};
+
 int OpenReport(const Civil& t) {
     char stamp[32];
-    StampOf(t, stamp);
+    FormatCivil(t, kStampMarks, stamp);
     char path[kPathSize + 64];
     for (int attempt = 0; attempt < 10; ++attempt) {
         std::size_t used = 0;
@@ -144,18 +145,10 @@ void WriteReport(int signal) {
     const Civil t = CivilOf(static_cast<long long>(time(nullptr)));
     const int fd = OpenReport(t);
     if (fd < 0) return;
+    char when[32];
+    FormatCivil(t, kTimeMarks, when);
     Write(fd, "DigVault closed unexpectedly.\ntime: ");
-    WriteNumber(fd, t.year, 4);
-    Write(fd, "-");
-    WriteNumber(fd, t.month, 2);
-    Write(fd, "-");
-    WriteNumber(fd, t.day, 2);
-    Write(fd, " ");
-    WriteNumber(fd, t.hour, 2);
-    Write(fd, ":");
-    WriteNumber(fd, t.minute, 2);
-    Write(fd, ":");
-    WriteNumber(fd, t.second, 2);
+    Write(fd, when);
     Write(fd, " UTC\nversion: ");
     Write(fd, versionText);
     Write(fd, "\nsignal: ");
@@ -180,6 +173,14 @@ void WriteReport(int signal) {
     close(fd);
 }
 
+void Leave(std::string_view text, std::string_view number) {
+    const unsigned slot = written.load(std::memory_order_relaxed);
+    char* line = ring[slot % kRingSize];
+    Put(line, text);
+    Put(line, number, std::min(text.size(), kSlotSize - 1));
+    written.store(slot + 1, std::memory_order_release);
+}
+
 void OnFatalSignal(int signal) {
     WriteReport(signal);
     // The handler was reset on entry: the signal now ends the process as it would have.
@@ -201,30 +202,18 @@ void OnTerminate() {
 
 }  // namespace
 
-void Breadcrumb(std::string_view text) {
-    const unsigned slot = written.load(std::memory_order_relaxed);
-    Put(ring[slot % kRingSize], text);
-    written.store(slot + 1, std::memory_order_release);
-}
+void Breadcrumb(std::string_view text) { Leave(text, {}); }
 
 void Breadcrumb(std::string_view text, long long number) {
     char digits[24];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-    const unsigned slot = written.load(std::memory_order_relaxed);
-    Put(ring[slot % kRingSize], text);
-    Put(ring[slot % kRingSize], std::string_view(digits, static_cast<std::size_t>(end - digits)),
-        std::min(text.size(), kSlotSize - 1));
-    written.store(slot + 1, std::memory_order_release);
+    Leave(text, std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
 void Breadcrumb(std::string_view text, double number) {
     char digits[32];
     const auto [end, error] = std::to_chars(digits, digits + sizeof digits, number);
-    const unsigned slot = written.load(std::memory_order_relaxed);
-    Put(ring[slot % kRingSize], text);
-    Put(ring[slot % kRingSize], std::string_view(digits, error == std::errc{} ? static_cast<std::size_t>(end - digits) : 0),
-        std::min(text.size(), kSlotSize - 1));
-    written.store(slot + 1, std::memory_order_release);
+    Leave(text, std::string_view(digits, error == std::errc{} ? static_cast<std::size_t>(end - digits) : 0));
 }
 
 void InstallCrashReports(const std::filesystem::path& folder, std::string_view version) {
