@@ -1,8 +1,6 @@
 #include "app/AppOptions.h"
 
 #include <CLI/CLI.hpp>
-#include <string>
-#include <vector>
 
 #include "ui/NotificationSchedulerController.h"
 
@@ -38,11 +36,9 @@ void AppOptions::AddTo(CLI::App& app) {
     app.add_option("--store-page", storePage, "The game's store page, opened by the settings' rating button")
         ->option_text("URL")
         ->envname("DIGVAULT_STORE_PAGE");
-    std::vector<std::string> reminders;
-    for (const Reminder& reminder : NotificationSchedulerController::Reminders()) reminders.emplace_back(reminder.kind);
     app.add_option("--from-notification", fromNotification, "Started by a click on this reminder")
         ->option_text("KIND")
-        ->check(CLI::IsMember(reminders));
+        ->check(CLI::IsMember(NotificationSchedulerController::Kinds()));
 }
 
 }  // namespace dv

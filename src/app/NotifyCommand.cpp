@@ -20,12 +20,6 @@ namespace {
 constexpr double kLongestWaitSeconds = 12 * 3600;
 constexpr const char* kDesktopEntry = "digvault";
 
-std::vector<std::string> ReminderKinds() {
-    std::vector<std::string> kinds;
-    for (const Reminder& reminder : NotificationSchedulerController::Reminders()) kinds.emplace_back(reminder.kind);
-    return kinds;
-}
-
 // The checkout's picture, else the icon the installation gave the desktop's theme.
 std::string GameIcon() {
     const std::filesystem::path picture = std::filesystem::absolute(AssetsDir() / "desktop" / "digvault.svg");
@@ -42,7 +36,7 @@ std::string ThisProgram() {
 
 NotifyCommand::NotifyCommand(CLI::App& app) {
     notify_ = app.add_subcommand("notify", "Show one reminder on the desktop; a click on it starts the game");
-    notify_->add_option("kind", kind_, "Which reminder")->required()->check(CLI::IsMember(ReminderKinds()));
+    notify_->add_option("kind", kind_, "Which reminder")->required()->check(CLI::IsMember(NotificationSchedulerController::Kinds()));
     notify_->add_option("--game", game_, "Start PROGRAM instead of this game on a click")->group("");
 }
 

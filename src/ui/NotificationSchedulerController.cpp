@@ -20,6 +20,12 @@ const std::vector<Reminder>& NotificationSchedulerController::Reminders() {
     return reminders;
 }
 
+std::vector<std::string> NotificationSchedulerController::Kinds() {
+    std::vector<std::string> kinds;
+    for (const Reminder& reminder : Reminders()) kinds.emplace_back(reminder.kind);
+    return kinds;
+}
+
 const Reminder* NotificationSchedulerController::FindReminder(const std::string& kind) {
     for (const Reminder& reminder : Reminders())
         if (kind == reminder.kind) return &reminder;

@@ -36,6 +36,8 @@ public:
 
     // In the order they are sent.
     static const std::vector<Reminder>& Reminders();
+    // Every kind of the table, in its order.
+    static std::vector<std::string> Kinds();
     // The reminder of that kind; null for a kind the game does not send.
     static const Reminder* FindReminder(const std::string& kind);
     // What leaving at `now` sends, in table order.
