@@ -41,7 +41,7 @@ constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
 
 void Put(char* slot, std::string_view text, std::size_t used = 0) {
     const std::size_t n = std::min(text.size(), kSlotSize - 1 - used);
-    std::memcpy(slot + used, text.data(), n);
+    if (n > 0) std::memcpy(slot + used, text.data(), n);
     slot[used + n] = '\0';
 }
 
