@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "ui/NotificationSchedulerController.h"
+
 namespace dv {
 
 void AppOptions::AddTo(CLI::App& app) {
@@ -34,6 +36,9 @@ void AppOptions::AddTo(CLI::App& app) {
     app.add_option("--store-page", storePage, "The game's store page (http or https), opened by the rating button and the rating request")
         ->option_text("URL")
         ->envname("DIGVAULT_STORE_PAGE");
+    app.add_option("--from-notification", fromNotification, "Started by a click on this reminder")
+        ->option_text("KIND")
+        ->check(CLI::IsMember(NotificationSchedulerController::Kinds()));
 }
 
 }  // namespace dv

@@ -36,6 +36,8 @@ struct AppOptions {
     std::string toplistCa;
     // Where the settings' rating button takes the player; empty: no rating button.
     std::string storePage;
+    // The reminder whose notification started this run; empty when none did.
+    std::string fromNotification;
 
     // Adds the options to the app's top level.
     void AddTo(CLI::App& app);

@@ -7,12 +7,15 @@
 #include "game/Game.h"
 #include "game/GameScreens.h"
 #include "platform/Clock.h"
+#include "platform/CrashReport.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/LanguageSwitch.h"
+#include "ui/NotificationManagerOld.h"
+#include "ui/NotificationSchedulerController.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
 
@@ -39,9 +42,11 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
       audio_(MakeAudio(options.headless)),
       http_(MakeHttp(options)) {
     MakeAds(options);
+    MakeNotifications(options);
     // The store comes first and sets the stored language as it starts.
     game_ = std::make_unique<Game>(
-        Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(), ads_.get(), http_.get()},
+        Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(), ads_.get(), http_.get(),
+                 notifications_, notificationService_},
         LeaderboardSettings{options.toplist});
     // A language asked for on the command line is chosen as the language popup chooses one,
     // so the popup and the settings show it too; set before the engine, so the coin names
@@ -49,9 +54,12 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     if (!options.language.empty()) ChooseLanguage(options.language);
     lifecycle_ = &game_->Lifecycle();
     lifecycle_->StartUp();
+    game_->ReminderScheduler().Start();
+    game_->NotificationsOld().Start();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
     screens_->saveReport = &prefs_->OpenReport();
+    if (const auto report = crash::TakeUntoldReport(location_.DataDir())) screens_->crashReport = report->string();
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 
@@ -82,6 +90,24 @@ std::unique_ptr<CurlHttp> GameSession::MakeHttp(const AppOptions& options) {
     return std::make_unique<CurlHttp>(scheduler_, CurlHttpOptions{options.toplistCa});
 }
 
+void GameSession::MakeNotifications(const AppOptions& options) {
+    std::optional<std::string> openedBy;
+    if (!options.fromNotification.empty()) openedBy = options.fromNotification;
+    if (options.headless) {
+        recordedNotifications_ = std::make_unique<RecordingNotifications>();
+        recordedNotifications_->opening = openedBy;
+        notifications_ = recordedNotifications_.get();
+        notificationService_ = recordedNotifications_.get();
+        return;
+    }
+    std::error_code noPath;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", noPath);
+    desktopReminders_ = std::make_unique<SystemdReminders>(clock_, localization_,
+                                                           ReminderCommand{program, options.dataDir, openedBy}, LogLine);
+    notifications_ = desktopReminders_.get();
+    notificationService_ = desktopReminders_.get();
+}
+
 void GameSession::ChooseLanguage(const std::string& code) {
     if (game_->Language().SwitchLanguage(code) == LanguageSwitchResult::UnknownLanguage)
         LogLine("no language has the code \"" + code + "\"; the stored one stays");
@@ -99,15 +125,24 @@ void GameSession::HandleInput(const InputEvent& event) {
     }
 }
 
-void GameSession::OnFocusLost() { lifecycle_->OnFocusLost(); }
+void GameSession::OnFocusLost() {
+    lifecycle_->OnFocusLost();
+    game_->ReminderScheduler().OnFocusLost();
+    game_->NotificationsOld().OnFocusChanged(false);
+}
 
-void GameSession::OnFocusGained() { lifecycle_->OnFocusGained(); }
+void GameSession::OnFocusGained() {
+    lifecycle_->OnFocusGained();
+    game_->ReminderScheduler().OnFocusGained();
+    game_->NotificationsOld().OnFocusChanged(true);
+}
 
 void GameSession::OnQuit() {
     if (quit_ || !lifecycle_) return;
     quit_ = true;
     try {
         lifecycle_->OnQuit();
+        game_->ReminderScheduler().OnFocusLost();
         // Only a run that ended this way leaves a save good enough to back up.
         prefs_->BackUpAfterCleanRun();
     } catch (const SaveError& e) {

@@ -11,6 +11,8 @@
 #include "platform/SaveLocation.h"
 #include "platform/Scheduler.h"
 #include "platform/http/CurlHttp.h"
+#include "platform/notifications/RecordingNotifications.h"
+#include "platform/notifications/SystemdReminders.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/sdl/InputEvent.h"
 
@@ -62,6 +64,7 @@ private:
     void MakeAds(const AppOptions& options);
     std::unique_ptr<CurlHttp> MakeHttp(const AppOptions& options);
     void ChooseLanguage(const std::string& code);
+    void MakeNotifications(const AppOptions& options);
 
     SaveLocation location_;
     std::unique_ptr<SqlitePreferenceStore> prefs_;
@@ -74,6 +77,11 @@ private:
     std::unique_ptr<AdProvider> ads_;
     // None without a top-list server: then nothing goes out.
     std::unique_ptr<CurlHttp> http_;
+    // A headless run only records its reminders; a window's go to the desktop.
+    std::unique_ptr<RecordingNotifications> recordedNotifications_;
+    std::unique_ptr<SystemdReminders> desktopReminders_;
+    NotificationPackage* notifications_ = nullptr;
+    NotificationService* notificationService_ = nullptr;
     std::unique_ptr<Game> game_;
     GameLifecycle* lifecycle_ = nullptr;
     // Screens go before the game they show; the destructor frees the runtime before the context.

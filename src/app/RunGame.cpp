@@ -11,6 +11,8 @@
 #include "app/WindowGame.h"
 #include "core/DateTimeText.h"
 #include "platform/Clock.h"
+#include "platform/CrashReport.h"
+#include "platform/SaveLocation.h"
 
 namespace dv {
 
@@ -55,6 +57,9 @@ int RunOver(const AppOptions& options, ClockType& clock, Runner run) {
 
 int RunGame(const AppOptions& options) {
     InstallStopSignals();
+    // Beside the save, which the store creates the folder for before anything can go wrong.
+    const SaveLocation location = options.dataDir.empty() ? SaveLocation::Default() : SaveLocation{options.dataDir};
+    crash::InstallCrashReports(location.DataDir(), DV_VERSION);
     if (!options.headless) {
         SystemClock clock;
         return RunOver(options, clock, RunWindowGame);

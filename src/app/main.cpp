@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/AppOptions.h"
+#include "app/NotifyCommand.h"
 #include "app/RunGame.h"
 #include "app/SaveTool.h"
 #include "app/Sim.h"
@@ -18,10 +19,12 @@ int main(int argc, char** argv) {
     options.AddTo(app);
     dv::SaveTool saveTool{app};
     dv::Sim sim{app};
+    dv::NotifyCommand notify{app};
     CLI11_PARSE(app, argc, argv);
 
     const dv::SaveLocation location =
         options.dataDir.empty() ? dv::SaveLocation::Default() : dv::SaveLocation{options.dataDir};
+    if (notify.WasChosen()) return notify.Run(options.language, options.dataDir);
     try {
         if (saveTool.WasChosen()) return saveTool.Run(location);
         if (sim.WasChosen()) return sim.Run(location, options.seed);

@@ -30,6 +30,8 @@
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/NotationSetting.h"
+#include "ui/NotificationManagerOld.h"
+#include "ui/NotificationSchedulerController.h"
 #include "workers/WorkerHire.h"
 
 namespace dv {
@@ -87,6 +89,12 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     remoteService_ = std::make_unique<RemoteServiceController>(
         platform.services ? *platform.services : *offlineServices_, /*isDebugBuild=*/false, std::clog);
     TestABController(data_).Start();
+    reminderScheduler_ = std::make_unique<NotificationSchedulerController>(data_, platform.clock, platform.localization,
+                                                                           platform.notifications);
+    notificationsOld_ = std::make_unique<NotificationManagerOld>(data_, platform.prefs, platform.clock,
+                                                                 platform.localization, platform.notificationService);
+    // A start from a reminder shows its dialog on whichever screen the tutorial finds first.
+    notificationsOld_->SetOnStartWithNotification([this] { tutorial_->RequestNotificationTutorial(); });
 }
 
 Game::~Game() = default;

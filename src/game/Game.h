@@ -25,6 +25,8 @@ class Scheduler;
 class Device;
 class Http;
 class Localization;
+class NotificationPackage;
+class NotificationService;
 
 class BatteryInsertion;
 class BoostMode;
@@ -45,6 +47,8 @@ class ItemPurchase;
 class MiningData;
 class MiningEngineController;
 class RemoteServiceController;
+class NotificationManagerOld;
+class NotificationSchedulerController;
 class RunReset;
 class ServiceClient;
 class TestABController;
@@ -64,6 +68,9 @@ struct Platform {
     AdProvider* ads = nullptr;
     // Without a network the top list is never there and nothing is uploaded.
     Http* http = nullptr;
+    // Without them no reminder is scheduled and no start comes from a notification.
+    NotificationPackage* notifications = nullptr;
+    NotificationService* notificationService = nullptr;
     // Without an analytics service nothing is sent anywhere.
     ServiceClient* services = nullptr;
 };
@@ -128,6 +135,9 @@ public:
     // The four offers bought with ad-watch points.
     AdGiftZone& GiftZone() { return *adGiftZone_; }
     RemoteServiceController& RemoteService() { return *remoteService_; }
+    // The reminders for while the player is away, and telling a start from one.
+    NotificationSchedulerController& ReminderScheduler() { return *reminderScheduler_; }
+    NotificationManagerOld& NotificationsOld() { return *notificationsOld_; }
 
 private:
     Platform platform_;
@@ -165,6 +175,8 @@ private:
     std::unique_ptr<AdGiftZone> adGiftZone_;
     std::unique_ptr<ServiceClient> offlineServices_;
     std::unique_ptr<RemoteServiceController> remoteService_;
+    std::unique_ptr<NotificationSchedulerController> reminderScheduler_;
+    std::unique_ptr<NotificationManagerOld> notificationsOld_;
 };
 
 }  // namespace dv

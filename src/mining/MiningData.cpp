@@ -1,5 +1,7 @@
 #include "mining/MiningData.h"
 
+#include "platform/CrashReport.h"
+
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgrade.h"
@@ -51,10 +53,17 @@ void MiningData::RebuildDrawList(int workerId) {
 }
 
 int MiningData::GetRandomCoin(int workerId) const {
-    if (workerId < 0 || workerId >= static_cast<int>(workerCoins_.size())) return kEmptyDraw;
-    const std::vector<int>& coins = workerCoins_[workerId];
-    if (coins.empty()) return kEmptyDraw;
-    return coins[random_.Range(0, static_cast<int>(coins.size()) - 1)];
+    crash::Breadcrumb("GetRandomCoin 3 ", static_cast<long long>(workerId));
+    crash::Breadcrumb("GetRandomCoin 4 ", static_cast<long long>(workerCoins_.size()));
+    const bool known = workerId >= 0 && workerId < static_cast<int>(workerCoins_.size());
+    const std::vector<int>* coins = known ? &workerCoins_[workerId] : nullptr;
+    crash::Breadcrumb("GetRandomCoin 5 ", static_cast<long long>(coins ? coins->size() : 0));
+    crash::Breadcrumb("GetRandomCoin 6");
+    if (!coins || coins->empty()) {
+        crash::Breadcrumb("GetRandomCoin 7");
+        return kEmptyDraw;
+    }
+    return (*coins)[random_.Range(0, static_cast<int>(coins->size()) - 1)];
 }
 
 const std::vector<int>& MiningData::GetWorkerCoins(int workerId) const {

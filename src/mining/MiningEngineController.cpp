@@ -8,6 +8,7 @@
 #include "core/GameDataController.h"
 #include "core/MoneyView.h"
 #include "core/SavedKeys.h"
+#include "platform/CrashReport.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
@@ -61,7 +62,10 @@ MiningEngineController::~MiningEngineController() {
 // ---- mining ----
 
 void MiningEngineController::PlayerMines() {
-    UpdateCryptaAmount(parts_.mining.GetRandomCoin(kPlayer), kPlayer);
+    crash::Breadcrumb("GetRandomCoin 1");
+    const int coin = parts_.mining.GetRandomCoin(kPlayer);
+    crash::Breadcrumb("GetRandomCoin 2");
+    UpdateCryptaAmount(coin, kPlayer);
 }
 
 double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId) {

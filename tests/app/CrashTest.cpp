@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "ChildProcess.h"
 #include "core/DateTimeText.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "ui/screens/CrashNotice.h"
 
 namespace dv::test {
 
@@ -190,6 +192,50 @@ TEST_F(SavedGame, ARestartKeepsTheRunWhateverTheTimeAway) {
         for (const std::string& key : kept) expected += left[key] + "\n";
         EXPECT_EQ(second.out, expected + r.offered + "\n");
     }
+}
+
+std::string Contents(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// A fatal signal leaves a report beside the save with the last steps the game took, and
+// nothing of the save itself; the next start tells the player of it, once.
+TEST_F(SavedGame, AFatalSignalLeavesAReportTheNextStartTellsOfOnce) {
+    const std::string name = "Quillon-Fernbrake";
+    Save({{"playername", name}, {"money", "987654321"}, {"passivecrystals", "250"}});
+    ChildProcess game(Game());
+    game.Write(std::string(kStart) + "click ResetGameButton\nwait 1\nclick PopupReview/CloseButton\nkey Escape\nwait 1\nclick MiningButtonLeft\npref " + kMarker + "\n");
+    ASSERT_TRUE(game.WaitForLine(kMarker)) << game.Err();
+    game.Signal(SIGSEGV);
+    EXPECT_EQ(game.Finish(), 128 + SIGSEGV);
+
+    std::vector<fs::path> reports;
+    for (const auto& entry : fs::directory_iterator(dir_))
+        if (entry.path().filename().string().starts_with("crash-2")) reports.push_back(entry.path());
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string report = Contents(reports[0]);
+    for (const char* line : {"time: ", "version: ", "signal: 11 SIGSEGV", "GetRandomCoin 1\n", "GetRandomCoin 3 0\n",
+                             "GetRandomCoin 6\n", "GetRandomCoin 2\n", "SynchronizePlayerCrystals 1\n",
+                             "SynchronizePlayerCrystals 2 250\n", "SynchronizePlayerCrystals 8\n", "backtrace:\n"}) {
+        SCOPED_TRACE(line);
+        EXPECT_NE(report.find(line), std::string::npos) << report;
+    }
+    for (const std::string& secret : {name, std::string("987654321"), std::string(kMarker), std::string("Items")}) {
+        SCOPED_TRACE(secret);
+        EXPECT_EQ(report.find(secret), std::string::npos);
+    }
+
+    const std::string look = "wait 1\nshown PopupCrashNotice\ntext PopupCrashNotice/Window/Text\nquit\n";
+    const RunResult next = RunGame(Game(), look);
+    ASSERT_EQ(next.status, 0) << next.err;
+    EXPECT_TRUE(next.out.starts_with("1\n")) << next.out;
+    EXPECT_NE(next.out.find(reports[0].filename().string()), std::string::npos) << next.out;
+    const RunResult after = RunGame(Game(), "wait 1\ntree\nquit\n");
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_EQ(after.out.find(CrashNotice::kPopup), std::string::npos);
 }
 
 }  // namespace

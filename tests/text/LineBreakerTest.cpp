@@ -43,6 +43,8 @@ TEST(LineBreaker, BreaksAtSpacesAndBetweenCjkCharacters) {
         // Japanese breaks anywhere, but never before 。 or after 「.
         {"あいうえお。かきくけこ", 50, {"あいうえ", "お。かきく", "けこ"}},
         {"あいう「えお」", 40, {"あいう", "「えお」"}},
+        // A path wraps only where it is marked to.
+        {"/home/\u200Bplayer/\u200Bcrash.txt", 150, {"/home/\u200Bplayer/\u200B", "crash.txt"}},
         {"", 100, {}},
     };
     for (const BreakCase& c : cases) EXPECT_EQ(BreakMonospaced(c.text, c.width), c.lines) << c.text;

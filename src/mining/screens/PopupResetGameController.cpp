@@ -1,5 +1,7 @@
 #include "mining/screens/PopupResetGameController.h"
 
+#include "platform/CrashReport.h"
+
 #include <fmt/format.h>
 
 #include "coolers/CoolerData.h"
@@ -124,15 +126,25 @@ void PopupResetGameController::Start() {
 
 void PopupResetGameController::SynchronizePlayerCrystals() {
     const GameDataController& data = parts_.data;
+    crash::Breadcrumb("SynchronizePlayerCrystals 1");
     const double passive = data.GetPlayerPassiveCrystals();
+    crash::Breadcrumb("SynchronizePlayerCrystals 2 ", passive);
     SetParam(nodes_.passiveCrystals, "reset_amount", Util::FormatNumber(passive));
-    SetParam(nodes_.activeCrystals, "reset_amount", Util::FormatNumber(data.GetPlayerActiveCrystals()));
+    const double active = data.GetPlayerActiveCrystals();
+    crash::Breadcrumb("SynchronizePlayerCrystals 3 ", active);
+    SetParam(nodes_.activeCrystals, "reset_amount", Util::FormatNumber(active));
+    crash::Breadcrumb("SynchronizePlayerCrystals 4");
     const std::vector<double>& progress = parts_.engine.GetCrystalEarningData();
-    SetParam(nodes_.earnMore, "earnbalance", Util::FormatNumber(progress.empty() ? 0 : progress[0]) + "$");
+    const double still = progress.empty() ? 0 : progress[0];
+    crash::Breadcrumb("SynchronizePlayerCrystals 5 ", still);
+    SetParam(nodes_.earnMore, "earnbalance", Util::FormatNumber(still) + "$");
     const double hundreds = passive / 100;
+    crash::Breadcrumb("SynchronizePlayerCrystals 6 ", hundreds);
     const bool percent = hundreds >= kPercentGrowthFrom;
     SetParam(nodes_.earnMore, "earnpercent", percent ? "1%" : "+1");
+    crash::Breadcrumb("SynchronizePlayerCrystals 7");
     SetParam(nodes_.earnMore, "earnpowers", percent ? "(+" + Util::FormatNumber(hundreds) + ")" : "");
+    crash::Breadcrumb("SynchronizePlayerCrystals 8");
 }
 
 void PopupResetGameController::ShowPopup() {

@@ -17,6 +17,8 @@ constexpr std::u32string_view kNoLineStart =
 constexpr std::u32string_view kCurrencies = U"$€£¥₽₹₩";
 constexpr std::u32string_view kNoLineEnd = U"([{«“‘「『（〔［｛〈《";
 
+constexpr char32_t kZeroWidthSpace = 0x200B;
+
 bool In(std::u32string_view set, char32_t c) { return set.find(c) != std::u32string_view::npos; }
 
 std::size_t TrimEnd(const std::u32string& text, std::size_t start, std::size_t end) {
@@ -41,6 +43,8 @@ bool LineBreaker::CanBreakBefore(const std::u32string& text, std::size_t i) {
     if (i == 0 || i >= text.size() || IsSpace(text[i])) return false;
     const char32_t next = text[i];
     if (In(kNoLineStart, next)) return false;
+    // A zero-width space marks where a long unspaced run (a file path) may wrap.
+    if (text[i - 1] == kZeroWidthSpace) return true;
     if (In(kCurrencies, next) && !OpensNumber(text, i)) return false;  // "12.5K $" stays whole
     if (IsSpace(text[i - 1])) {
         std::size_t before = i - 1;

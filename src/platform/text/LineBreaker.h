@@ -13,7 +13,7 @@ struct LineSpan {
     bool operator==(const LineSpan&) const = default;
 };
 
-// Breaks at spaces and between CJK characters, never inside a number and never before
+// Breaks at spaces, after zero-width spaces and between CJK characters, never inside a number and never before
 // closing punctuation. A word wider than the line gets a line of its own.
 class LineBreaker {
 public:

@@ -84,6 +84,10 @@ struct ScreenContext {
     const SaveOpenReport* saveReport = nullptr;
     // How many of its notices were told already, so a change of scene tells none twice.
     int saveNoticesTold = 0;
+    // The report of the last run's unexpected end; empty when it ended well.
+    std::string crashReport = {};
+    // Told on the first screen only.
+    bool crashNoticeTold = false;
 };
 
 }  // namespace dv

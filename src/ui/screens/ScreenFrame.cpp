@@ -10,6 +10,7 @@
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/HelpPopupController.h"
 #include "ui/screens/InterfaceController.h"
+#include "ui/screens/CrashNotice.h"
 #include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/SettingsPopupController.h"
 #include "ui/screens/TopBar.h"
@@ -52,6 +53,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     OverlayController::Build(sceneRoot, context.kit.sounds);
     MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
+    CrashNotice::Build(sceneRoot, context);
     context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
     AddKeysHelp(popups, sceneRoot, context);
 }

@@ -12,6 +12,7 @@
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/CrashNotice.h"
 #include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/TranslatePopupController.h"
 
@@ -55,6 +56,7 @@ void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     TranslatePopupController::Build(sceneRoot, context);
     OverlayController::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
+    CrashNotice::Build(sceneRoot, context);
 }
 
 std::vector<std::string> StartSceneController::LookedUpNames() const {
