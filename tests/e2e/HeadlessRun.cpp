@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -126,6 +127,19 @@ double ShownNumber(const std::string& text) {
 std::vector<double> SavedList(const std::string& answer) {
     if (answer == "<absent>") return {};
     return nlohmann::json::parse(answer).at("Items").get<std::vector<double>>();
+}
+
+ColourCount CountColours(const PngPixels& png, const Area& area) {
+    std::map<std::uint32_t, std::size_t> counts;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            const Color c = png.At(x, y);
+            ++counts[(std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b];
+        }
+    }
+    std::size_t commonest = 0;
+    for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+    return {counts.size(), static_cast<double>(commonest) / (static_cast<double>(area.w) * area.h)};
 }
 
 }  // namespace dv::test

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/sdl/PngFile.h"
+
 namespace dv::test {
 
 namespace fs = std::filesystem;
@@ -67,6 +69,18 @@ inline nlohmann::json Text(const std::string& value) { return {{"kind", "string"
 inline nlohmann::json Int(int value) { return {{"kind", "int"}, {"value", value}}; }
 inline nlohmann::json List(const nlohmann::json& items) { return Text(nlohmann::json{{"Items", items}}.dump()); }
 }  // namespace saved
+
+struct Area {
+    int x, y, w, h;
+};
+
+struct ColourCount {
+    std::size_t distinct = 0;
+    double commonestShare = 1;
+};
+
+// Pictures and smoothed text give many colours in a screenshot's area; an empty panel one.
+ColourCount CountColours(const PngPixels& png, const Area& area);
 
 // The elements of a saved list, {"Items":[...]}; absent reads as empty.
 std::vector<double> SavedList(const std::string& answer);

@@ -17,28 +17,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-struct Area {
-    int x, y, w, h;
-};
-
-struct ColourCount {
-    std::size_t distinct = 0;
-    double commonestShare = 1;
-};
-
-ColourCount CountColours(const PngPixels& png, const Area& area) {
-    std::map<std::uint32_t, std::size_t> counts;
-    for (int y = area.y; y < area.y + area.h; ++y) {
-        for (int x = area.x; x < area.x + area.w; ++x) {
-            const Color c = png.At(x, y);
-            ++counts[(std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b];
-        }
-    }
-    std::size_t commonest = 0;
-    for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
-    return {counts.size(), static_cast<double>(commonest) / (static_cast<double>(area.w) * area.h)};
-}
-
 Json Value(const char* kind, Json value) { return {{"kind", kind}, {"value", std::move(value)}}; }
 
 std::string ItemsJson(const Json& items) { return Json{{"Items", items}}.dump(); }
