@@ -9,10 +9,6 @@ namespace dv {
 
 namespace {
 
-constexpr float kCoinSize = 64;
-constexpr float kWidth = 128;
-constexpr float kTextHeight = 28;
-constexpr float kTextGap = 4;
 constexpr float kTextWidth = 96;
 // Dark enough behind the figure to read it over the room's bright window.
 constexpr Color kTextShade{0x14, 0x1A, 0x2E, 190};
@@ -21,7 +17,7 @@ constexpr Color kTextShade{0x14, 0x1A, 0x2E, 190};
 
 std::unique_ptr<Node> CoinController::BuildTemplate() {
     auto coin = std::make_unique<Node>("Coin");
-    coin->SetCentered(kWidth, kCoinSize + kTextGap + kTextHeight);
+    coin->SetCentered(kWidth, kHeight);
     Node& image = coin->CreateChild(kCoinImage);
     image.SetRect((kWidth - kCoinSize) / 2, 0, kCoinSize, kCoinSize);
     image.SetPicture(std::string(kPictureFolder) + kEmptyPicture);

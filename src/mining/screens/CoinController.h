@@ -19,6 +19,12 @@ public:
     static constexpr const char* kPictureFolder = "Images/Crypta/";
     static constexpr const char* kEmptyPicture = "coin_empty";
     static constexpr const char* kEmptyKey = "empty";
+    // The picture over its label; a coin's position is its centre.
+    static constexpr float kCoinSize = 64;
+    static constexpr float kTextHeight = 28;
+    static constexpr float kTextGap = 4;
+    static constexpr float kWidth = 128;
+    static constexpr float kHeight = kCoinSize + kTextGap + kTextHeight;
 
     // Over a coin cloned from the template: its own picture and amount.
     CoinController(CryptaData& crypta, Node& coin);

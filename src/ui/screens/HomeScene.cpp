@@ -35,6 +35,8 @@ constexpr float kNavLabelSize = 20;
 constexpr float kNavIconSize = 36;
 constexpr int kNavButtons = 5;
 constexpr float kNavWidth = kNavButtons * kNavButtonWidth + (kNavButtons + 1) * look::kGrid;
+// The window of the room's picture (scripts/pictures/room.py): coins never fall across it.
+constexpr RectF kRoomWindow{504, 60, 272, 230};
 constexpr float kPunchScale = 0.92f;
 constexpr double kPunchSeconds = 0.06;
 
@@ -74,6 +76,16 @@ Node& AddMiningButton(Node& root, ScreenContext& context, InterfaceController& c
         controller.PlayerMines(true);
     });
     return zone;
+}
+
+// The room between the side cards, under the top bar and above the navigation, less the
+// window and the two pads with their labels.
+CoinDropArea CoinArea(float leftX, const Node& leftZone, const Node& rightZone) {
+    const float rightX = UiRuntime::kCanvasWidth - look::kMargin - kSideWidth - look::kGrid * 2;
+    CoinDropArea area{{leftX, kAreaTop, rightX - leftX, kAreaHeight}, {kRoomWindow}, {}};
+    for (const Node* zone : {&leftZone, &rightZone})
+        if (Node* pad = zone->Find("Pad")) area.clearNodes.emplace_back(*pad);
+    return area;
 }
 
 Node& AddCryptaPanel(Node& root) {
@@ -137,14 +149,17 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.data, context.scenes);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
+    // Coins fall through the room behind the pads the player taps and every panel and popup.
+    Node& emitter = AddSlot(sceneRoot, kEmitter);
     TutorialControls tutorial;
-    tutorial.controls[TutorialControl::MiningBtnLeft] =
+    Node& leftZone =
         AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
-    tutorial.controls[TutorialControl::MiningBtnRight] =
-        AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
-                        UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
-    // Coins fall through the room, over the pads the player taps but behind every panel and popup.
-    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.engine, context.random, context.crypta);
+    Node& rightZone = AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
+                                      UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
+    tutorial.controls[TutorialControl::MiningBtnLeft] = leftZone;
+    tutorial.controls[TutorialControl::MiningBtnRight] = rightZone;
+    EmitterController::Build(emitter, context.engine, context.random, context.crypta,
+                             CoinArea(leftX, leftZone, rightZone));
     CryptaListController* coinList = CryptaListController::Build(
         AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining, {context.crypta, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);

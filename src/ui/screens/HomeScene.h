@@ -9,7 +9,7 @@ struct ScreenContext;
 // mining buttons, the coin list panel and the navigation. Screens built later plug into
 // its named, empty slots without touching this layout:
 //   "Room"         the room's pictures, over the wall
-//   "Emitter"      the falling coins, above the room and the panels (coins must not catch presses)
+//   "Emitter"      the falling coins, above the room, behind the pads and the panels
 //   "CryptaList"   the rows of the mined coins, a scroll list inside "CryptaPanel"
 //   "BoostButton"  the boost button's place under the top bar on the right
 //   "OfflinePanel" where the offline-earnings panel waits, hidden, until shown
