@@ -109,11 +109,11 @@ TEST_F(HomeTest, SpaceAndEnterMineUnlessAPopupIsUpAndEscapeClosesTheTopPopup) {
 }
 
 // Drawn in child order: the falling coins pass over the pads but under every panel and popup.
-TEST_F(HomeTest, FallingCoinsAreDrawnBehindThePanelsAndTheOverlay) {
+TEST_F(HomeTest, FallingCoinsAreDrawnOverTheRoomBehindThePadsThePanelsAndTheOverlay) {
     Load("home");
     const std::size_t emitter = Get("Emitter").SiblingIndex();
-    EXPECT_GT(emitter, Get("MiningButtonRight").SiblingIndex());
-    for (const char* panel : {"CryptaPanel", "BoostButton", "ResetGameButton", "NavBar", "TopBar", "OfflinePanel",
+    EXPECT_GT(emitter, Get("Room").SiblingIndex());
+    for (const char* panel : {"MiningButtonLeft", "MiningButtonRight", "CryptaPanel", "BoostButton", "ResetGameButton", "NavBar", "TopBar", "OfflinePanel",
                               "Overlay", "MessagePopups"})
         EXPECT_LT(emitter, Get(panel).SiblingIndex()) << panel;
 }
