@@ -55,16 +55,24 @@ protected:
 };
 
 TEST_F(CoinDrops, ManyCoinsOnScreenFadeFasterThanFew) {
+    ui.LayoutNow();
     struct Case {
-        int drops;
-        bool firstStillShown;
+        const char* what;
+        int taps;
+        float spacing;
+        std::size_t stillShown;
     };
-    for (const Case& c : {Case{2, true}, Case{EmitterController::kCrowd, true}, Case{12, false}}) {
-        SCOPED_TRACE(c.drops);
-        for (int i = 0; i < c.drops; ++i) Engine().DropCoin(1, 5, 1);
+    for (const Case& c : {Case{"a few apart", 2, 70, 2}, Case{"a crowd's worth apart", EmitterController::kCrowd, 70, 6},
+                          Case{"more than a crowd apart", 12, 70, EmitterController::kCrowd},
+                          Case{"quick taps on one spot", 5, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < c.taps; ++i) {
+            Engine().SetTouch({320 + c.spacing * static_cast<float>(i), 500}, true);
+            Engine().DropCoin(1, 5, 0);
+        }
         Frame(EmitterController::kThinSeconds + 0.05);
-        EXPECT_EQ(CoinAt(0).IsActiveSelf() && CoinAt(0).Opacity() == 1, c.firstStillShown);
-        EXPECT_LE(Shown().size(), EmitterController::kCrowd);
+        EXPECT_EQ(Shown().size(), c.stillShown);
+        for (Node* coin : Shown()) EXPECT_EQ(coin->Opacity(), 1) << "the rest still fall in full";
         Frame(EmitterController::kFallSeconds);
         EXPECT_TRUE(Shown().empty());
     }

@@ -182,15 +182,26 @@ void EmitterController::Fall(Node& coin, float landY, Tweens& tweens) {
     tweens.Play(Tween::FadeTo(coin, 0, kFadeSeconds).SetDelay(kFallSeconds - kFadeSeconds));
 }
 
-// The oldest coins past the crowd stop where they are and fade out quickly.
+// The oldest coins past the crowd, and any a finger's coin lands on, stop where they are
+// and fade out quickly: quick taps on one spot show one readable label, not a stack.
 void EmitterController::ThinOut(Node& newest, Tweens& tweens) {
-    std::erase_if(falling_, [](const NodeRef& ref) { return !ref.Get() || !ref.Get()->IsActiveSelf(); });
+    const auto retire = [&tweens](Node& coin) {
+        tweens.Kill(coin);
+        Fade(coin, kThinSeconds, tweens);
+    };
+    std::erase_if(falling_, [&](const NodeRef& ref) {
+        Node* coin = ref.Get();
+        if (!coin || !coin->IsActiveSelf()) return true;
+        const bool covered = isFingerTouch_ && std::abs(coin->Position().x - newest.Position().x) < kHalfWidth &&
+                             std::abs(coin->Position().y - newest.Position().y) < kHalfHeight;
+        if (covered) retire(*coin);
+        return covered;
+    });
     falling_.push_back(newest);
     while (falling_.size() > kCrowd) {
         Node& oldest = *falling_.front().Get();
         falling_.pop_front();
-        tweens.Kill(oldest);
-        Fade(oldest, kThinSeconds, tweens);
+        retire(oldest);
     }
 }
 
