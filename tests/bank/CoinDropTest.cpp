@@ -133,6 +133,15 @@ TEST_F(CoinDrops, WorkerCoinsFallInsideTheFreeRoom) {
             Engine().DropCoin(1, 5, 1 + i % 3);
             // No time passes between the drops: every coin shown is still where it started.
             for (Node* coin : Shown()) ASSERT_TRUE(expectClear(coin->Position()));
+            if (Shown().size() > EmitterController::kCrowd) continue;
+            const std::vector<Node*> shown = Shown();
+            const Vec2 newest = shown.back()->Position();
+            for (std::size_t older = 0; older + 1 < shown.size(); ++older) {
+                const Vec2 at = shown[older]->Position();
+                EXPECT_FALSE(std::abs(at.x - newest.x) < CoinController::kWidth / 2 &&
+                             std::abs(at.y - newest.y) < CoinController::kHeight / 2)
+                    << "a worker's coin hides another's label";
+            }
         }
         Frame(EmitterController::kFallSeconds + 0.1);
     }

@@ -26,6 +26,9 @@ bool Covers(Vec2 centre, const RectF& rect) {
            Overlap(centre.y - kHalfHeight, centre.y + kHalfHeight, rect.y, rect.y + rect.h);
 }
 
+// Close enough for one coin to hide the other's label.
+bool Near(Vec2 a, Vec2 b) { return std::abs(a.x - b.x) < kHalfWidth && std::abs(a.y - b.y) < kHalfHeight; }
+
 void HideWhenDone(Tween& tween, Node& coin) {
     NodeRef done(coin);
     tween.OnComplete([done] {
@@ -115,18 +118,31 @@ Vec2 EmitterController::FingerStart() const {
     return start;
 }
 
-// Anywhere in the room where the coin's whole drop stays clear.
+// Anywhere in the room where the coin's whole drop stays clear, off the coins still falling
+// when there is such a place.
 Vec2 EmitterController::WorkerStart() const {
     const RectF& room = area_.room;
     const std::vector<RectF> clear = ClearRects();
     const int left = static_cast<int>(std::ceil(room.x + kHalfWidth));
     const int right = static_cast<int>(std::floor(room.x + room.w - kHalfWidth));
+    std::optional<Vec2> onAnother;
     float x = static_cast<float>(left);
     for (int tries = 0; tries < kStartTries; ++tries) {
         x = static_cast<float>(random_.Range(left, right));
-        if (const std::optional<float> y = StartHeight(x, clear)) return {x, *y};
+        const std::optional<float> y = StartHeight(x, clear);
+        if (!y) continue;
+        const Vec2 start{x, *y};
+        if (!LandsOnFalling(ToLocal(start))) return start;
+        if (!onAnother) onAnother = start;
     }
-    return {x, room.y + kHalfHeight};
+    return onAnother.value_or(Vec2{x, room.y + kHalfHeight});
+}
+
+bool EmitterController::LandsOnFalling(Vec2 local) const {
+    return std::any_of(falling_.begin(), falling_.end(), [local](const NodeRef& ref) {
+        const Node* coin = ref.Get();
+        return coin && coin->IsActiveSelf() && Near(coin->Position(), local);
+    });
 }
 
 // A start height in the column at x: one of the free stretches between the clear rects the
@@ -192,8 +208,7 @@ void EmitterController::ThinOut(Node& newest, Tweens& tweens) {
     std::erase_if(falling_, [&](const NodeRef& ref) {
         Node* coin = ref.Get();
         if (!coin || !coin->IsActiveSelf()) return true;
-        const bool covered = isFingerTouch_ && std::abs(coin->Position().x - newest.Position().x) < kHalfWidth &&
-                             std::abs(coin->Position().y - newest.Position().y) < kHalfHeight;
+        const bool covered = isFingerTouch_ && Near(coin->Position(), newest.Position());
         if (covered) retire(*coin);
         return covered;
     });

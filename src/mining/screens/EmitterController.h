@@ -61,6 +61,7 @@ private:
     Vec2 WorkerStart() const;
     std::optional<float> StartHeight(float x, const std::vector<RectF>& clear) const;
     std::vector<RectF> ClearRects() const;
+    bool LandsOnFalling(Vec2 local) const;
     Vec2 ToLocal(Vec2 canvas) const;
     void Fall(Node& coin, float landY, Tweens& tweens);
     void ThinOut(Node& newest, Tweens& tweens);
