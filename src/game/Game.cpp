@@ -56,7 +56,8 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
     // No tutorial is built yet: every run counts as past it.
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
-    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_);
+    adv_ = std::make_unique<AdvController>(AdvParts{platform.ads, data_, platform.clock, platform.random,
+                                                    platform.scheduler, *crypta_, *mining_, *engine_, *boost_});
 }
 
 Game::~Game() = default;

@@ -8,7 +8,7 @@
 
 namespace dv {
 
-class AdProvider;
+class AdvController;
 class CryptaData;
 class GameDataController;
 class GameSoundsController;
@@ -37,7 +37,7 @@ public:
         ItemPurchase& purchase;
         Scenes& scenes;
         UiRuntime& ui;
-        AdProvider& ads;
+        AdvController& adv;
         GameSoundsController& sounds;
     };
 

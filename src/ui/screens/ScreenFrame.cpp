@@ -3,6 +3,8 @@
 #include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/GiftPopupController.h"
+#include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/MessagePopups.h"
@@ -34,6 +36,9 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     SettingsPopupController::Build(popups, context);
     TranslatePopupController::Build(popups, context);
     LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
+    GiftPopupController::Build(popups, context);
+    // Where every video of the screen lists what it paid.
+    PopupAdvRewardController::Build(popups, context);
     OverlayController::Build(sceneRoot, context.kit.sounds);
     MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);

@@ -5,6 +5,7 @@
 #include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/GiftPopupController.h"
 #include "ui/kit/Look.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/SettingsPopupController.h"
@@ -83,8 +84,8 @@ void AddPlayer(Node& bar, InterfaceController& controller) {
     look::MakePanel(player);
     AddLevel(player, controller);
     float x = look::kGrid * 2 + kLevelWidth;
-    // The gift popup plugs its action in here.
-    AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x).SetButton({});
+    Node& gift = AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x);
+    gift.SetButton([&gift] { ShowPopupOf<GiftPopupController>(gift, GiftPopupController::kNodeName); });
     x += kSquare + look::kGrid;
     // The flag's picture is the controller's: it follows the language.
     Node& language = AddSquareButton(player, TopBar::kLanguageButton, "", x, "Flag", {42, 28});
