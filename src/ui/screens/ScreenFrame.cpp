@@ -4,6 +4,8 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/screens/GiftPopupController.h"
+#include "rewards/screens/PopupMoreEnergyController.h"
+#include "rewards/screens/PopupMoreMoneyController.h"
 #include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
@@ -37,6 +39,8 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     TranslatePopupController::Build(popups, context);
     LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
     GiftPopupController::Build(popups, context);
+    PopupMoreMoneyController::Build(popups, context.adv, context.kit.sounds);
+    PopupMoreEnergyController::Build(popups, context.adv, context.kit.sounds);
     // Where every video of the screen lists what it paid.
     PopupAdvRewardController::Build(popups, context);
     OverlayController::Build(sceneRoot, context.kit.sounds);
