@@ -108,6 +108,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Branch{"CoinAboveFiveTaps", 99, 0, 0, 6, {Kind::Coin, 600, 3, {}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Rewards, TheOffersNameAShareOfWhatIsHeldWithAFloor) {
+    struct Case {
+        double held;
+        double money;
+        double energy;
+    };
+    for (const Case& c : {Case{0, 250000, 10.1}, Case{999, 250000, 10.1}, Case{5000000, 500000, 50000}}) {
+        SCOPED_TRACE(c.held);
+        SetMoney(c.held);
+        SetCrystals(c.held);
+        EXPECT_DOUBLE_EQ(Adv().MoneyOfferAmount(), c.money);
+        EXPECT_DOUBLE_EQ(Adv().EnergyOfferAmount(), c.energy);
+    }
+}
+
 TEST_F(Rewards, EachVideoPaysTheAmountStoredLast) {
     AdvRequester requester;
     Adv().PlayFreeMoneyAdv(1000, requester);
