@@ -1,45 +1,26 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/ui/Controller.h"
-#include "platform/ui/NodeRef.h"
-#include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
+#include "rewards/screens/OfferPopupController.h"
 
 namespace dv {
 
-class GameSoundsController;
-class Node;
-
-// The offer of energy for a video: a hundredth of the active crystals, at least 10.1, fixed the first time it is shown on
-// this screen and named in its text.
-class PopupMoreEnergyController : public Controller, public NodeLookups {
+// The offer of energy for a video: a hundredth of the active crystals, at least 10.1.
+class PopupMoreEnergyController : public OfferPopupController {
 public:
     static constexpr const char* kNodeName = "PopupMoreEnergy";
-    static constexpr const char* kAmountParam = "energy_reward";
 
-    PopupMoreEnergyController(AdvController& adv, GameSoundsController& sounds) : adv_(adv), sounds_(sounds) {}
+    PopupMoreEnergyController(AdvController& adv, GameSoundsController& sounds)
+        : OfferPopupController(adv, sounds,
+                               {"MORE_ENERGY_TITLE", "MORE_ENERGY_TEXT", "Images/ad_reward_yellow_energy", "energy_reward"}) {}
 
     // The hidden popup under parent.
     static Node& Build(Node& parent, AdvController& adv, GameSoundsController& sounds);
 
-    void OnShown() override;
-
-    void ShowPopup();
-    void ClosePopup();
-    // Closes the offer, then asks for the video of the amount it named.
-    void PlayMoreEnergyAdv();
-
-    std::vector<std::string> LookedUpNames() const override;
+    void PlayMoreEnergyAdv() { PlayOffer(); }
 
 private:
-    AdvController& adv_;
-    GameSoundsController& sounds_;
-    NodeRef text_;
-    AdvRequester requester_;
-    double energyRewardAmount_ = -1;  // below 0 until first shown
+    double OfferAmount() const override { return adv_.EnergyOfferAmount(); }
+    void PlayAdv(double amount, const AdvRequester& requester) override { adv_.PlayFreeEnergyAdv(amount, requester); }
 };
 
 }  // namespace dv

@@ -1,45 +1,26 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
-#include "platform/ui/Controller.h"
-#include "platform/ui/NodeRef.h"
-#include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
+#include "rewards/screens/OfferPopupController.h"
 
 namespace dv {
 
-class GameSoundsController;
-class Node;
-
-// The offer of money for a video: ten hundredths of the money, at least 250 000, fixed the first time it is shown on
-// this screen and named in its text.
-class PopupMoreMoneyController : public Controller, public NodeLookups {
+// The offer of money for a video: ten hundredths of the money, at least 250 000.
+class PopupMoreMoneyController : public OfferPopupController {
 public:
     static constexpr const char* kNodeName = "PopupMoreMoney";
-    static constexpr const char* kAmountParam = "money_reward";
 
-    PopupMoreMoneyController(AdvController& adv, GameSoundsController& sounds) : adv_(adv), sounds_(sounds) {}
+    PopupMoreMoneyController(AdvController& adv, GameSoundsController& sounds)
+        : OfferPopupController(adv, sounds,
+                               {"MORE_MONEY_TITLE", "MORE_MONEY_TEXT", "Images/ad_reward_money", "money_reward"}) {}
 
     // The hidden popup under parent.
     static Node& Build(Node& parent, AdvController& adv, GameSoundsController& sounds);
 
-    void OnShown() override;
-
-    void ShowPopup();
-    void ClosePopup();
-    // Closes the offer, then asks for the video of the amount it named.
-    void PlayMoreMoneyAdv();
-
-    std::vector<std::string> LookedUpNames() const override;
+    void PlayMoreMoneyAdv() { PlayOffer(); }
 
 private:
-    AdvController& adv_;
-    GameSoundsController& sounds_;
-    NodeRef text_;
-    AdvRequester requester_;
-    double moneyRewardAmount_ = -1;  // below 0 until first shown
+    double OfferAmount() const override { return adv_.MoneyOfferAmount(); }
+    void PlayAdv(double amount, const AdvRequester& requester) override { adv_.PlayFreeMoneyAdv(amount, requester); }
 };
 
 }  // namespace dv
