@@ -31,7 +31,7 @@ void AppOptions::AddTo(CLI::App& app) {
     app.add_option("--toplist-ca", toplistCa, "Also trust this CA certificate (PEM) for the top-list server")
         ->option_text("FILE")
         ->envname("DIGVAULT_TOPLIST_CA");
-    app.add_option("--store-page", storePage, "The game's store page, opened by the settings' rating button")
+    app.add_option("--store-page", storePage, "The game's store page (http or https), opened by the rating button and the rating request")
         ->option_text("URL")
         ->envname("DIGVAULT_STORE_PAGE");
 }

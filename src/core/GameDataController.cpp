@@ -474,6 +474,13 @@ void GameDataController::TempNotificationAmount() {
     SetEveningReminder(1);
 }
 
+Notation GameDataController::GetNumberNotation() const {
+    const int stored = GetInt(keys::numberNotation);
+    return stored >= 0 && stored < Util::kNotations ? static_cast<Notation>(stored) : Notation::Short;
+}
+
+void GameDataController::SetNumberNotation(Notation notation) { SetInt(keys::numberNotation, static_cast<int>(notation)); }
+
 // ---- whole-state operations ----
 
 void GameDataController::LocalSaveGame() {

@@ -6,6 +6,7 @@
 
 #include "core/AutoSale.h"
 #include "core/SavedKeys.h"
+#include "core/Util.h"
 #include "platform/DateTime.h"
 #include "platform/PreferenceStore.h"
 
@@ -164,6 +165,9 @@ public:
     bool IsEveningReminderOn() const;
     void SetEveningReminder(int status);
     void TempNotificationAmount();
+    // A stored notation the game does not know reads as the short form.
+    Notation GetNumberNotation() const;
+    void SetNumberNotation(Notation notation);
 
     // Runtime flags, never saved.
     bool GetAutoMiningStatus() const { return isAutoMiningEnabled_; }

@@ -121,6 +121,8 @@ inline constexpr IntKey offlineMiningReminder{"offlineminingreminder", 1};
 inline constexpr IntKey morningReminder{"morningreminder", 1};
 inline constexpr IntKey afternoonReminder{"afternoonreminder", 1};
 inline constexpr IntKey eveningReminder{"eveningreminder", 1};
+// How amounts are written (Notation); the short form by default.
+inline constexpr IntKey numberNotation{"numbernotation", 0};
 
 // The keys whose values the game cannot do without reading: the money, the crystals and
 // every list and record. The save's check at open goes through these.

@@ -15,6 +15,7 @@ struct Suffix {
     const char* letter;
 };
 
+constexpr double kThousand = 1e3;
 constexpr double kExponentFrom = 1e12;
 constexpr std::array<Suffix, 3> kSuffixes{{{1e9, "B"}, {1e6, "M"}, {1e3, "K"}}};
 
@@ -40,14 +41,18 @@ std::string IncrementDecimal(std::string digits) {
     return "1" + digits;
 }
 
-// A non-negative fixed-notation text rounded half away from zero to one decimal.
-std::string RoundToOneDecimal(const std::string& fixed) {
-    const auto point = fixed.find('.');
-    if (point == std::string::npos) return fixed + ".0";
-    const std::string kept = fixed.substr(0, point + 2);
-    const bool roundUp = fixed.size() > point + 2 && fixed[point + 2] >= '5';
+// A non-negative fixed-notation text rounded half away from zero to `places` decimals.
+std::string RoundToDecimals(const std::string& fixed, std::size_t places) {
+    auto point = fixed.find('.');
+    const std::string padded = point == std::string::npos ? fixed + "." : fixed;
+    point = padded.find('.');
+    std::string kept = padded.substr(0, point + 1 + places);
+    kept.append(point + 1 + places - kept.size(), '0');
+    const bool roundUp = padded.size() > point + 1 + places && padded[point + 1 + places] >= '5';
     return roundUp ? IncrementDecimal(kept) : kept;
 }
+
+std::string RoundToOneDecimal(const std::string& fixed) { return RoundToDecimals(fixed, 1); }
 
 std::string DropZeroDecimal(const std::string& rounded) {
     if (rounded.size() >= 2 && rounded.compare(rounded.size() - 2, 2, ".0") == 0)
@@ -62,29 +67,82 @@ std::string OneOptionalDecimal(double value) {
     return negative ? "-" + magnitude : magnitude;
 }
 
-// The "0.0e+0" pattern for non-negative values.
-std::string ExponentForm(double value) {
+// A positive value as a mantissa of one digit and `places` decimals, and its exponent.
+struct Scientific {
+    std::string mantissa;
+    int exponent = 0;
+};
+
+Scientific ToScientific(double value, std::size_t places) {
     const std::string scientific = PlainDigits(value, std::chars_format::scientific);
     const auto e = scientific.find('e');
-    int exponent = 0;
+    Scientific result;
     std::from_chars(scientific.data() + e + 1 + (scientific[e + 1] == '+'), scientific.data() + scientific.size(),
-                    exponent);
-    std::string mantissa = RoundToOneDecimal(scientific.substr(0, e));
-    if (mantissa.size() > 3) {  // 9.96 rounded up to 10.0
-        mantissa = "1.0";
-        ++exponent;
+                    result.exponent);
+    result.mantissa = RoundToDecimals(scientific.substr(0, e), places);
+    if (result.mantissa.size() > places + 2) {  // 9.96 rounded up to 10.0
+        result.mantissa = "1." + std::string(places, '0');
+        ++result.exponent;
     }
-    return fmt::format("{}e{}{}", mantissa, exponent < 0 ? '-' : '+', std::abs(exponent));
+    return result;
 }
 
-}  // namespace
+// The "0.0e+0" pattern for non-negative values.
+std::string ExponentForm(double value) {
+    const Scientific s = ToScientific(value, 1);
+    return fmt::format("{}e{}{}", s.mantissa, s.exponent < 0 ? '-' : '+', std::abs(s.exponent));
+}
 
-std::string Util::FormatNumber(double number) {
-    if (!std::isfinite(number)) return "0";
+// Three significant digits over an exponent that is a multiple of three: "1.06", "10.6",
+// "106", and that exponent.
+Scientific ToThousands(double value) {
+    Scientific s = ToScientific(value, 2);
+    const int shift = s.exponent % 3;
+    std::string digits = s.mantissa.substr(0, 1) + s.mantissa.substr(2);
+    s.mantissa = digits.substr(0, 1 + shift);
+    if (shift < 2) s.mantissa += "." + digits.substr(1 + shift);
+    s.exponent -= shift;
+    return s;
+}
+
+// K, M, B, T for the first four thousands, then two letters each: aa, ab … zz.
+std::string ThousandsLetters(int exponent) {
+    static constexpr std::array<const char*, 4> kFirst{"K", "M", "B", "T"};
+    const int index = exponent / 3 - 1;
+    if (index < static_cast<int>(kFirst.size())) return kFirst[static_cast<std::size_t>(index)];
+    const int pair = index - static_cast<int>(kFirst.size());
+    return {static_cast<char>('a' + pair / 26 % 26), static_cast<char>('a' + pair % 26)};
+}
+
+std::string LargeAmount(double number, Notation notation) {
+    switch (notation) {
+        case Notation::Scientific: {
+            const Scientific s = ToScientific(number, 2);
+            return fmt::format("{}e{}", s.mantissa, s.exponent);
+        }
+        case Notation::Engineering: {
+            const Scientific s = ToThousands(number);
+            return fmt::format("{}e{}", s.mantissa, s.exponent);
+        }
+        case Notation::Letters: {
+            const Scientific s = ToThousands(number);
+            return s.mantissa + ThousandsLetters(s.exponent);
+        }
+        case Notation::Short:
+            break;
+    }
     if (number >= kExponentFrom) return ExponentForm(number);
     for (const Suffix& suffix : kSuffixes)
         if (number >= suffix.threshold) return OneOptionalDecimal(number / suffix.threshold) + suffix.letter;
     return OneOptionalDecimal(number);
+}
+
+}  // namespace
+
+std::string Util::FormatNumber(double number, Notation notation) {
+    if (!std::isfinite(number)) return "0";
+    if (number < kThousand) return OneOptionalDecimal(number);
+    return LargeAmount(number, notation);
 }
 
 }  // namespace dv

@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <iostream>
 #include <utility>
 
 #include "items/InsertBonusData.h"
@@ -12,9 +13,14 @@
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
+#include "platform/services/ServiceClient.h"
+#include "rewards/AdGiftZone.h"
 #include "rewards/AdvController.h"
+#include "rewards/RemoteServiceController.h"
+#include "rewards/TestABController.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
+#include "ui/NotationSetting.h"
 #include "workers/WorkerHire.h"
 
 namespace dv {
@@ -31,6 +37,7 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     // The store's start-up checks (it counts the workers) run before anything else reads
     // state; they set the language, so every name loaded below comes out translated.
     data_.Start();
+    NotationSetting::ApplyStored(data_);
     sounds_.Start();
     // Coolers, then the lab: items and workers are priced by both.
     coolers_.UpdateCoolerUpgradeListData();
@@ -58,6 +65,12 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
     adv_ = std::make_unique<AdvController>(AdvParts{platform.ads, data_, platform.clock, platform.random,
                                                     platform.scheduler, *crypta_, *mining_, *engine_, *boost_});
+    adGiftZone_ = std::make_unique<AdGiftZone>(data_, *crypta_, *items_, *mining_, platform.random, platform.clock);
+    adv_->SetAdGiftZone(*adGiftZone_);
+    if (!platform.services) offlineServices_ = std::make_unique<OfflineServiceClient>();
+    remoteService_ = std::make_unique<RemoteServiceController>(
+        platform.services ? *platform.services : *offlineServices_, /*isDebugBuild=*/false, std::clog);
+    TestABController(data_).Start();
 }
 
 Game::~Game() = default;

@@ -12,6 +12,7 @@
 
 namespace dv {
 
+class AdGiftZone;
 class AdProvider;
 class AdvController;
 class Audio;
@@ -34,7 +35,10 @@ class ItemData;
 class ItemPurchase;
 class MiningData;
 class MiningEngineController;
+class RemoteServiceController;
 class RunReset;
+class ServiceClient;
+class TestABController;
 class WorkerHire;
 
 // The platform parts a game runs over: real ones in the app, test ones in tests.
@@ -51,6 +55,8 @@ struct Platform {
     AdProvider* ads = nullptr;
     // Without a network the top list is never there and nothing is uploaded.
     Http* http = nullptr;
+    // Without an analytics service nothing is sent anywhere.
+    ServiceClient* services = nullptr;
 };
 
 // The composition root: builds every long-lived part of the game once, in start-up order,
@@ -100,6 +106,9 @@ public:
     GameStart& Start() { return *start_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
+    // The four offers bought with ad-watch points.
+    AdGiftZone& GiftZone() { return *adGiftZone_; }
+    RemoteServiceController& RemoteService() { return *remoteService_; }
 
 private:
     Platform platform_;
@@ -125,6 +134,9 @@ private:
     std::unique_ptr<LanguageSwitch> language_;
     std::unique_ptr<GameStart> start_;
     std::unique_ptr<AdvController> adv_;
+    std::unique_ptr<AdGiftZone> adGiftZone_;
+    std::unique_ptr<ServiceClient> offlineServices_;
+    std::unique_ptr<RemoteServiceController> remoteService_;
 };
 
 }  // namespace dv

@@ -34,6 +34,7 @@ ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std:
         .start = game.Start(),
         .adv = game.Adv(),
         .leaderboard = game.Leaderboard(),
+        .adGiftZone = game.GiftZone(),
         .storePage = std::move(storePage),
     };
 }

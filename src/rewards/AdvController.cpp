@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ads/AdProvider.h"
+#include "rewards/AdGiftZone.h"
 
 namespace dv {
 
@@ -40,6 +41,10 @@ void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCry
 
 void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
     ShowRewarded(&AdvController::EnableBoostMode, requester);
+}
+
+void AdvController::PlayAdWatchPoint(const AdvRequester& requester) {
+    ShowRewarded(&AdvController::ShowRewardPopupAdWatchPoint, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -72,6 +77,28 @@ AdvReward AdvController::EnableBoostMode(bool completed) {
     boost_.StartBoostMode();
     if (boostButton_) boostButton_->ShowBoostStarted();
     return {AdvOutcome::Paid, {}};
+}
+
+// The zone's counter and claim buttons follow the new points.
+AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!adGiftZone_) return {AdvOutcome::NothingOwed, {}};
+    if (!adGiftZone_->EarnWatchPoint().IsDone()) return {AdvOutcome::NotSaved, {}};
+    const AdvReward reward{AdvOutcome::Paid, {{RewardRow::Kind::AdWatchPoint, 1, 0, {}}}};
+    if (adGiftsView_) adGiftsView_->DrawGiftsData();
+    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
+    return reward;
+}
+
+ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
+    if (!adGiftZone_) return {ActionOutcome::Unavailable, 0};
+    const GiftClaim claim = adGiftZone_->ClaimGift(adGift, positionId);
+    if (!claim.result.IsDone()) return claim.result;
+    if (adGiftsView_) adGiftsView_->DrawGiftsData();
+    const AdvReward reward{AdvOutcome::Paid,
+                           {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}};
+    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
+    return claim.result;
 }
 
 }  // namespace dv
@@ -124,6 +151,7 @@ AdvReward AdvController::ShowRewardPopup(const std::string& kind) {
         {"doublemining", &AdvController::ShowRewardPopupDoubleMining},
         {"free_money", &AdvController::ShowRewardPopupFreeMoney},
         {"free_energy", &AdvController::ShowRewardPopupFreeEnergy},
+        {"ad_watch_point", &AdvController::ShowRewardPopupAdWatchPoint},
     };
     if (kind == "freecrypta") return Pay({CoinRewardRow()});
     const auto found = kinds.find(kind);

@@ -5,17 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "core/ActionResult.h"
 #include "mining/OfflineMining.h"
 #include "platform/Scheduler.h"
 
 namespace dv {
 
+class AdGiftZone;
 class AdProvider;
 class BoostMode;
 class Clock;
 class CryptaData;
 class GameDataController;
 class MiningData;
+struct AdGift;
 class MiningEngineController;
 class Random;
 
@@ -60,6 +63,13 @@ class BoostButtonView {
 public:
     virtual ~BoostButtonView() = default;
     virtual void ShowBoostStarted() = 0;
+};
+
+// The gift zone of the screen shown, redrawn when the points change.
+class AdGiftsView {
+public:
+    virtual ~AdGiftsView() = default;
+    virtual void DrawGiftsData() = 0;
 };
 
 // The falling gift of the main screen, told when the next gift is due.
@@ -132,14 +142,21 @@ public:
     // are gone from the list, so the video cannot pay them a second time.
     void PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList, const AdvRequester& requester);
     void PlayBoostModeAdv(const AdvRequester& requester);
+    void PlayAdWatchPoint(const AdvRequester& requester);
+    // Buys an offer of the gift zone with points and lists what it paid; no video.
+    ActionResult ClaimGift(const AdGift& adGift, int positionId);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
+    AdvReward ShowRewardPopupAdWatchPoint(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
     void SetBoostButton(BoostButtonView* button) { boostButton_ = button; }
+    void SetAdGiftsView(AdGiftsView* zone) { adGiftsView_ = zone; }
+    // The gift zone's rules; without them no point is earned and no gift is claimed.
+    void SetAdGiftZone(AdGiftZone& zone) { adGiftZone_ = &zone; }
 
     // Each screen load: the coin of the coin reward is the highest coin mined then.
     void Start();
@@ -158,7 +175,8 @@ public:
     AdvReward ShowRewardPopupRandomReward(bool completed);
 
     // Pays a reward of the named kind without a video: "randomreward", "freecrypta",
-    // "doublemining", "free_money", "free_energy"; anything else pays the random reward.
+    // "doublemining", "free_money", "free_energy", "ad_watch_point"; anything else pays the
+    // random reward.
     AdvReward ShowRewardPopup(const std::string& kind);
 
     // The free gift: the random reward without a video, once every 12 hours. Taking it
@@ -210,6 +228,8 @@ private:
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
+    AdGiftsView* adGiftsView_ = nullptr;
+    AdGiftZone* adGiftZone_ = nullptr;
 };
 
 }  // namespace dv

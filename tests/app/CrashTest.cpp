@@ -125,7 +125,7 @@ const std::vector<CrashCase>& Cases() {
         {"reset",
          {{"money", "5000"}, {"passivecrystals", "250"}, {"workerminingdatalist", kWorkers},
           {"itemselectedbyworkerslist", kWorkersItems}, {"minedcryptaamountlist", List(Held({{1, 3}, {2, 40}}))}},
-         "click ResetGameButton\nwait 1\nclick PopupResetGame/ResetButton\nwait 1\n",
+         "click ResetGameButton\nwait 1\nclick PopupReview/CloseButton\nclick PopupResetGame/ResetButton\nwait 1\n",
          {"money", "activecrystals", "passivecrystals", "minedcryptaamountlist", "workerminingdatalist",
           "itemselectedbyworkerslist"}},
         {"offline collection",

@@ -1,6 +1,7 @@
 #include "BankFixture.h"
 #include "core/AutoSale.h"
 #include "platform/Clock.h"
+#include "ui/kit/Look.h"
 
 namespace dv::test {
 namespace {
@@ -86,6 +87,26 @@ TEST_F(Bank, SellingOneCoinAndSellingAllCreditTheirAmountTimesThePrice) {
     EXPECT_EQ(Coin(7).GetAmount(), 0);
     EXPECT_EQ(Coin(1).GetAmount(), 4) << "Bitcoin is never sold";
     EXPECT_EQ(game.Data().GetAutoSale(), AutoSale{});
+}
+
+// A coin held at 0 has its sell button muted, and the rows' figures move while the bank
+// stays open, on the same rows.
+TEST_F(Bank, SellButtonsAndHeldAmountsFollowWhatIsHeldWithoutARebuild) {
+    Hold(5, 2);
+    Load("bank");
+    Frame();
+    Node* row = &Get("BankCrypta_5");
+    const auto muted = [this] { return Get("BankCrypta_5/SellButton").GetImage()->color == look::kUnaffordableTint; };
+    EXPECT_FALSE(muted());
+    ASSERT_TRUE(Press("BankCrypta_5/SellButton"));
+    Frame();
+    EXPECT_TRUE(muted());
+    EXPECT_EQ(Get("BankCrypta_5/SellButton/Text").GetText()->style.color, look::kTextMuted);
+    game.Crypta().UpdateCryptaAmount(5, 1500);
+    Frame();
+    EXPECT_FALSE(muted());
+    EXPECT_EQ(Get("BankCrypta_5/Amount").GetText()->text, "1.5K");
+    EXPECT_EQ(&Get("BankCrypta_5"), row);
 }
 
 TEST_F(Bank, ChoosingAnAutomaticSaleKeepsOneTimerOfThatKind) {

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/Scenes.h"
@@ -5,6 +8,32 @@
 
 namespace dv {
 namespace {
+
+TEST(FormatNumber, EveryNotationOnOneTableOfAmounts) {
+    const double amounts[] = {0, 0.04, 999.96, 1060, 1e12, 1.5e20, 1e300, 999960, -1500};
+    const struct {
+        Notation notation;
+        std::vector<std::string> shown;
+    } cases[] = {
+        {Notation::Short, {"0", "0", "1000", "1.1K", "1.0e+12", "1.5e+20", "1.0e+300", "1000K", "-1500"}},
+        {Notation::Scientific, {"0", "0", "1000", "1.06e3", "1.00e12", "1.50e20", "1.00e300", "1.00e6", "-1500"}},
+        {Notation::Engineering, {"0", "0", "1000", "1.06e3", "1.00e12", "150e18", "1.00e300", "1.00e6", "-1500"}},
+        {Notation::Letters, {"0", "0", "1000", "1.06K", "1.00T", "150ab", "1.00dr", "1.00M", "-1500"}},
+    };
+    for (const auto& c : cases) {
+        for (std::size_t i = 0; i < std::size(amounts); ++i) {
+            SCOPED_TRACE(::testing::Message() << static_cast<int>(c.notation) << " " << amounts[i]);
+            EXPECT_EQ(Util::FormatNumber(amounts[i], c.notation), c.shown[i]);
+        }
+    }
+}
+
+TEST(FormatNumber, FollowsTheChosenNotation) {
+    Util::SetNotation(Notation::Engineering);
+    EXPECT_EQ(Util::FormatNumber(12345), "12.3e3");
+    Util::SetNotation(Notation::Short);
+    EXPECT_EQ(Util::FormatNumber(12345), "12.3K");
+}
 
 TEST(FormatNumber, ThresholdsAndHalfAwayFromZeroRounding) {
     const struct {

@@ -182,6 +182,7 @@ TEST(AssetNames, EveryTranslationKeyTheCodeUsesHasAnEnglishText) {
             for (std::sregex_iterator m(file.text.begin(), file.text.end(), *pattern), end; m != end; ++m) {
                 const std::string key = (*m)[1];
                 if (key.size() < 2) continue;  // K, M, B: the number format's own suffixes
+                if (std::regex_match(key, std::regex("F[0-9]+"))) continue;  // keyboard keys
                 ++keys;
                 EXPECT_TRUE(english.count(key)) << file.path << " uses the key " << key << ", which en.json lacks";
             }

@@ -90,12 +90,14 @@ std::pair<int, std::string> RunBinary(const std::vector<std::string>& args, cons
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-ScriptRun PlayScript(const fs::path& script, const fs::path& dataDir, const std::string& clock) {
+ScriptRun PlayScript(const fs::path& script, const fs::path& dataDir, const std::string& clock,
+                     const std::vector<std::string>& extraArgs) {
     const fs::path errFile = dataDir / "stderr.txt";
     ScriptRun run;
-    auto [status, out] = RunBinary({"--headless", "--data-dir", dataDir.string(), "--seed", "7", "--clock", clock,
-                                    "--script", script.string()},
-                                   errFile);
+    std::vector<std::string> args{"--headless", "--data-dir", dataDir.string(), "--seed", "7", "--clock", clock,
+                                  "--script", script.string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    auto [status, out] = RunBinary(args, errFile);
     run.status = status;
     run.err = ReadAll(errFile);
 

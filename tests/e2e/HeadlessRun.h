@@ -47,8 +47,9 @@ private:
 fs::path ScriptPath(const std::string& name);
 
 // Plays a script in the game binary headless over `dataDir`, starting at `clock`, and files
-// each answer under its step.
-ScriptRun PlayScript(const fs::path& script, const fs::path& dataDir, const std::string& clock);
+// each answer under its step. extraArgs go to the binary as well ("--ads", "complete").
+ScriptRun PlayScript(const fs::path& script, const fs::path& dataDir, const std::string& clock,
+                     const std::vector<std::string>& extraArgs = {});
 
 // Runs the game binary with these arguments; its status and standard output. Its errors go
 // to errFile when one is named.

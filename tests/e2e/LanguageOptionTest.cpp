@@ -17,7 +17,7 @@ TEST(LanguageOption, ChoosesTheLanguageAsThePopupWould) {
     const auto [status, out] = RunBinary(
         {"--headless", "--lang", "ar", "--data-dir", (dataDir.Path() / "data").string(), "--script", script.string()});
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, "1\n0\nعربى\nar\n");
+    EXPECT_EQ(out, "1\n0\nالعربية\nar\n");
 }
 
 }  // namespace

@@ -168,10 +168,13 @@ TEST_F(PlayLoop, TheResetPopupTurnsPassiveCrystalsActiveAndStartsTheRunOver) {
     EXPECT_EQ(popup.Answer("shown PopupResetGame", 0), "1");
     EXPECT_EQ(popup["text PassiveCrystals"], "Earned this run: 4");
     EXPECT_EQ(popup["text ActiveCrystals"], "Ready to spend: 0");
+    EXPECT_EQ(popup["shown PopupReview"], "1") << "the rating request comes with the first opening";
+    EXPECT_EQ(popup["pref reviewstatus"], "0");
     EXPECT_EQ(popup.Answer("shown PopupResetGame", 1), "0");
     EXPECT_EQ(ShownNumber(popup["pref passivecrystals"]), 4) << "closing the popup resets nothing";
 
     const Step& reset = Reset("reset");
+    EXPECT_EQ(reset["shown PopupReview"], "0") << "closed once, it is not asked again";
     EXPECT_EQ(reset["scene"], "home");
     EXPECT_EQ(reset["shown PopupResetGame"], "0");
     EXPECT_EQ(ShownNumber(reset["pref passivecrystals"]), 0);

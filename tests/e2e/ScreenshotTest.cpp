@@ -98,7 +98,8 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
     EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
     EXPECT_EQ(run.Of("offline")["shown OfflineMiningPanel"], "1");
     EXPECT_EQ(run.Of("reset")["shown PopupResetGame"], "1");
-    for (const char* step : {"start", "home", "bank", "upgrade", "workers", "offline", "reset"}) {
+    EXPECT_EQ(run.Of("zone")["shown PopupAdGifts"], "1");
+    for (const char* step : {"start", "home", "bank", "upgrade", "workers", "offline", "reset", "zone"}) {
         for (std::size_t nth = 0;; ++nth) {
             SCOPED_TRACE(std::string(step) + " tree " + std::to_string(nth));
             const Step& answers = run.Of(step);
@@ -121,6 +122,7 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
         {"workers.png", {48, 208, 1184, 472}},
         {"offline.png", {320, 112, 640, 496}},
         {"reset.png", {300, 108, 680, 504}},
+        {"zone.png", {224, 172, 832, 428}},
     };
     for (const Shot& shot : shots) {
         SCOPED_TRACE(shot.file);

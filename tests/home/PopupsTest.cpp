@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 #include "ui/screens/HelpPopupController.h"
+#include "ui/kit/Look.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "ui/screens/UpgradeShopController.h"
@@ -31,6 +32,28 @@ TEST_F(HomeTest, EveryMessagePopupComesForwardWhenShownAndItsCloseButtonHidesIt)
         EXPECT_EQ(audio.effects.size(), entry.closeSound == CloseSound::None ? 0u : 1u);
     }
     EXPECT_FALSE(MessagePopups::Show(layer, "NoSuchPopup"));
+}
+
+// Over an open panel a message adds no darkness of its own: the room behind looks the same
+// behind a message as behind a panel. On the bare room it dims it itself.
+TEST_F(HomeTest, AMessageDimsTheRoomAsMuchAsAPanelDoes) {
+    const struct {
+        const char* scene;
+        unsigned char ownDimming;
+    } cases[] = {{"home", look::kMembrane.a}, {"bank", 0}, {"upgrade", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Load(c.scene);
+        Frame(1);
+        Node& layer = Get(MessagePopups::kLayerName);
+        for (const char* name : {MessagePopups::kNotEnoughMoney, MessagePopups::kMaxUpgradeReached}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(MessagePopups::Show(layer, name));
+            Node& popup = *MessagePopups::Find(layer, name);
+            EXPECT_EQ(popup.GetBackground()->color.a, c.ownDimming);
+            ui.Click(*popup.Find("CloseButton"));
+        }
+    }
 }
 
 TEST_F(HomeTest, TheNextLevelPopupNamesThePriceItWasGivenEachTimeItIsShown) {

@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 #include "ui/kit/SliderController.h"
+#include "ui/screens/TranslatePopupController.h"
 
 namespace dv::test {
 namespace {
@@ -66,6 +67,26 @@ TEST_F(Volume, TheLanguageButtonClosesTheSettingsAndOpensTheLanguagePopup) {
     EXPECT_FALSE(Shown("SettingsPopup"));
     EXPECT_TRUE(Shown("Overlay/TranslatePopup"));
     EXPECT_TRUE(Shown("Overlay/Membrane"));
+}
+
+// However the language popup is left, the settings it was opened from come back, showing
+// the language chosen; opened on its own it leads nowhere.
+TEST_F(Volume, TheLanguagePopupOpenedFromTheSettingsReturnsToThem) {
+    for (const char* leave : {"TranslatePopup/CloseButton", "TranslatePopup/DoneButton"}) {
+        SCOPED_TRACE(leave);
+        ui.Click(Get("SettingsButton"));
+        ui.Click(Get("ChangeLanguageButton"));
+        ui.Click(Get("Languages/Language_de"));
+        ui.Click(Get(leave));
+        EXPECT_FALSE(Shown("TranslatePopup"));
+        EXPECT_TRUE(Shown("Overlay/SettingsPopup"));
+        EXPECT_EQ(Get("ChangeLanguageButton/Name").GetText()->text, "Deutsch");
+        ui.Click(Get("SettingsPopup/CloseButton"));
+        EXPECT_FALSE(Shown("Overlay/Membrane"));
+    }
+    Get("TranslatePopup").GetController<TranslatePopupController>()->ShowPopup();
+    ui.Click(Get("TranslatePopup/CloseButton"));
+    EXPECT_FALSE(Shown("SettingsPopup"));
 }
 
 }  // namespace

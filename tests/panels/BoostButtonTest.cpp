@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "market/screens/BankShopController.h"
 #include "mining/GameLifecycle.h"
 #include "mining/screens/BoostModeController.h"
@@ -138,6 +140,22 @@ TEST_F(BoostButton, ARestartDuringABoostKeepsTheFourfoldPricesUntilItsEnd) {
     Play(121);
     EXPECT_FALSE(ShowsBoost());
     EXPECT_DOUBLE_EQ(Price(), boosted / 4);
+}
+
+// The shine every 3 s invites a press; a running boost leaves the card still.
+TEST_F(BoostButton, ShinesOnlyWhileItOffersTheVideo) {
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running);
+        EndsIn(running ? 300 : -10);
+        StartGame();
+        LoadHome();
+        float brightest = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+            Play(0.1);
+            brightest = std::max(brightest, Get(BoostModeController::kShine).Opacity());
+        }
+        EXPECT_EQ(brightest > 0, !running);
+    }
 }
 
 }  // namespace

@@ -7,7 +7,9 @@ namespace {
 
 class ResetPopup : public test::PanelsTest {
 protected:
-    void Open() {
+    // A player who has answered the rating request before, unless asked otherwise.
+    void Open(bool askForReview = false) {
+        if (!askForReview) tp.prefs.SetInt("reviewstatus", 0);
         StartGame();
         LoadHome();
         Press("ResetGameButton");
@@ -22,6 +24,42 @@ TEST_F(ResetPopup, OpensFromTheMainScreenAndCloses) {
     Frame();
     EXPECT_FALSE(Shown("PopupResetGame"));
     EXPECT_FALSE(Shown("Overlay/Membrane"));
+}
+
+TEST_F(ResetPopup, TheRatingRequestComesInFrontUntilItIsClosed) {
+    Open(/*askForReview=*/true);
+    EXPECT_TRUE(Shown("PopupReview/PanelAskReview"));
+    EXPECT_FALSE(Shown("PopupReview/PanelGameLike"));
+    struct Answer {
+        const char* button;
+        const char* panel;
+    };
+    for (const Answer& answer : {Answer{"NoButton", "PanelGameNotLike"}, Answer{"YesButton", "PanelGameLike"}}) {
+        SCOPED_TRACE(answer.button);
+        Press(std::string("PopupReview/PanelAskReview/") + answer.button);
+        Frame();
+        EXPECT_TRUE(Shown(std::string("PopupReview/") + answer.panel));
+        EXPECT_FALSE(Shown("PopupReview/PanelAskReview"));
+        EXPECT_TRUE(Data().AskPlayerForReview()) << "an answer alone does not close the request";
+        Press("PopupReview/CloseButton");
+        Frame();
+        EXPECT_FALSE(Shown("PopupReview"));
+        EXPECT_FALSE(Data().AskPlayerForReview());
+        Press("PopupResetGame/CloseButton");
+        Frame();
+        EXPECT_FALSE(Shown("Overlay/Membrane"));
+        tp.prefs.SetInt("reviewstatus", 1);
+        Press("ResetGameButton");
+        Frame();
+    }
+    Press("PopupReview/CloseButton");
+    Frame();
+    Press("PopupResetGame/CloseButton");
+    Frame();
+    Press("ResetGameButton");
+    Frame();
+    EXPECT_TRUE(Shown("PopupResetGame"));
+    EXPECT_FALSE(Shown("PopupReview"));
 }
 
 TEST_F(ResetPopup, FiguresFollowTheCrystalsEveryFrame) {

@@ -9,6 +9,7 @@
 #include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
+#include "ui/kit/Look.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {
@@ -43,6 +44,35 @@ TEST_F(ItemShop, ANewGameOpensOnItemOneAndSellsItemTwoAtItsBasePrice) {
     EXPECT_EQ(TextOf("Item_2/Price"), "2.5K $");
     EXPECT_FALSE(Shown("Item_2/Tick"));
     EXPECT_TRUE(Shown("Item_1/Tick")) << "an owned card says so where the price would be";
+}
+
+// What the money does not cover looks so before it is pressed, and changes as soon as the
+// money crosses the price, on the same cards.
+TEST_F(ItemShop, CardsShowAtAGlanceWhatTheMoneyCovers) {
+    Load("shop");
+    Frame();
+    Node* card = &Get("Item_2");
+    const auto locked = [this](int item) { return Shown("Item_" + std::to_string(item) + "/Lock"); };
+    EXPECT_TRUE(locked(2));
+    EXPECT_EQ(card->GetImage()->color, look::kUnaffordableTint);
+    EXPECT_EQ(Get("Item_2/Price").GetText()->style.color, look::kTextMuted);
+    EXPECT_FALSE(locked(1)) << "owned: nothing to pay";
+
+    Press("Item_2");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
+    game.Data().UpdatePlayerMoneyBy(Price(2));
+    Frame();
+    EXPECT_FALSE(locked(2));
+    EXPECT_TRUE(locked(3));
+    EXPECT_EQ(card->GetImage()->color, look::kAffordableTint);
+    EXPECT_EQ(Get("Item_2/Price").GetText()->style.color, look::kGold);
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem") << "the selected card's button too";
+    EXPECT_EQ(&Get("Item_2"), card) << "the same card, not a rebuilt list";
+
+    game.Data().UpdatePlayerMoneyBy(-1);
+    Frame();
+    EXPECT_TRUE(locked(2));
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
 }
 
 TEST_F(ItemShop, TheListOpensScrolledToTheActiveItem) {

@@ -88,6 +88,7 @@ TEST_F(LanguageFiles, EveryCharacterHasAGlyphInItsLanguagesFonts) {
         const LanguageFonts chain = FontLibrary::ForLanguage(code);
         for (const auto& [key, text] : texts.TextsOf(code)) {
             for (char32_t c : DecodeUtf8(text)) {
+                if (c == U'\n') continue;  // a line break, drawn as none
                 EXPECT_TRUE(fonts.Provides(fonts.FaceFor(chain.chain, c), c))
                     << code << ".json, " << key << ": U+" << std::hex << static_cast<unsigned>(c);
             }

@@ -147,7 +147,7 @@ TEST_F(LayoutAtWidth, StartAlignedLinesBeginOnTheSideTheirScriptReadsFrom) {
 
 TEST_F(LayoutAtWidth, ShrinksBeforeCuttingAndNeverGrows) {
     LayoutRequest request;
-    request.text = "A very long item name that must shrink";
+    request.text = "A long item name to shrink";
     request.pixelSize = 24;
     request.width = 200;
     request.height = 40;
@@ -155,6 +155,12 @@ TEST_F(LayoutAtWidth, ShrinksBeforeCuttingAndNeverGrows) {
     EXPECT_LT(shrunk.pixelSize, 24);
     EXPECT_LE(shrunk.width, 200.5f);
     EXPECT_EQ(shrunk.lines, 1);
+
+    // Too long even at the floor: it stops there and says it does not fit.
+    request.text = "A very long item name that must shrink and shrink again";
+    const TextBlock floored = layout.Build(request);
+    EXPECT_EQ(floored.pixelSize, static_cast<int>(std::ceil(TextLayout::SmallestSize(24))));
+    EXPECT_FALSE(floored.fits);
 
     request.text = "Start";
     EXPECT_EQ(layout.Build(request).pixelSize, 24);

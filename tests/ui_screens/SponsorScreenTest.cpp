@@ -50,14 +50,30 @@ TEST_F(SponsorScreen, TheCountdownShowsTheWholeSecondsLeftThenTheReward) {
     EXPECT_EQ(Get("SponsorCountdown").GetText()->params.at("seconds"), "5");
     Watch(2);
     EXPECT_EQ(Get("SponsorCountdown").GetText()->params.at("seconds"), "3");
+    EXPECT_EQ(ShownTextOf("SponsorClose/Label"), "en:SPONSOR_SKIP");
+    EXPECT_FALSE(Shown("SponsorCollect"));
     Watch(3);
-    EXPECT_EQ(ShownTextOf("SponsorCountdown"), "en:SPONSOR_DONE");
+    EXPECT_FALSE(Shown("SponsorCountdown"));
+    EXPECT_TRUE(Shown("SponsorCollect")) << "earned: a button collects it";
+    EXPECT_EQ(ShownTextOf("SponsorClose/Label"), "en:SPONSOR_CLOSE");
+}
+
+TEST_F(SponsorScreen, TheCollectButtonEndsAWatchedShowingAsCompleted) {
+    std::optional<bool> reported;
+    sponsor.ShowRewarded([&reported](bool done) { reported = done; });
+    Watch(5.2);
+    ui.Click(Get("SponsorCollect"));
+    EXPECT_EQ(reported, true);
+    Frame();
+    EXPECT_FALSE(IsUp());
 }
 
 TEST_F(SponsorScreen, AnInterstitialClosesAtOnceWithoutACountdown) {
     sponsor.ShowInterstitial();
     Frame();
     EXPECT_FALSE(Shown("SponsorCountdown"));
+    EXPECT_FALSE(Shown("SponsorCollect"));
+    EXPECT_EQ(ShownTextOf("SponsorClose/Label"), "en:SPONSOR_CLOSE");
     ui.Click(Get("SponsorClose"));
     Frame();
     EXPECT_FALSE(IsUp());

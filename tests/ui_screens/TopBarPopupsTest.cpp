@@ -92,6 +92,55 @@ TEST_F(TopBarPopups, TheReminderSwitchesShowAndStoreTheirStateAtOnce) {
     EXPECT_EQ(tp.prefs.GetInt("offlineminingreminder", 1), 1);
 }
 
+// Chosen in the settings, stored, and every amount of the screen built again in it.
+TEST_F(TopBarPopups, TheNotationIsStoredAndAppliedToTheScreenOnClosing) {
+    game.Data().UpdatePlayerMoneyBy(1.5e15);
+    Load("home");
+    EXPECT_EQ(ShownTextOf("MoneyText"), "1.5e+15 $");
+    ui.Click(Get("SettingsButton"));
+    Frame();
+    EXPECT_EQ(ShownTextOf("NotationButton/Name"), "en:SETTINGS_NOTATION_SHORT");
+    const struct {
+        const char* name;
+        const char* example;
+        const char* money;
+    } rounds[] = {
+        {"en:SETTINGS_NOTATION_SCIENTIFIC", "1.50e15", "1.50e15 $"},
+        {"en:SETTINGS_NOTATION_ENGINEERING", "1.50e15", "1.50e15 $"},
+        {"en:SETTINGS_NOTATION_LETTERS", "1.50aa", "1.50aa $"},
+        {"en:SETTINGS_NOTATION_SHORT", "1.5e+15", "1.5e+15 $"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(rounds[i].name);
+        ui.Click(Get("NotationButton"));
+        EXPECT_EQ(tp.prefs.GetInt("numbernotation", -1), (i + 1) % 4);
+        EXPECT_EQ(ShownTextOf("NotationButton/Name"), rounds[i].name);
+        EXPECT_EQ(ShownTextOf("NotationButton/Example"), rounds[i].example);
+        ui.Click(Get("SettingsPopup/CloseButton"));
+        Frame();
+        Frame();
+        EXPECT_EQ(ShownTextOf("MoneyText"), rounds[i].money) << "the screen is built again in the new notation";
+        ui.Click(Get("SettingsButton"));
+        Frame();
+    }
+}
+
+// In every room: F1 or "?" (which the window reports as "/" on most keyboards) lists the keys.
+TEST_F(TopBarPopups, TheKeysAreListedOnF1OrAQuestionMarkInEveryRoom) {
+    for (const char* room : {"home", "bank", "upgrade"}) {
+        for (const char* key : {"F1", "?", "/"}) {
+            SCOPED_TRACE(::testing::Message() << room << " " << key);
+            Load(room);
+            ui.HandleInput(InputEvent{InputEvent::Kind::Key, 0, 0, 0, key, ""});
+            Frame();
+            EXPECT_TRUE(Shown("Overlay/KeysHelpPopup"));
+            ui.HandleInput(InputEvent{InputEvent::Kind::Key, 0, 0, 0, "Escape", ""});
+            Frame();
+            EXPECT_FALSE(Shown("KeysHelpPopup"));
+        }
+    }
+}
+
 TEST_F(TopBarPopups, RenamingSendsTheTypedNameAndShowsItAsThePlaceholder) {
     ui.Click(Get("SettingsButton"));
     Frame();

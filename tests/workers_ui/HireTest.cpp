@@ -1,5 +1,6 @@
 #include "WorkersFixture.h"
 #include "mining/MiningData.h"
+#include "ui/kit/Look.h"
 #include "workers/WorkerData.h"
 #include "ui/kit/CryptaListRedraw.h"
 
@@ -86,11 +87,14 @@ TEST_F(Hiring, ShortMoneyShowsTheCantHirePopupAndTheButtonTurnsWhenMoneyArrives)
     EXPECT_TRUE(Shown(kCantHire));
     EXPECT_EQ(game.Data().GetWorkersAmount(), 0);
 
-    // The 3-second refresh turns the button once the money covers the price.
+    EXPECT_EQ(Get(kHirePrice).GetText()->style.color, look::kTextMuted);
+
+    // The next frame turns the button once the money covers the price.
     Press(kCantHire + std::string("/Window/CloseButton"));
     SetMoney(100);
-    Frame(3);
+    Frame();
     EXPECT_EQ(Picture(kHire), "Images/hire_btn");
+    EXPECT_EQ(Get(kHirePrice).GetText()->style.color, look::kText);
     Press(kHire);
     EXPECT_EQ(game.Data().GetWorkersAmount(), 1);
     EXPECT_FALSE(Shown("WorkersPanel/YouDontHaveWorkers"));

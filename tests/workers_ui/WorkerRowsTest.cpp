@@ -41,16 +41,23 @@ TEST_F(WorkerRows, AvatarsComeRoundEvery35Workers) {
     EXPECT_EQ(Picture("Worker_71/Bg/Avatar"), "Images/Workers/worker1");
 }
 
-TEST_F(WorkerRows, TheMinedFiguresRefreshEveryThirtySeconds) {
+// The rows' tallies move with the total while the panel stays open, without a rebuild.
+TEST_F(WorkerRows, TheMinedFiguresRefreshTogetherEveryThreeSeconds) {
     startsUp = false;  // only the tally set here may count: the worker's own passes would move it
-    Hire(1);
+    Hire(2);
     OpenWorkers();
-    game.Workers().UpdateMinedAmount(1, 2500);
-    Frame(3);
-    EXPECT_EQ(Param("WorkersPanel/TotalMined", "totalmined"), "2.5K") << "the total every 3 seconds";
-    EXPECT_EQ(Param("Worker_1/Bg/TotalMined", "workertotalmined"), "0$");
-    for (int i = 0; i < 9; ++i) Frame(3);
-    EXPECT_EQ(Param("Worker_1/Bg/TotalMined", "workertotalmined"), "2.5K$");
+    Node* row = &Get("Worker_1");
+    for (const double tally : {2500.0, 4000.0}) {
+        SCOPED_TRACE(tally);
+        game.Workers().UpdateMinedAmount(1, tally - game.Workers().GetMinedAmount(1));
+        Frame(2.5);
+        EXPECT_EQ(Param("Worker_1/Bg/TotalMined", "workertotalmined"), tally == 2500 ? "0$" : "2.5K$");
+        Frame(0.6);
+        EXPECT_EQ(Param("WorkersPanel/TotalMined", "totalmined"), Util::FormatNumber(tally));
+        EXPECT_EQ(Param("Worker_1/Bg/TotalMined", "workertotalmined"), Util::FormatNumber(tally) + "$");
+        EXPECT_EQ(Param("Worker_2/Bg/TotalMined", "workertotalmined"), "0$");
+        EXPECT_EQ(&Get("Worker_1"), row) << "the same row, not a rebuilt one";
+    }
 }
 
 struct LevelCase {

@@ -51,6 +51,7 @@ Node& ItemController::BuildCard(Node& parent, int index) {
     look::AddLabel(card, "Title", "", title).SetRect(6, 132, kCardWidth - 2 * 6, 48);
     // The price sits on the plate of a card for sale; an owned card shows its tick there.
     look::AddLabel(card, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Center, true)).SetRect(14, 182, kCardWidth - 2 * 14, 32);
+    look::AddLock(card, 10, 186, 24);
     Node& tick = card.CreateChild("Tick");
     tick.SetRect((kCardWidth - 32) / 2, 182, 32, 32);
     tick.SetPicture("Images/Icons/tick");
@@ -78,6 +79,8 @@ void ItemController::UpdateItemData() {
     card.Find("Level")->SetTextParam("itemlevel", std::to_string(item_.GetIndex()));
     card.Find("Title")->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
     Node& price = *card.Find("Price");
+    price_ = NodeRef(price);
+    if (Node* lock = card.Find("Lock")) lock_ = NodeRef(*lock);
     if (item_.GetIndex() == activeItemId_) {
         SetBackground("itembg_inactive_selected");
         price.SetLabel("");
@@ -96,6 +99,16 @@ void ItemController::UpdateItemData() {
         slot->SetActive(battery != 0);
         if (battery != 0) slot->SetPicture("Images/batteries_" + std::to_string(battery));
     }
+}
+
+void ItemController::Update(double) {
+    if (isPurchased_) return;
+    const bool affordable = item_.GetPrice() <= rules_.data.GetPlayerMoney();
+    if (shownAffordable_ == affordable) return;
+    const bool changed = shownAffordable_.has_value();
+    shownAffordable_ = affordable;
+    look::ShowAffordable(GetNode(), price_.Get(), lock_.Get(), affordable);
+    if (changed && background_.ends_with(kSelectedSuffix)) UpdateBuyBtn();
 }
 
 void ItemController::SelectItem(bool playBtnClickSound) {

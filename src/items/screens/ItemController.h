@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "items/Item.h"
@@ -20,7 +21,9 @@ class UiRuntime;
 
 // One card of the item shop. Drawn once when the list makes it; a tap fills the
 // detail panel, whose buy button is chosen at that moment: the purchase when the money
-// covers the price, the not-enough-money popup otherwise.
+// covers the price, the not-enough-money popup otherwise. A card for sale shows at every
+// frame whether the money covers it, and a selected one chooses its button anew when that
+// changes.
 class ItemController : public Controller {
 public:
     static constexpr const char* kHiddenTitle = "??????????";
@@ -47,6 +50,7 @@ public:
     static Node& BuildCard(Node& parent, int index);
 
     void UpdateItemData();
+    void Update(double delta) override;
     void SelectItem(bool playBtnClickSound);
     void UpdateItemBg();
     void UpdateBuyBtn();
@@ -73,7 +77,11 @@ private:
     Item item_;
     std::string background_;
     NodeRef batterySlot_;
+    NodeRef price_;
+    NodeRef lock_;
     bool isPurchased_;
+    // What the card showed last: affordable or not, or nothing yet.
+    std::optional<bool> shownAffordable_;
 };
 
 }  // namespace dv

@@ -88,7 +88,15 @@ void BankCryptaController::UpdateCryptaSellPrice() {
 }
 
 void BankCryptaController::UpdateCryptaMinedAmount() {
-    if (Node* amount = nodes_.amount.Get()) amount->SetLabel(Util::FormatNumber(rules_.crypta.GetCryptaAmount(cryptaId_)));
+    const double held = rules_.crypta.GetCryptaAmount(cryptaId_);
+    if (Node* amount = nodes_.amount.Get()) amount->SetLabel(Util::FormatNumber(held));
+    ShowSellable(held > 0);
+}
+
+void BankCryptaController::ShowSellable(bool sellable) {
+    if (shownSellable_ == sellable) return;
+    shownSellable_ = sellable;
+    if (Node* sell = nodes_.sellButton.Get()) look::ShowAffordable(*sell, sell->Find("Text"), nullptr, sellable, look::kText);
 }
 
 void BankCryptaController::SellCrypta() {

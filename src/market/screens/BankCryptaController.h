@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,14 @@ public:
     int GetCounter() const { return counter_; }
 
 private:
+    // A coin with nothing held has nothing to sell: its button says so before a press.
+    void ShowSellable(bool sellable);
+
     Rules rules_;
     Nodes nodes_;
     int cryptaId_;
     int counter_;
+    std::optional<bool> shownSellable_;
 };
 
 }  // namespace dv

@@ -113,10 +113,12 @@ void BoostModeController::StopBoostMode() {
     boost_.StopBoostMode();
 }
 
+// The shine invites a press; while a boost runs there is nothing to press, so the card
+// stays still under its countdown.
 void BoostModeController::ShineButton() {
     Node* shine = nodes_.shine.Get();
     UiRuntime* runtime = GetNode().Runtime();
-    if (!shine || !runtime) return;
+    if (!shine || !runtime || boost_.IsBoostRunning()) return;
     Tweens& tweens = runtime->GetTweens();
     tweens.Kill(*shine);
     shine->SetOpacity(0);

@@ -78,16 +78,16 @@ std::string PlainNumber(double value) { return fmt::format("{}", value); }
 
 }  // namespace
 
-Node& PopupResetGameController::Build(Node& parent, ScreenContext& context) {
+Node& PopupResetGameController::Build(Node& parent, ScreenContext& context, std::function<void()> whenShown) {
     Node& button = BuildOpenButton(parent);
-    button.SetButton([popup = NodeRef(BuildPopup(parent, context))] {
+    button.SetButton([popup = NodeRef(BuildPopup(parent, context, std::move(whenShown)))] {
         if (auto* controller = popup ? popup->GetController<PopupResetGameController>() : nullptr)
             controller->ShowPopup();
     });
     return button;
 }
 
-Node& PopupResetGameController::BuildPopup(Node& parent, ScreenContext& context) {
+Node& PopupResetGameController::BuildPopup(Node& parent, ScreenContext& context, std::function<void()> whenShown) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
@@ -95,6 +95,7 @@ Node& PopupResetGameController::BuildPopup(Node& parent, ScreenContext& context)
     const ResetPopupParts parts{context.coolers, context.data,    context.engine,
                                 context.reset,   context.kit.ui, context.kit.sounds};
     auto& controller = popup.AddController<PopupResetGameController>(parts, std::move(nodes));
+    controller.whenShown_ = std::move(whenShown);
     AddButtons(popup, controller);
     popup.SetActive(false);
     return popup;
@@ -137,6 +138,7 @@ void PopupResetGameController::SynchronizePlayerCrystals() {
 void PopupResetGameController::ShowPopup() {
     parts_.sounds.PlayBtnClickSuccess();
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
+    if (whenShown_) whenShown_();
 }
 
 void PopupResetGameController::ClosePopup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -54,8 +55,8 @@ public:
         : parts_(parts), nodes_(std::move(nodes)) {}
 
     // The button that opens the popup, for the screen to place, and the hidden popup, both
-    // under parent (where the popup returns when closed).
-    static Node& Build(Node& parent, ScreenContext& context);
+    // under parent (where the popup returns when closed). whenShown runs each time it opens.
+    static Node& Build(Node& parent, ScreenContext& context, std::function<void()> whenShown = {});
 
     void Start() override;
     void OnShown() override { SynchronizePlayerCrystals(); }
@@ -70,12 +71,13 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    static Node& BuildPopup(Node& parent, ScreenContext& context);
+    static Node& BuildPopup(Node& parent, ScreenContext& context, std::function<void()> whenShown);
     static Node& BuildOpenButton(Node& parent);
     static void SetParam(const NodeRef& label, const char* param, std::string value);
 
     ResetPopupParts parts_;
     ResetPopupNodes nodes_;
+    std::function<void()> whenShown_;
 };
 
 }  // namespace dv

@@ -14,8 +14,8 @@ namespace dv {
 namespace {
 
 // Shrinking stops here; below it a label is cut rather than made unreadable.
-constexpr float kSmallestShare = 0.4f;
-constexpr int kSmallestPixels = 6;
+constexpr float kSmallestShare = 0.56f;
+constexpr float kSmallestPixels = 14;
 // Glyphs rarely fill the line's ascent and descent, so a line may overhang its rect by this share.
 constexpr float kHeightSlack = 0.25f;
 
@@ -69,6 +69,10 @@ void TextLayout::PrepareFont(TtfFont* font, bool rightToLeft, Script script) {
     TTF_SetFontScriptName(font, ScriptTag(script));
 }
 
+float TextLayout::SmallestSize(float pixelSize) {
+    return std::min(pixelSize, std::max(kSmallestPixels, pixelSize * kSmallestShare));
+}
+
 TextBlock TextLayout::Build(const LayoutRequest& request) {
     const LanguageFonts language = FontLibrary::ForLanguage(request.language);
     std::vector<Paragraph> paragraphs;
@@ -80,7 +84,7 @@ TextBlock TextLayout::Build(const LayoutRequest& request) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(request.pixelSize)));
     TextBlock block = BuildAtSize(paragraphs, request, pixelSize);
     if (!request.shrinkToFit) return block;
-    const int smallest = std::min(pixelSize, std::max(kSmallestPixels, static_cast<int>(pixelSize * kSmallestShare)));
+    const int smallest = std::min(pixelSize, static_cast<int>(std::ceil(SmallestSize(static_cast<float>(pixelSize)))));
     while (!Fits(block, request) && pixelSize > smallest) {
         pixelSize = std::max(smallest, std::min(pixelSize - 1, static_cast<int>(pixelSize * 0.94f)));
         block = BuildAtSize(paragraphs, request, pixelSize);

@@ -45,6 +45,9 @@ class TextLayout {
 public:
     explicit TextLayout(FontLibrary& fonts) : fonts_(fonts), splitter_(fonts) {}
     TextBlock Build(const LayoutRequest& request);
+    // The smallest size a text of this size may shrink to before it no longer fits: a
+    // title stays a title, a caption stays readable.
+    static float SmallestSize(float pixelSize);
 
     // Direction and script are per font in SDL_ttf: set them before every size or render call.
     static void PrepareFont(TtfFont* font, bool rightToLeft, Script script);

@@ -51,4 +51,22 @@ Node& AddButton(Node& parent, std::string name, std::string picture, std::string
     return button;
 }
 
+void ShowAffordable(Node& face, Node* price, Node* lock, bool affordable, Color priceColor) {
+    const Color tint = affordable ? kAffordableTint : kUnaffordableTint;
+    if (ImagePart* image = face.GetImage()) image->color = tint;
+    if (BackgroundPart* background = face.GetBackground()) background->border = affordable ? kBorder : kTextDisabled;
+    if (price)
+        if (TextPart* text = price->GetText()) text->style.color = affordable ? priceColor : kTextMuted;
+    if (lock) lock->SetActive(!affordable);
+}
+
+Node& AddLock(Node& parent, float x, float y, float size) {
+    Node& lock = parent.CreateChild("Lock");
+    lock.SetRect(x, y, size, size);
+    lock.SetPicture("Images/Icons/lock");
+    lock.GetImage()->raycastTarget = false;
+    lock.SetActive(false);
+    return lock;
+}
+
 }  // namespace dv::look

@@ -49,5 +49,13 @@ void MakePanel(Node& node, Color color = kPanel);
 // A picture button with its label (a child named "Text") translated from key.
 Node& AddButton(Node& parent, std::string name, std::string picture, std::string key);
 
+// What the player cannot pay for yet reads so at a glance, before anything is pressed:
+// the face greyed, the price muted, a lock shown (the lock is optional).
+inline constexpr Color kUnaffordableTint{0x8A, 0x90, 0xA8, 255};
+inline constexpr Color kAffordableTint{255, 255, 255, 255};
+void ShowAffordable(Node& face, Node* price, Node* lock, bool affordable, Color priceColor = kGold);
+// A lock badge under parent, hidden until ShowAffordable shows it.
+Node& AddLock(Node& parent, float x, float y, float size);
+
 }  // namespace look
 }  // namespace dv

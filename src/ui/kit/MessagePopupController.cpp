@@ -2,11 +2,13 @@
 
 #include "platform/ui/Node.h"
 #include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
 
 namespace dv {
 
 void MessagePopupController::OnShown() {
+    MatchDimming();
     if (kind_ == MessagePopupKind::Front) {
         GetNode().MoveToFront();
         return;
@@ -18,6 +20,15 @@ void MessagePopupController::ClosePopup() {
     if (closeSound_ == CloseSound::BeforeHiding) sounds_.PlayBtnClickSuccess();
     Hide();
     if (closeSound_ == CloseSound::AfterHiding) sounds_.PlayBtnClickSuccess();
+}
+
+// A message over an open panel or popup leaves the dimming to the overlay's membrane, so
+// the room behind reads as dark as behind any panel; alone it dims the room itself. Either
+// way it catches the presses around its window.
+void MessagePopupController::MatchDimming() {
+    const OverlayController* overlay = OverlayController::Of(GetNode());
+    const bool dimmedAlready = overlay && overlay->IsDimming();
+    GetNode().SetBackground({dimmedAlready ? Color{0, 0, 0, 0} : look::kMembrane, 0});
 }
 
 OverlayController* MessagePopupController::OverlayHolding() const {

@@ -27,6 +27,7 @@ public:
 private:
     OverlayController* OverlayHolding() const;
     void Hide();
+    void MatchDimming();
 
     GameSoundsController& sounds_;
     MessagePopupKind kind_;

@@ -43,6 +43,11 @@ OverlayController* OverlayController::Of(Node& anyNode) {
 // Its own, never a tab's membrane inside a panel it shows.
 Node* OverlayController::Membrane() const { return OwnChild(GetNode(), kMembrane); }
 
+bool OverlayController::IsDimming() const {
+    const Node* membrane = Membrane();
+    return membrane && membrane->IsActiveSelf();
+}
+
 void OverlayController::ShowPopup(Node& popup) {
     TakeIn(popup);
     if (Node* membrane = Membrane()) FadeIn(*membrane);

@@ -50,6 +50,8 @@ public:
     // Closes the top popup the way its own close button would (its sounds and steps
     // included), or through ClosePopup when it has none. False when nothing is shown.
     bool CloseTopPopup();
+    // Whether the membrane is up, dimming what lies under the front-most thing shown.
+    bool IsDimming() const;
 
     std::vector<std::string> LookedUpNames() const override { return {kMembrane}; }
 

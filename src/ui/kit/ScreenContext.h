@@ -6,6 +6,7 @@
 
 namespace dv {
 
+class AdGiftZone;
 class AdProvider;
 class AdvController;
 class BonusMiningPurchase;
@@ -62,6 +63,7 @@ struct ScreenContext {
     GameStart& start;
     AdvController& adv;
     LeaderboardController& leaderboard;
+    AdGiftZone& adGiftZone;
     // The game's store page for a rating; empty when the run has none.
     std::string storePage;
     // What the save went through, for the screens to tell; null where no save file is open.

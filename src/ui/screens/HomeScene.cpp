@@ -9,6 +9,8 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/screens/DroppingGiftController.h"
+#include "rewards/screens/PopupAdGiftsController.h"
+#include "rewards/screens/ReviewPopupController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/BatteryScene.h"
@@ -26,7 +28,10 @@ constexpr float kAreaHeight = kAreaBottom - kAreaTop;
 constexpr float kSideWidth = 272;
 constexpr float kPadSize = 144;
 constexpr float kPadCentreY = 360;
-constexpr float kNavButtonWidth = 200;
+constexpr float kNavButtonWidth = 232;
+// One size for every label of the bar, in every language: long names take a second line.
+constexpr float kNavLabelSize = 20;
+constexpr float kNavIconSize = 36;
 constexpr int kNavButtons = 5;
 constexpr float kNavWidth = kNavButtons * kNavButtonWidth + (kNavButtons + 1) * look::kGrid;
 constexpr float kPunchScale = 0.92f;
@@ -88,11 +93,13 @@ Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* ke
                    kNavButtonWidth, look::kButtonHeight);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     Node& picture = button.CreateChild("Icon");
-    picture.SetRect(16, 8, 40, 40);
+    picture.SetRect(12, (look::kButtonHeight - kNavIconSize) / 2, kNavIconSize, kNavIconSize);
     picture.SetPicture(icon);
     picture.GetImage()->raycastTarget = false;
-    Node& label = look::AddKeyLabel(button, "Text", key, look::Style(look::kBodySize, look::kText, HAlign::Left, true));
-    label.SetRect(68, 0, kNavButtonWidth - 80, look::kButtonHeight);
+    TextStyle style = look::Style(kNavLabelSize, look::kText, HAlign::Left, true);
+    style.wrap = true;
+    Node& label = look::AddKeyLabel(button, "Text", key, style);
+    label.SetRect(56, 2, kNavButtonWidth - 64, look::kButtonHeight - 4);
     return button;
 }
 
@@ -116,7 +123,7 @@ void AddNavBar(Node& root, InterfaceController& controller) {
     lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
     // Shown while the lab is locked: a badge on the flask.
     Node& lock = lab.CreateChild("Lock");
-    lock.SetRect(40, 26, 22, 26);
+    lock.SetRect(32, 26, 20, 24);
     lock.SetPicture("Images/Icons/lock");
     lock.GetImage()->raycastTarget = false;
 }
@@ -133,14 +140,22 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
                     UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
     EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.engine, context.random, context.crypta);
-    CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining,
-                                {context.crypta, context.kit.sounds});
+    CryptaListController* coinList = CryptaListController::Build(
+        AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining, {context.crypta, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);
-    PopupResetGameController::Build(sceneRoot, context)
+    // The rating request comes with the reset popup, in front of it.
+    const NodeRef review(ReviewPopupController::Build(sceneRoot, context));
+    PopupResetGameController::Build(sceneRoot, context, [review] {
+        if (auto* controller = review ? review->GetController<ReviewPopupController>() : nullptr)
+            controller->ShowIfAsking();
+    })
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);
+    PopupAdGiftsController::Build(sceneRoot, context, coinList)
+        .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth,
+                 kAreaTop + 120 + look::kButtonHeight + 2 * look::kGrid, kSideWidth, look::kButtonHeight);
     AddNavBar(sceneRoot, controller);
     Node& offline = AddSlot(sceneRoot, kOfflinePanel);
     OfflineMiningController::Build(offline, context);

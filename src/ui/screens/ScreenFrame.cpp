@@ -12,6 +12,7 @@
 #include "ui/kit/MessagePopups.h"
 #include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
+#include "ui/screens/HelpPopupController.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/SaveNoticeController.h"
 #include "ui/screens/SettingsPopupController.h"
@@ -19,6 +20,20 @@
 #include "ui/screens/TranslatePopupController.h"
 
 namespace dv {
+
+namespace {
+
+// Every key the game answers, listed on F1 or "?" in every room.
+void AddKeysHelp(Node& popups, Node& sceneRoot, ScreenContext& context) {
+    Node& help = HelpPopupController::Build(popups, context.kit.sounds, ScreenFrame::kShortcutHelp, "KEYS_HELP_TITLE",
+                                            "KEYS_HELP_TEXT");
+    auto* controller = help.GetController<HelpPopupController>();
+    // "?" shares its key with "/" on most keyboards, which the window reports as "/".
+    for (const char* key : {"F1", "?", "/"})
+        context.kit.ui.Keys().Bind(sceneRoot, key, [controller] { controller->ShowPopup(); });
+}
+
+}  // namespace
 
 InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context) {
     Node& background = sceneRoot.CreateChild("Background");
@@ -47,6 +62,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
     context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
+    AddKeysHelp(popups, sceneRoot, context);
 }
 
 }  // namespace dv

@@ -15,6 +15,7 @@ struct ScreenContext;
 class ScreenFrame {
 public:
     static constexpr const char* kPopups = "Popups";
+    static constexpr const char* kShortcutHelp = "KeysHelpPopup";
 
     // The room's backdrop and the frame's controller on the scene root.
     static InterfaceController& Begin(Node& sceneRoot, ScreenContext& context);

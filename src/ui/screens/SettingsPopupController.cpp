@@ -7,6 +7,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
+#include "ui/NotationSetting.h"
 #include "ui/ReminderSwitches.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
@@ -21,7 +22,7 @@ namespace dv {
 namespace {
 
 constexpr float kWidth = 640;
-constexpr float kHeight = 336 + 4 * look::kRowHeight;
+constexpr float kHeight = 336 + 5 * look::kRowHeight;
 constexpr float kHeaderHeight = 96;
 constexpr float kIconSize = 40;
 constexpr float kControlX = 232;
@@ -99,9 +100,21 @@ void AddName(Node& popup, SettingsPopupController& controller) {
     rename.SetButton([&controller] { controller.UpdatePlayerName(); });
 }
 
+void AddNotation(Node& popup, SettingsPopupController& controller) {
+    Node& row = AddRow(popup, "NotationRow", nullptr, "SETTINGS_NUMBERS", 6);
+    Node& button = row.CreateChild(SettingsPopupController::kNotationButton);
+    button.SetRect(kControlX, 8, SliderController::kWidth, look::kButtonHeight);
+    button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    button.SetButton([&controller] { controller.ChangeNotation(); });
+    Node& name = look::AddKeyLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
+    name.SetRect(16, 0, SliderController::kWidth / 2 - 16, look::kButtonHeight);
+    Node& example = look::AddLabel(button, "Example", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
+    example.SetRect(SliderController::kWidth / 2, 0, SliderController::kWidth / 2 - 16, look::kButtonHeight);
+}
+
 void AddRate(Node& popup, SettingsPopupController& controller) {
     Node& rate = look::AddButton(popup, SettingsPopupController::kRateButton, "Images/btn_plain_gold", "SETTINGS_RATE");
-    rate.SetRect(look::kMargin + kControlX, kHeaderHeight + 6 * look::kRowHeight + 8, SliderController::kWidth,
+    rate.SetRect(look::kMargin + kControlX, kHeaderHeight + 7 * look::kRowHeight + 8, SliderController::kWidth,
                  look::kButtonHeight);
     rate.SetButton([&controller] { controller.GiveUsRate(); });
 }
@@ -122,6 +135,7 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     AddLanguage(popup, controller);
     AddReminders(popup, controller);
     AddName(popup, controller);
+    AddNotation(popup, controller);
     AddRate(popup, controller);
     popup.SetActive(false);
     return popup;
@@ -132,6 +146,8 @@ std::vector<std::string> SettingsPopupController::LookedUpNames() const {
                                    OverlayController::kNodeName};
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) names.push_back(ToggleName(id) + "/Check");
     names.push_back(kNameField);
+    names.push_back(kNotationName);
+    names.push_back(kNotationExample);
     names.push_back(kRateButton);
     return names;
 }
@@ -144,13 +160,40 @@ void SettingsPopupController::ShowPopup() {
 void SettingsPopupController::ClosePopup() {
     sounds_.PlayBtnClickSuccess();
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
+    if (!notationChanged_) return;
+    // Amounts are written as their screens are built: the screen is built again.
+    notationChanged_ = false;
+    if (UiRuntime* runtime = GetNode().Runtime()) runtime->Scenes().LoadScene(runtime->Scenes().ActiveScene());
+}
+
+void SettingsPopupController::ChangeNotation() {
+    if (!NotationSetting::Choose(data_, NotationSetting::Next(Util::GetNotation()))) {
+        sounds_.PlayBtnClickFailure();
+        return;
+    }
+    sounds_.PlayBtnClickSuccess();
+    notationChanged_ = true;
+    ShowNotation();
+}
+
+void SettingsPopupController::ShowNotation() {
+    static constexpr const char* kNames[Util::kNotations] = {"SETTINGS_NOTATION_SHORT", "SETTINGS_NOTATION_SCIENTIFIC",
+                                                             "SETTINGS_NOTATION_ENGINEERING", "SETTINGS_NOTATION_LETTERS"};
+    constexpr double kExample = 1.5e15;
+    if (Node* name = GetNode().FindPath(kNotationName)) name->SetTextKey(kNames[static_cast<int>(Util::GetNotation())]);
+    if (Node* example = GetNode().FindPath(kNotationExample)) example->SetLabel(Util::FormatNumber(kExample));
 }
 
 void SettingsPopupController::ChangeLanguage() {
     ClosePopup();
     UiRuntime* runtime = GetNode().Runtime();
     Node* popup = runtime ? runtime->Find(TranslatePopupController::kNodeName) : nullptr;
-    if (auto* language = popup ? popup->GetController<TranslatePopupController>() : nullptr) language->ShowPopup();
+    auto* language = popup ? popup->GetController<TranslatePopupController>() : nullptr;
+    if (!language) return;
+    // Back to the settings afterwards, where the language was chosen from.
+    language->ShowPopup([this] {
+        if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
+    });
 }
 
 void SettingsPopupController::ShowLanguage() {

@@ -17,7 +17,8 @@ struct ScreenContext;
 
 // The settings popup of the top bar: the sound and music volumes, the current
 // language, whose button opens the language popup, the four reminder switches and the
-// player's name on the top list, and the rating button when there is a store page.
+// player's name on the top list, how amounts are written, and the rating button when there
+// is a store page.
 class SettingsPopupController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "SettingsPopup";
@@ -28,6 +29,9 @@ public:
     static constexpr const char* kNameField = "NameField";
     static constexpr const char* kRenameButton = "RenameButton";
     static constexpr const char* kRateButton = "RateButton";
+    static constexpr const char* kNotationButton = "NotationButton";
+    static constexpr const char* kNotationName = "NotationButton/Name";
+    static constexpr const char* kNotationExample = "NotationButton/Example";
     // Names as long as the top list keeps them.
     static constexpr size_t kNameLength = 24;
     // Followed by the switch's id, 1 to 4.
@@ -45,6 +49,7 @@ public:
         ShowLanguage();
         ShowPlayerName();
         ShowNotificationsToggles();
+        ShowNotation();
         ShowRateButton();
     }
 
@@ -57,6 +62,8 @@ public:
     void ShowNotificationsToggles();
     // Flips reminder switch `id` and stores it at once.
     void SwitchNotificationToggle(int id);
+    // The next way of writing amounts, stored at once; the screen is built anew on closing.
+    void ChangeNotation();
     // Opens the game's store page for a rating.
     void GiveUsRate();
 
@@ -66,6 +73,7 @@ private:
     void ShowLanguage();
     TextFieldController* NameField() const;
     void ShowRateButton();
+    void ShowNotation();
     OverlayController* Overlay() const;
 
     GameSoundsController& sounds_;
@@ -73,6 +81,7 @@ private:
     LeaderboardController& leaderboard_;
     Device& device_;
     const std::string& storePage_;
+    bool notationChanged_ = false;
 };
 
 }  // namespace dv

@@ -1,5 +1,7 @@
 #include "ui/screens/SponsorScreenController.h"
 
+#include <string>
+
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ads/SponsorCountdown.h"
 #include "platform/ui/Node.h"
@@ -12,7 +14,9 @@ namespace {
 
 constexpr float kPanelWidth = 760;
 constexpr float kPanelHeight = 460;
-constexpr float kCloseSize = 56;
+constexpr float kCloseHeight = 56;
+constexpr float kCloseWidth = 220;
+constexpr float kCollectWidth = 320;
 
 void AddPanel(Node& screen) {
     Node& panel = screen.CreateChild("SponsorPanel");
@@ -40,6 +44,21 @@ void AddPanel(Node& screen) {
     countdown.SetRect(look::kMargin, kPanelHeight - look::kMargin - 64, kPanelWidth - 2 * look::kMargin, 56);
 }
 
+// A pill with the cross and what closing does: skip while the reward is not earned yet.
+Node& AddCloseButton(Node& screen) {
+    Node& close = screen.CreateChild(SponsorScreenController::kCloseButton);
+    close.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kCloseWidth, look::kMargin, kCloseWidth, kCloseHeight);
+    close.SetBackground({look::kPanelRaised, kCloseHeight / 2, look::kBorder, look::kBorderWidth});
+    Node& cross = close.CreateChild("Cross");
+    cross.SetRect(8, 8, kCloseHeight - 16, kCloseHeight - 16);
+    cross.SetPicture("Images/Icons/close");
+    cross.GetImage()->raycastTarget = false;
+    Node& label = look::AddKeyLabel(close, SponsorScreenController::kCloseLabel, "SPONSOR_SKIP",
+                                    look::Style(look::kBodySize, look::kText, HAlign::Center, true));
+    label.SetRect(kCloseHeight, 0, kCloseWidth - kCloseHeight - 12, kCloseHeight);
+    return close;
+}
+
 }  // namespace
 
 void SponsorScreenController::Bind(SponsorAdProvider& provider, UiRuntime& ui) {
@@ -56,14 +75,13 @@ Node& SponsorScreenController::Build(Node& layer, SponsorCountdown& countdown) {
     screen.SetBackground({look::kRoomBackground, 0});
     AddPanel(screen);
     auto& controller = screen.AddController<SponsorScreenController>(countdown);
-    Node& close = screen.CreateChild(kCloseButton);
-    close.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kCloseSize, look::kMargin, kCloseSize, kCloseSize);
-    close.SetBackground({look::kPanelRaised, kCloseSize / 2, look::kBorder, look::kBorderWidth});
-    Node& cross = close.CreateChild("Cross");
-    cross.Fill(10);
-    cross.SetPicture("Images/Icons/close");
-    cross.GetImage()->raycastTarget = false;
-    close.SetButton([&controller] { controller.Close(); });
+    AddCloseButton(screen).SetButton([&controller] { controller.Close(); });
+    Node* panel = screen.Find("SponsorPanel");
+    Node& collect = look::AddButton(*panel, kCollectButton, "Images/btn_plain_green", "SPONSOR_COLLECT");
+    collect.SetRect((kPanelWidth - kCollectWidth) / 2, kPanelHeight - look::kMargin - 64, kCollectWidth,
+                    look::kButtonHeight);
+    collect.SetButton([&controller] { controller.Close(); });
+    collect.SetActive(false);
     controller.ShowCountdown();
     return screen;
 }
@@ -74,20 +92,20 @@ void SponsorScreenController::Update(double delta) {
     ShowCountdown();
 }
 
+// Counting down, the reward's wait and a skip; once earned, a button that collects it.
 void SponsorScreenController::ShowCountdown() {
     Node* label = GetNode().Find(kCountdownText);
-    if (!label) return;
-    if (countdown_.GetKind() == SponsorCountdown::Kind::Interstitial) {
-        label->SetActive(false);
-        return;
-    }
+    Node* collect = GetNode().Find(kCollectButton);
+    Node* closeLabel = GetNode().FindPath(std::string(kCloseButton) + "/" + kCloseLabel);
+    if (!label || !collect || !closeLabel) return;
+    const bool interstitial = countdown_.GetKind() == SponsorCountdown::Kind::Interstitial;
+    const bool earned = !interstitial && countdown_.IsCountdownOver();
+    label->SetActive(!interstitial && !earned);
+    collect->SetActive(earned);
+    closeLabel->SetTextKey(interstitial || earned ? "SPONSOR_CLOSE" : "SPONSOR_SKIP");
     const int seconds = countdown_.SecondsLeft();
-    if (seconds == shownSeconds_) return;
+    if (interstitial || earned || seconds == shownSeconds_) return;
     shownSeconds_ = seconds;
-    if (countdown_.IsCountdownOver()) {
-        label->SetTextKey("SPONSOR_DONE");
-        return;
-    }
     label->SetTextKey("SPONSOR_WAIT");
     label->SetTextParam("seconds", std::to_string(seconds));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/ui/Controller.h"
 #include "ui/kit/NodeLookups.h"
 
@@ -10,13 +12,16 @@ class SponsorCountdown;
 class UiRuntime;
 
 // The desktop's stand-in for an ad: a full screen over the game on the runtime's top
-// layer, a countdown and a close button. Closing a rewarded showing before the
-// countdown ends reports it as not watched; an interstitial may be closed at once.
+// layer, a countdown, a close button that says what closing does, and a collect button
+// once the reward is earned. Closing a rewarded showing before the countdown ends reports
+// it as not watched; an interstitial may be closed at once.
 class SponsorScreenController : public Controller, public NodeLookups {
 public:
     static constexpr const char* kNodeName = "SponsorScreen";
     static constexpr const char* kCountdownText = "SponsorCountdown";
     static constexpr const char* kCloseButton = "SponsorClose";
+    static constexpr const char* kCloseLabel = "Label";
+    static constexpr const char* kCollectButton = "SponsorCollect";
 
     explicit SponsorScreenController(SponsorCountdown& countdown) : countdown_(countdown) {}
 
@@ -27,7 +32,9 @@ public:
     void Update(double delta) override;
     void Close();
 
-    std::vector<std::string> LookedUpNames() const override { return {kCountdownText, kCloseButton}; }
+    std::vector<std::string> LookedUpNames() const override {
+        return {kCountdownText, kCollectButton, std::string(kCloseButton) + "/" + kCloseLabel};
+    }
 
 private:
     void ShowCountdown();

@@ -1,5 +1,7 @@
 #include "ui/screens/TranslatePopupController.h"
 
+#include <utility>
+
 #include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
 #include "core/GameParams.h"
@@ -112,8 +114,9 @@ std::vector<std::string> TranslatePopupController::LookedUpNames() const {
     return names;
 }
 
-void TranslatePopupController::ShowPopup() {
+void TranslatePopupController::ShowPopup(std::function<void()> onClosed) {
     sounds_.PlayBtnClickSuccess();
+    onClosed_ = std::move(onClosed);
     if (OverlayController* overlay = Overlay()) overlay->ShowPopup(GetNode());
 }
 
@@ -130,12 +133,17 @@ void TranslatePopupController::SwitchLanguage(const std::string& languageName) {
 void TranslatePopupController::LanguageSelectionFinished() {
     sounds_.PlayBtnClickSuccess();
     data_.GameAlreadyLaunched();
-    if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
+    Close();
 }
 
 void TranslatePopupController::ClosePopup() {
     sounds_.PlayBtnClickSuccess();
+    Close();
+}
+
+void TranslatePopupController::Close() {
     if (OverlayController* overlay = Overlay()) overlay->ClosePopup(GetNode());
+    if (auto onClosed = std::exchange(onClosed_, {})) onClosed();
 }
 
 void TranslatePopupController::ShowOnlyMarker(const std::string& code) {

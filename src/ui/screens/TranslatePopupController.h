@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/ui/Controller.h"
@@ -28,7 +29,9 @@ public:
 
     void OnShown() override { UpdateSelectedLanguage(); }
 
-    void ShowPopup();
+    // `onClosed` runs once when the popup closes, however it is closed: the popup that
+    // opened it comes back.
+    void ShowPopup(std::function<void()> onClosed = {});
     void UpdateSelectedLanguage();
     void SwitchLanguage(const std::string& languageName);
     void LanguageSelectionFinished();
@@ -38,11 +41,13 @@ public:
 
 private:
     void ShowOnlyMarker(const std::string& code);
+    void Close();
     OverlayController* Overlay() const;
 
     GameSoundsController& sounds_;
     GameDataController& data_;
     LanguageSwitch& language_;
+    std::function<void()> onClosed_;
 };
 
 }  // namespace dv

@@ -137,11 +137,20 @@ void WorkerListController::Start() {
     UpdateTotalWorkersAmount();
     UpdateTotalMinedAmount();
     Scheduler& scheduler = rules_.scheduler;
+    // Each row's tally moves with the total, at the pace of the workers' passes, so the
+    // rows never lag behind the sum they make.
     Track(scheduler, scheduler.Repeat(kPanelButtonsSeconds, kPanelButtonsSeconds, [this] {
         UpdatePanelButtons();
         UpdateTotalMinedAmount();
+        UpdateMinedDataOfRows();
     }));
-    Track(scheduler, scheduler.Repeat(kMinedDataSeconds, kMinedDataSeconds, [this] { UpdateMinedDataOfRows(); }));
+}
+
+void WorkerListController::Update(double) {
+    const double money = rules_.data.GetPlayerMoney();
+    if (money == shownMoney_) return;
+    shownMoney_ = money;
+    UpdatePanelButtons();
 }
 
 double WorkerListController::GetNewWorkerPrice() {
@@ -187,6 +196,7 @@ void WorkerListController::UpdateHireButton() {
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
+    look::ShowAffordable(*button, nodes_.hirePrice.Get(), nullptr, affordable, look::kText);
     if (affordable)
         button->SetButton([this] { HireNewWorker(); });
     else

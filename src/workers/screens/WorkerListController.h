@@ -32,7 +32,6 @@ public:
     static constexpr const char* kHirePicture = "Images/hire_btn";
     static constexpr const char* kHireInactivePicture = "Images/hire_btn_inactive";
     static constexpr double kPanelButtonsSeconds = 3;
-    static constexpr double kMinedDataSeconds = 30;
 
     // What the panel hires and counts with; its rows get their own share.
     struct Rules {
@@ -57,6 +56,8 @@ public:
 
     void OnShown() override;
     void Start() override;
+    // The buttons follow the money at once, not only at the panel's three-second beat.
+    void Update(double delta) override;
 
     double GetNewWorkerPrice();
     void DrawWorkerList();
@@ -87,6 +88,7 @@ private:
     double newWorkerPrice_ = 0;
     // The hire button's look and action: nothing until first set, then active or not.
     std::optional<bool> hireActive_;
+    double shownMoney_ = -1;
 };
 
 }  // namespace dv

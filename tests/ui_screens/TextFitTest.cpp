@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/GameParams.h"
+#include "game/Game.h"
+#include "game/GameScreens.h"
+#include "mining/GameLifecycle.h"
+#include "platform/JsonLocalization.h"
+#include "platform/ads/ScriptedAdProvider.h"
+#include "platform/http/ScriptedHttp.h"
+#include "platform/text/FontLibrary.h"
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "support/SceneDriver.h"
+#include "support/TestPlatform.h"
+#include "ui/LanguageSwitch.h"
+#include "ui/kit/ScreenContext.h"
+#include "ui/screens/SceneRegistry.h"
+
+namespace dv::test {
+namespace {
+
+// Every screen of the game over the real texts of one language at a time.
+class TextFit : public ::testing::Test {
+protected:
+    TextFit() { RegisterScenes(ui.Scenes(), context); }
+
+    // Every fixed label shown on the scene: laid out with the real fonts in its box.
+    void CheckScene(const std::string& scene, const std::string& code) {
+        Node& root = SceneDriver::Load(ui, tp.clock, scene);
+        ui.LayoutNow();
+        root.Walk([&](Node& node) {
+            const TextPart* text = node.GetText();
+            if (!text || !node.IsActiveInHierarchy()) return;
+            const RectF box = node.CanvasRect();
+            if (box.w <= 0 || box.h <= 0) return;
+            LayoutRequest request;
+            request.text = ShownText(*text, texts);
+            if (request.text.empty()) return;
+            request.pixelSize = text->style.size;
+            request.width = box.w;
+            request.height = box.h;
+            request.wrap = text->style.wrap;
+            request.shrinkToFit = text->style.shrinkToFit;
+            request.bold = text->style.bold;
+            request.language = text->language.empty() ? code : text->language;
+            const TextBlock block = layout.Build(request);
+            ++checked;
+            const float floor = TextLayout::SmallestSize(text->style.size);
+            EXPECT_TRUE(block.fits && block.pixelSize >= floor - 0.5f)
+                << code << " " << scene << ": " << node.Path() << " (" << text->key << ") \"" << request.text
+                << "\" needs " << block.width << "x" << block.height << " at " << block.pixelSize << " px in "
+                << box.w << "x" << box.h << ", floor " << floor;
+        });
+    }
+
+    TestPlatform tp;
+    JsonLocalization texts{JsonLocalization::DefaultFolder(), [](const std::string&) {}};
+    ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
+    ScriptedHttp http;
+    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, nullptr, &ads, &http}};
+    UiRuntime ui{tp.clock, tp.scheduler, texts};
+    ScreenContext context = MakeScreenContext(game, ui, ads);
+    FontLibrary fonts;
+    TextLayout layout{fonts};
+    int checked = 0;
+};
+
+TEST_F(TextFit, NoFixedLabelOverflowsItsBoxOrShrinksBelowTheFloorInAnyLanguage) {
+    game.Data().GameAlreadyLaunched();
+    game.Lifecycle().StartUp();
+    for (const Language& language : GameParams::languages) {
+        const std::string code(language.code);
+        game.Language().SwitchLanguage(code);
+        for (const std::string& scene : ui.Scenes().Names()) CheckScene(scene, code);
+    }
+    EXPECT_GT(checked, 1000) << "the walk found the screens' labels";
+}
+
+}  // namespace
+}  // namespace dv::test
