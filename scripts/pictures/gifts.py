@@ -1,11 +1,10 @@
-"""Gifts: the free gift and the video gift of the gift popup, the falling gift of the main
-screen and the watch point of the reward popup."""
+"""Gifts: the free gift and the video gift of the gift popup, and the falling gift of the
+main screen."""
 
 from .palette import CYAN, GOLD, VIOLET, darker, lighter
 from .svg import Pic
 from .output import save
 from .buttons import AD_VIOLET
-from .emblems import gem
 
 
 def gift_box(p, x, y, w, h, body, ribbon):
@@ -60,16 +59,7 @@ def dropping_gift():
     return p
 
 
-def ad_watch_point():
-    """One watch point: a cyan gem on the play badge."""
-    p = Pic(96, 96)
-    play_badge(p, 48, 48, 38)
-    gem(p, 70, 24, 16, CYAN)
-    return p
-
-
 def make_gifts():
     save("gift_free", gift_free())
     save("gift_video", gift_video())
     save("dropping_gift", dropping_gift())
-    save("ad_watch_point", ad_watch_point())

@@ -26,7 +26,7 @@ public:
     static constexpr const char* kAmountText = "AmountText";
     static constexpr const char* kMoneyLogo = "Images/ad_reward_money";
     static constexpr const char* kEnergyLogo = "Images/ad_reward_yellow_energy";
-    static constexpr const char* kAdWatchPointLogo = "Images/ad_watch_point";
+    static constexpr const char* kAdWatchPointLogo = "Images/Icons/ad_watch_point";
 
     PopupAdvRewardController(AdvController& adv, CryptaData& crypta, ScreenKit kit, NodeRef rewardList)
         : adv_(adv), crypta_(crypta), sounds_(kit.sounds), ui_(kit.ui), rewardList_(std::move(rewardList)) {
