@@ -252,6 +252,20 @@ TEST_F(GiftDrop, FallsOnlyOnTheMainScreenAndGoesOnAfterARestart) {
     EXPECT_DOUBLE_EQ(gift.drops[1] - gift.drops[0], 60);
 }
 
+// A stored interval below a second would drop a gift every frame.
+TEST_F(GiftDrop, AnUnusableStoredIntervalReadsAsAMinute) {
+    for (int interval : {0, -5}) {
+        SCOPED_TRACE(interval);
+        prefs.SetInt("drop_gift_repeat_interval", interval);
+        LastDropAgo(0);
+        gift.drops.clear();
+        OnHome();
+        Run(61);
+        LeaveHome();
+        EXPECT_EQ(gift.drops.size(), 1u);
+    }
+}
+
 TEST_F(GiftDrop, TheTutorialRestartsTheScheduleFromNow) {
     LastDropAgo(55);
     OnHome();
