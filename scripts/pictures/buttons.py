@@ -72,13 +72,24 @@ def icon_video(p, cx, cy, r, ink):
            outline=False)
 
 
+def icon_flask(p, cx, cy, r, ink):
+    """The lab's flask: a neck, a widening body and a level of liquid."""
+    p.line("M%s %sv%sl%s %sh%sl%s %sv%s" % (num(cx - r * 0.3), num(cy - r), num(r * 0.7), num(-r * 0.7),
+                                            num(r * 1.2), num(r * 2), num(-r * 0.7), num(-r * 1.2),
+                                            num(-r * 0.7)), ink, max(2, r * 0.2))
+    p.poly([(cx - r * 0.72, cy + r * 0.45), (cx + r * 0.72, cy + r * 0.45), (cx + r * 0.95, cy + r * 0.9),
+            (cx - r * 0.95, cy + r * 0.9)], ink, outline=False)
+
+
 def make_buttons():
     pairs = [("hire_btn", "hire_btn_inactive", "green", icon_hire),
              ("btn_buyitem", "btn_buyitem_inactive", "green", icon_cart),
              ("home_upgrade_player", "home_upgrade_player_inactive", "green", icon_up),
              ("payprice_green", "payprice_grey", "green", icon_pay),
              ("btn_discount_ad_active", "btn_discount_ad_nonactive", "violet", icon_video),
-             ("upgrademining_btn", None, "gold", icon_up)]
+             ("upgrademining_btn", "upgrademining_btn_inactive", "gold", icon_up),
+             ("btn_lab_buy", "btn_lab_buy_inactive", "green", icon_flask),
+             ("btn_lab_max", None, "gold", icon_pay)]
     for active, inactive, look, icon in pairs:
         save(active, button(look, icon))
         if inactive:

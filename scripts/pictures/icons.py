@@ -68,6 +68,45 @@ def crystals_chest():
     return p
 
 
+# Battery sets 1..7: the chest grows richer with the set. Wood, then iron, silver and gold
+# fittings; more batteries stand in it, of the higher colours the set favours; the top sets
+# carry gems and a glow.
+SET_LOOKS = [
+    # body, lid band, fittings, batteries shown (levels), gems
+    ("#7A4E2E", "#94613A", "#5D6690", (1, 2), 0),
+    ("#7A4E2E", "#94613A", "#8C96B8", (1, 2, 3), 0),
+    ("#6B3F2A", "#86512F", "#C9D1E8", (2, 3, 3), 1),
+    ("#7C2E2E", "#9A3B35", "#C9D1E8", (3, 4, 4, 5), 1),
+    ("#3B3F78", "#4B5196", GOLD, (4, 5, 5, 6), 2),
+    ("#4B2E78", "#5E3B96", GOLD, (5, 6, 6, 7, 6), 3),
+    ("#8A5A12", "#B07A1C", "#FFE066", (6, 7, 6, 7, 6), 5),
+]
+
+
+def battery_set(set_id):
+    body, band, metal, levels, gems = SET_LOOKS[set_id - 1]
+    p = icon_pic(96)
+    if set_id >= 6:
+        p.circle(48, 50, 44, GOLD if set_id == 7 else VIOLET, outline=False, opacity=0.12)
+    step = 64 / len(levels)
+    for k, level in enumerate(levels):
+        col = BATTERY_COLOURS[level - 1]
+        x = 16 + k * step + (step - 12) / 2
+        top = 26 + (k % 2) * 6
+        p.rect(x + 3, top - 4, 6, 5, darker(col, 0.2), r=1.5, outline=False)
+        p.rect(x, top, 12, 30, col, r=3, stroke=darker(col, 0.25))
+    p.rect(10, 50, 76, 38, body, r=6, stroke=darker(body, 0.3))
+    p.rect(10, 50, 76, 11, band, r=4, stroke=darker(band, 0.3))
+    for x in (22, 66):
+        p.rect(x, 50, 8, 38, metal, r=2, stroke=darker(metal, 0.3))
+    p.rect(41, 58, 14, 16, metal, r=3, stroke=darker(metal, 0.3))
+    p.circle(48, 66, 2.5, darker(body, 0.4), outline=False)
+    for k in range(gems):
+        gem(p, 48 + (k - (gems - 1) / 2) * 13, 82, 5, (CYAN, VIOLET, "#FF7A59", CYAN, VIOLET)[k])
+    p.shine("rect", x=16, y=52, width=20, height=4, rx=2)
+    return p
+
+
 def reward_money():
     p = icon_pic(96)
     for k, dx in enumerate((-8, 4, -2)):
@@ -209,6 +248,8 @@ def make_icons():
         save("batteries_%d" % level, battery(level))
     save("battery_slot", battery_slot())
     save("crystals_chest", crystals_chest())
+    for set_id in range(1, len(SET_LOOKS) + 1):
+        save("battery_set_%d" % set_id, battery_set(set_id))
     save("ad_reward_money", reward_money())
     save("ad_reward_yellow_energy", reward_energy(True))
     save("ad_reward_blue_energy", reward_energy(False))

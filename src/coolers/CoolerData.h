@@ -17,6 +17,9 @@ public:
     static constexpr int coolerCount = 9;
     // The highest level a cooler can be raised to; its last record only shows the next value.
     static constexpr int highestLevel = 80;
+    // The two coolers whose value is a factor on the prices of a shop, 0 meaning prices as they are.
+    static constexpr int kCheapWorkers = 5;
+    static constexpr int kCheapItems = 7;
 
     CoolerData(const GameDataController& data, const Localization& localization);
 

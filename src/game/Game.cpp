@@ -3,21 +3,30 @@
 #include <iostream>
 #include <utility>
 
+#include "batteries/BatteryInsertion.h"
+#include "batteries/BatterySetPurchase.h"
+#include "batteries/BatteryUpgrade.h"
+#include "coolers/CoolerPurchase.h"
 #include "items/InsertBonusData.h"
+#include "items/InsertedItems.h"
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
+#include "lab/LabPurchase.h"
 #include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
+#include "mining/CoolerEffects.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
+#include "mining/MiningLabRecalculation.h"
 #include "mining/RunReset.h"
 #include "platform/services/ServiceClient.h"
 #include "rewards/AdGiftZone.h"
 #include "rewards/AdvController.h"
 #include "rewards/RemoteServiceController.h"
 #include "rewards/TestABController.h"
+#include "tutorial/Tutorial.h"
 #include "ui/GameStart.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/NotationSetting.h"
@@ -57,16 +66,26 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     lifecycle_ = std::make_unique<GameLifecycle>(data_, *engine_, *boost_, platform.clock);
     bonusPurchase_ = std::make_unique<BonusMiningPurchase>(data_, *crypta_);
     hire_ = std::make_unique<WorkerHire>(data_, workers_, lab_, *mining_);
+    coolerEffects_ = std::make_unique<CoolerEffects>(*crypta_, *items_, workers_, *mining_);
+    coolerPurchase_ = std::make_unique<CoolerPurchase>(data_, coolers_, *coolerEffects_);
     reset_ = std::make_unique<RunReset>(
         RunResetParts{data_, *crypta_, *items_, *mining_, *engine_, coolers_, lab_, workers_, *hire_});
     purchase_ = std::make_unique<ItemPurchase>(data_, *items_, *mining_);
+    labRecalculation_ = std::make_unique<MiningLabRecalculation>(*mining_, *crypta_, *items_, lab_);
+    labPurchase_ = std::make_unique<LabPurchase>(data_, lab_, *labRecalculation_);
     language_ = std::make_unique<LanguageSwitch>(data_, *crypta_, *items_, coolers_, lab_);
-    // No tutorial is built yet: every run counts as past it.
-    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/false);
+    tutorial_ = std::make_unique<Tutorial>(data_);
+    start_ = std::make_unique<GameStart>(data_, *crypta_, *lifecycle_, /*tutorialAvailable=*/true);
+    inserted_ = std::make_unique<InsertedItems>(data_, platform.clock, *items_, *mining_);
+    insertion_ = std::make_unique<BatteryInsertion>(data_, *items_, *insertBonus_, *mining_);
+    upgrades_ = std::make_unique<BatteryUpgrade>(data_, platform.clock);
+    setPurchase_ = std::make_unique<BatterySetPurchase>(data_, coolers_, platform.random);
     adv_ = std::make_unique<AdvController>(AdvParts{platform.ads, data_, platform.clock, platform.random,
-                                                    platform.scheduler, *crypta_, *mining_, *engine_, *boost_});
+                                                    platform.scheduler, *crypta_, *mining_, *engine_, *boost_,
+                                                    *inserted_, *upgrades_});
     adGiftZone_ = std::make_unique<AdGiftZone>(data_, *crypta_, *items_, *mining_, platform.random, platform.clock);
     adv_->SetAdGiftZone(*adGiftZone_);
+    tutorial_->SetGiftDropRestart([adv = adv_.get()] { adv->EnableGiftDrop(); });
     if (!platform.services) offlineServices_ = std::make_unique<OfflineServiceClient>();
     remoteService_ = std::make_unique<RemoteServiceController>(
         platform.services ? *platform.services : *offlineServices_, /*isDebugBuild=*/false, std::clog);

@@ -15,6 +15,8 @@ namespace dv {
 class AdGiftZone;
 class AdProvider;
 class AdvController;
+class BatterySetPurchase;
+class BatteryUpgrade;
 class Audio;
 class PreferenceStore;
 class Clock;
@@ -24,13 +26,20 @@ class Device;
 class Http;
 class Localization;
 
+class BatteryInsertion;
 class BoostMode;
 class BonusMiningPurchase;
+class CoolerEffects;
+class CoolerPurchase;
 class CryptaData;
 class GameLifecycle;
 class GameStart;
+class Tutorial;
 class InsertBonusData;
+class InsertedItems;
 class LanguageSwitch;
+class LabPurchase;
+class MiningLabRecalculation;
 class ItemData;
 class ItemPurchase;
 class MiningData;
@@ -101,9 +110,19 @@ public:
     ItemPurchase& Purchase() { return *purchase_; }
     BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
     WorkerHire& Hire() { return *hire_; }
+    // The lab's levels for active crystals.
+    LabPurchase& LabPurchases() { return *labPurchase_; }
+    CoolerPurchase& CoolerUpgrade() { return *coolerPurchase_; }
     BoostMode& Boost() { return *boost_; }
     LanguageSwitch& Language() { return *language_; }
+    // The batteries in the player's items: putting one in, taking one out over eight hours.
+    InsertedItems& Inserted() { return *inserted_; }
+    BatteryInsertion& Insertion() { return *insertion_; }
     GameStart& Start() { return *start_; }
+    BatteryUpgrade& BatteryUpgrades() { return *upgrades_; }
+    BatterySetPurchase& BatterySets() { return *setPurchase_; }
+    // The first-run tutorial's step, shared by the tutorial of every screen.
+    Tutorial& GetTutorial() { return *tutorial_; }
     // Every rewarded video the screens ask for, and what it pays.
     AdvController& Adv() { return *adv_; }
     // The four offers bought with ad-watch points.
@@ -130,9 +149,18 @@ private:
     std::unique_ptr<ItemPurchase> purchase_;
     std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
     std::unique_ptr<WorkerHire> hire_;
+    std::unique_ptr<MiningLabRecalculation> labRecalculation_;
+    std::unique_ptr<LabPurchase> labPurchase_;
+    std::unique_ptr<CoolerEffects> coolerEffects_;
+    std::unique_ptr<CoolerPurchase> coolerPurchase_;
     std::unique_ptr<BoostMode> boost_;
     std::unique_ptr<LanguageSwitch> language_;
+    std::unique_ptr<InsertedItems> inserted_;
+    std::unique_ptr<BatteryInsertion> insertion_;
+    std::unique_ptr<Tutorial> tutorial_;
     std::unique_ptr<GameStart> start_;
+    std::unique_ptr<BatteryUpgrade> upgrades_;
+    std::unique_ptr<BatterySetPurchase> setPurchase_;
     std::unique_ptr<AdvController> adv_;
     std::unique_ptr<AdGiftZone> adGiftZone_;
     std::unique_ptr<ServiceClient> offlineServices_;

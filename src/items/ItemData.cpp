@@ -78,7 +78,6 @@ const std::vector<ItemRow>& ItemTable() {
 
 constexpr int kReductionLabUpgrade = 5;  // "itemprice"
 constexpr int kReductionCooler = 7;      // "cheapequipment"
-constexpr int kMaxBatteryLevel = 9;
 
 // The table lists every item, in index order, so index − 1 finds its row.
 const ItemRow& RowOf(int index) { return ItemTable()[index - 1]; }
@@ -86,14 +85,14 @@ const ItemRow& RowOf(int index) { return ItemTable()[index - 1]; }
 // A stored 0 means "not bought yet", not "free".
 double OneWhenZero(double value) { return value == 0 ? 1 : value; }
 
+}  // namespace
+
 // A damaged save must not put a battery that does not exist into an item.
-int SavedBatteryLevel(const std::vector<int>& inserted, int index) {
+int ItemData::SavedBatteryLevel(const std::vector<int>& inserted, int index) {
     if (index < 1 || index > static_cast<int>(inserted.size())) return 0;
     const int level = inserted[index - 1];
     return level >= 1 && level <= kMaxBatteryLevel ? level : 0;
 }
-
-}  // namespace
 
 ItemData::ItemData(const GameDataController& data, const Localization& localization, const GameUpgradeData& lab,
                    const CoolerData& coolers)

@@ -18,6 +18,8 @@ class Localization;
 class ItemData {
 public:
     static constexpr int kItemCount = 52;
+    // Batteries come in levels 1 to this.
+    static constexpr int kMaxBatteryLevel = 9;
 
     ItemData(const GameDataController& data, const Localization& localization, const GameUpgradeData& lab,
              const CoolerData& coolers);
@@ -30,6 +32,9 @@ public:
     void UpdateItemsListDataBatteries();
     void UpdateItemsListDataPrice();
     void TranslateItemsList();
+
+    // The battery level saved in an item's slot, 0 for none or for a level that does not exist.
+    static int SavedBatteryLevel(const std::vector<int>& inserted, int index);
 
     static std::vector<bool> GetDefaultPurchasedItemList();
     static std::vector<int> GetDefaultInsertedItemList();

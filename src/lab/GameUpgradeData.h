@@ -20,6 +20,13 @@ public:
     static constexpr int kStartingMoney = 1;
     static constexpr int kStartingItem = 2;
     static constexpr int kStartingWorkersAmount = 3;
+    // The worker interval, the item price factor, and the four that raise mining.
+    static constexpr int kWorkerSpeed = 4;
+    static constexpr int kItemPrice = 5;
+    static constexpr int kExtraClickMining = 6;
+    static constexpr int kBonusCryptaChance = 7;
+    static constexpr int kBonusCryptaAmount = 8;
+    static constexpr int kBitcoinGrowth = 9;
 
     GameUpgradeData(const GameDataController& data, const Localization& localization);
 

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
+#include "batteries/BatteryUpgrade.h"
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
 #include "core/MoneyView.h"
 #include "core/TimedJob.h"
+#include "items/InsertedItems.h"
 #include "market/CryptaData.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningData.h"
@@ -45,6 +48,21 @@ void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
 
 void AdvController::PlayAdWatchPoint(const AdvRequester& requester) {
     ShowRewarded(&AdvController::ShowRewardPopupAdWatchPoint, requester);
+}
+
+void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester) {
+    itemLevel_ = itemLevel;
+    ShowRewarded(&AdvController::InstantRemoveFinished, requester);
+}
+
+void AdvController::PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester) {
+    batteryLevel_ = batteryLevel;
+    ShowRewarded(&AdvController::InstantUpgradeFinished, requester);
+}
+
+void AdvController::PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester) {
+    rewardSuccess_ = std::move(rewardSuccessData);
+    ShowRewarded(&AdvController::GiveRewardSuccess, requester);
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
@@ -99,6 +117,30 @@ ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
                            {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}};
     if (rewardPopup_) rewardPopup_->ShowRewards(reward);
     return claim.result;
+}
+
+AdvReward AdvController::InstantRemoveFinished(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!insertedItems_.RemoveInstantly(itemLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
+    if (insertedItemList_) insertedItemList_->DrawInsertedItemList();
+    return {AdvOutcome::Paid, {}};
+}
+
+// A refused save hastens nothing, so it pays nothing either.
+AdvReward AdvController::InstantUpgradeFinished(bool completed) {
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!batteries_.UpgradeInstantly(batteryLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
+    if (batteryList_) batteryList_->DrawBatteryList();
+    return {AdvOutcome::Paid, {}};
+}
+
+// The discount is paid once, and never after a skip: a second report finds nothing owed.
+AdvReward AdvController::GiveRewardSuccess(bool completed) {
+    std::function<void()> pay = std::exchange(rewardSuccess_, nullptr);
+    if (!completed) return {AdvOutcome::NotWatched, {}};
+    if (!pay) return {AdvOutcome::NothingOwed, {}};
+    pay();
+    return {AdvOutcome::Paid, {}};
 }
 
 }  // namespace dv

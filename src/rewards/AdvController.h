@@ -13,12 +13,14 @@ namespace dv {
 
 class AdGiftZone;
 class AdProvider;
+class BatteryUpgrade;
 class BoostMode;
 class Clock;
 class CryptaData;
 class GameDataController;
 class MiningData;
 struct AdGift;
+class InsertedItems;
 class MiningEngineController;
 class Random;
 
@@ -72,6 +74,20 @@ public:
     virtual void DrawGiftsData() = 0;
 };
 
+// The slots of the player's items on the screen shown, redrawn after a video hastened a removal.
+class InsertedItemListView {
+public:
+    virtual ~InsertedItemListView() = default;
+    virtual void DrawInsertedItemList() = 0;
+};
+
+// The battery upgrade list of the screen shown, redrawn after a video hastened an upgrade.
+class BatteryListView {
+public:
+    virtual ~BatteryListView() = default;
+    virtual void DrawBatteryList() = 0;
+};
+
 // The falling gift of the main screen, told when the next gift is due.
 class DroppingGiftView {
 public:
@@ -91,6 +107,8 @@ struct AdvParts {
     MiningData& mining;
     MiningEngineController& engine;
     BoostMode& boost;
+    InsertedItems& insertedItems;
+    BatteryUpgrade& batteries;
 };
 
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
@@ -133,7 +151,9 @@ public:
     // Seconds between two falling gifts when the stored interval is unusable.
     static constexpr int defaultDropInterval = 60;
 
-    explicit AdvController(const AdvParts& parts) : parts_(parts), ads_(parts.ads), engine_(parts.engine), boost_(parts.boost) {}
+    explicit AdvController(const AdvParts& parts)
+        : parts_(parts), ads_(parts.ads), engine_(parts.engine), boost_(parts.boost),
+          insertedItems_(parts.insertedItems), batteries_(parts.batteries) {}
     ~AdvController();
     AdvController(const AdvController&) = delete;
     AdvController& operator=(const AdvController&) = delete;
@@ -145,11 +165,20 @@ public:
     void PlayAdWatchPoint(const AdvRequester& requester);
     // Buys an offer of the gift zone with points and lists what it paid; no video.
     ActionResult ClaimGift(const AdGift& adGift, int positionId);
+    void PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester);
+    void PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester);
+    // A video that grants another screen's discount: `rewardSuccessData` pays it, and runs
+    // only when the video is watched to its end.
+    void PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester);
 
     // The completion handlers, as the video's report calls them.
     AdvReward ShowRewardPopupDoubleMining(bool completed);
     AdvReward EnableBoostMode(bool completed);
     AdvReward ShowRewardPopupAdWatchPoint(bool completed);
+    AdvReward InstantRemoveFinished(bool completed);
+    // Halves what is left of the upgrade of the level asked for last.
+    AdvReward InstantUpgradeFinished(bool completed);
+    AdvReward GiveRewardSuccess(bool completed);
 
     // Each registered by its screen part while it lives; null when it goes.
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
@@ -157,6 +186,8 @@ public:
     void SetAdGiftsView(AdGiftsView* zone) { adGiftsView_ = zone; }
     // The gift zone's rules; without them no point is earned and no gift is claimed.
     void SetAdGiftZone(AdGiftZone& zone) { adGiftZone_ = &zone; }
+    void SetInsertedItemList(InsertedItemListView* list) { insertedItemList_ = list; }
+    void SetBatteryList(BatteryListView* list) { batteryList_ = list; }
 
     // Each screen load: the coin of the coin reward is the highest coin mined then.
     void Start();
@@ -225,11 +256,20 @@ private:
     AdProvider* ads_;
     MiningEngineController& engine_;
     BoostMode& boost_;
+    InsertedItems& insertedItems_;
+    BatteryUpgrade& batteries_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
+    std::function<void()> rewardSuccess_;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
     AdGiftsView* adGiftsView_ = nullptr;
     AdGiftZone* adGiftZone_ = nullptr;
+    InsertedItemListView* insertedItemList_ = nullptr;
+    BatteryListView* batteryList_ = nullptr;
+    // The item whose removal, and the level whose upgrade, the last request hastens: a
+    // second request of the same kind overwrites it.
+    int itemLevel_ = 0;
+    int batteryLevel_ = 0;
 };
 
 }  // namespace dv

@@ -38,6 +38,7 @@ protected:
         SqlitePreferenceStore prefs{SaveLocation{dir_}};
         prefs.SetInt("is_first_launch", 0);
         prefs.SetInt("apply_patch_time", 1);
+        prefs.SetInt("tutorialdialogid", 9999999);
         prefs.SetString("lastplayedtime", kClock);
         // Read back last, so the test knows every value before it was printed.
         prefs.SetString(kMarker, kMarker);

@@ -78,6 +78,7 @@ TEST_F(SmallDisk, AFullDiskStopsNoGameAndDamagesNoSave) {
     {
         SqlitePreferenceStore prefs{SaveLocation{Save()}};
         prefs.SetInt("is_first_launch", 0);
+        prefs.SetInt("tutorialdialogid", 9999999);
         for (int n = 1; n <= 4; ++n) prefs.SetString(Marker(n), Marker(n));
         prefs.SetString("minedcryptaamountlist", R"({"Items":[0,100,100]})");
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/FinishedTutorial.h"
+
 #include <signal.h>
 
 #include <filesystem>
@@ -23,6 +25,7 @@ protected:
     void SetUp() override {
         dir_ = fs::temp_directory_path() / ("digvault-app-" + std::to_string(std::random_device{}()));
         fs::create_directories(dir_);
+        SaveTutorialFinished(dir_);
     }
     void TearDown() override { fs::remove_all(dir_); }
 

@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batteries/BatterySets.h"
 #include "coolers/CoolerData.h"
 #include "game/Game.h"
 #include "items/ItemData.h"
@@ -135,6 +136,7 @@ std::map<std::string, std::vector<std::string>> NameFamilies(Game& game) {
         {"Images/Workers/worker", Numbered(WorkerData::kAvatarCount)},
         {"Images/upgrade_", Numbered(GameUpgradeData::gameUpgradeCount, "_new")},
         {"Images/batteries_", Numbered(9)},
+        {"Images/battery_set_", Numbered(batterysets::setCount)},
         {"Images/power_station_", Numbered(CoolerData::coolerCount)},
         {"Images/", {"itembg_active", "itembg_inactive", "itembg_active_selected", "itembg_inactive_selected"}},
     };

@@ -13,9 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-Json Text(const std::string& value) { return {{"kind", "string"}, {"value", value}}; }
-Json Int(int value) { return {{"kind", "int"}, {"value", value}}; }
-Json List(const Json& items) { return Text(Json{{"Items", items}}.dump()); }
+using saved::Int;
+using saved::List;
+using saved::Text;
 
 // Values a damaged or edited save may hold, each finite and each far past what a run
 // reaches: the largest double as levels, amounts, crystals and tallies, and negative money.

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HeadlessRun.h"
+#include "support/FinishedTutorial.h"
 
 namespace dv::test {
 namespace {
@@ -14,6 +15,7 @@ class GiftZoneRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dataDir_ = new DataDir;
+        SaveTutorialFinished(dataDir_->Path());
         run_ = new ScriptRun(
             PlayScript(ScriptPath("giftzone.txt"), dataDir_->Path(), "03/12/2024 10:00:00", {"--ads", "complete"}));
     }

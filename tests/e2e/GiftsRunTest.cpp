@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "HeadlessRun.h"
+#include "support/FinishedTutorial.h"
 
 namespace dv::test {
 
 namespace {
 
-// The gifts played once through the binary from a fresh install, every video watched.
+// The gifts played once through the binary from a fresh install past the tutorial, every
+// video watched.
 class GiftsRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dataDir_ = new DataDir;
-        run_ = new ScriptRun(PlayScript(ScriptPath("gifts.txt"), dataDir_->Path(), "03/12/2024 10:00:00"));
+        SaveTutorialFinished(dataDir_->Path());
+        run_ = new ScriptRun(
+            PlayScript(ScriptPath("gifts.txt"), dataDir_->Path(), "03/12/2024 10:00:00", {"--ads", "complete"}));
     }
     static void TearDownTestSuite() {
         delete run_;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 namespace dv::test {
 
 namespace fs = std::filesystem;
@@ -58,6 +60,13 @@ std::pair<int, std::string> RunBinary(const std::vector<std::string>& args, cons
 // A figure as the game shows it: "4.2K $", "Mined: 1.1K$", "Hired: 1" (the first number in
 // the text, with its K, M or B); a saved "<absent>" number reads as 0.
 double ShownNumber(const std::string& text);
+
+// Values of a save as `digvault save import` reads them.
+namespace saved {
+inline nlohmann::json Text(const std::string& value) { return {{"kind", "string"}, {"value", value}}; }
+inline nlohmann::json Int(int value) { return {{"kind", "int"}, {"value", value}}; }
+inline nlohmann::json List(const nlohmann::json& items) { return Text(nlohmann::json{{"Items", items}}.dump()); }
+}  // namespace saved
 
 // The elements of a saved list, {"Items":[...]}; absent reads as empty.
 std::vector<double> SavedList(const std::string& answer);

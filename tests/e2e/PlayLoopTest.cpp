@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/FinishedTutorial.h"
+
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +33,7 @@ class PlayLoop : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         dataDir_ = new DataDir;
+        SaveTutorialFinished(dataDir_->Path());
         loop_ = new ScriptRun(PlayScript(ScriptPath("loop.txt"), dataDir_->Path(), "03/12/2024 10:00:00"));
         GiveTheRunCrystals(dataDir_->Path());
         // Twenty seconds after the loop's last save: no earnings are pending.

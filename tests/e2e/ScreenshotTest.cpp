@@ -96,10 +96,11 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
     EXPECT_EQ(run.Of("upgrade")["shown Tab2/Panel"], "1");
     EXPECT_EQ(run.Of("upgrade")["shown Tab3/Panel"], "1");
     EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
+    EXPECT_EQ(run.Of("lab")["scene"], "lab") << "ten items owned open the lab";
     EXPECT_EQ(run.Of("offline")["shown OfflineMiningPanel"], "1");
     EXPECT_EQ(run.Of("reset")["shown PopupResetGame"], "1");
     EXPECT_EQ(run.Of("zone")["shown PopupAdGifts"], "1");
-    for (const char* step : {"start", "home", "bank", "upgrade", "workers", "offline", "reset", "zone"}) {
+    for (const char* step : {"start", "home", "bank", "upgrade", "workers", "lab", "offline", "reset", "zone"}) {
         for (std::size_t nth = 0;; ++nth) {
             SCOPED_TRACE(std::string(step) + " tree " + std::to_string(nth));
             const Step& answers = run.Of(step);
@@ -120,6 +121,7 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
         {"upgrade_bonus.png", {64, 330, 1150, 320}},
         {"upgrade_coolers.png", {48, 192, 616, 56}},  // its panel holds no list: the tabs
         {"workers.png", {48, 208, 1184, 472}},
+        {"lab.png", {48, 256, 1184, 416}},
         {"offline.png", {320, 112, 640, 496}},
         {"reset.png", {300, 108, 680, 504}},
         {"zone.png", {224, 172, 832, 428}},

@@ -1,6 +1,5 @@
 #include "HomeFixture.h"
 #include "coolers/CoolerData.h"
-#include "coolers/screens/CoolerPanel.h"
 #include "ui/kit/MessagePopups.h"
 #include "ui/screens/UpgradeShopController.h"
 
@@ -77,36 +76,19 @@ TEST_F(UpgradeShop, ANamesakeInsideATabsContentIsLeftAlone) {
     EXPECT_TRUE(inner.IsActiveSelf());
 }
 
-TEST(CoolerValue, APercentForMostCoolersAndTheDivisorOfPricesForThePriceCoolers) {
-    struct Case {
-        int id, level;
-        const char* shown;
-    };
-    const Case cases[] = {{1, 1, "0%"}, {1, 3, "50%"}, {3, 1, "5%"}, {5, 1, "\xC3\xB7" "1"}, {5, 3, "\xC3\xB7" "9"},
-                          {7, 2, "\xC3\xB7" "2"}};
-    TestPlatform tp;
-    Game game{tp.Parts()};
-    for (const Case& c : cases) {
-        game.Data().SetCoolerUpgradeLevel(c.id, c.level);
-        game.Coolers().UpdateCoolerUpgradeListLevel();
-        EXPECT_EQ(CoolerPanel::ValueText(game.Coolers().GetCooler(c.id)), c.shown) << c.id << " at " << c.level;
-    }
-}
-
 TEST_F(UpgradeShop, TheCoolersTabListsTheNineCoolersWithTheirLevelsAndValues) {
     game.Data().SetCoolerUpgradeLevel(4, 12);
     game.Coolers().UpdateCoolerUpgradeListLevel();
     Load("upgrade");
     ui.Click(Get("Tab3/Header"));
-    const Node& grid = Get("Tab3/Panel/CoolerGrid");
+    const Node& grid = Get("Tab3/Panel/CoolerList");
     ASSERT_EQ(grid.Children().size(), 9u);
-    const Node& card = Get("CoolerGrid/Cooler_4");
+    const Node& card = Get("CoolerList/Cooler_4");
     EXPECT_EQ(card.Find("Icon")->GetImage()->resource, "Images/power_station_4");
     EXPECT_EQ(card.Find("Title")->GetText()->key, "4_BITCOIN_MINING");
     EXPECT_EQ(card.Find("Level")->GetText()->params.at("powerlevel"), "12");
     EXPECT_EQ(card.Find("Level")->GetText()->params.at("maxlevel"), "80");
-    EXPECT_EQ(card.Find("UpgradeAmount")->GetText()->text,
-              CoolerPanel::ValueText(game.Coolers().GetCooler(4)));
+    EXPECT_EQ(card.Find("UpgradeAmount")->GetText()->text, "1250% >>> 1500%");
     // Three by three, inside the panel, none over another.
     ui.LayoutNow();
     const RectF panel = Get("Tab3/Panel").CanvasRect();

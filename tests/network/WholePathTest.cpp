@@ -5,6 +5,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "support/FinishedTutorial.h"
 #include <httplib.h>
 
 #include "ToplistBinary.h"
@@ -46,6 +48,7 @@ protected:
     std::vector<std::string> Play(const std::string& player, const std::string& baseUrl, const std::string& script) {
         const fs::path dataDir = folder.path / player;
         Write(dataDir / "device-id", player + "\n");
+        SaveTutorialFinished(dataDir);
         Write(folder.path / (player + ".script"), script);
         return RunGame({"--headless", "--data-dir", dataDir.string(), "--toplist", baseUrl, "--toplist-ca",
                         (folder.path / "toplist-cert.pem").string(), "--script",
@@ -93,6 +96,7 @@ TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {
 
 TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     const fs::path dataDir = folder.path / "data";
+    SaveTutorialFinished(dataDir);
     Write(folder.path / "play.script",
           "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
           "shown LeaderList\ntext LeaderRow_1/Title\nquit\n");

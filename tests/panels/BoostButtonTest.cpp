@@ -143,20 +143,22 @@ TEST_F(BoostButton, ARestartDuringABoostKeepsTheFourfoldPricesUntilItsEnd) {
 }
 
 // The shine every 3 s invites a press; a running boost leaves the card still.
-TEST_F(BoostButton, ShinesOnlyWhileItOffersTheVideo) {
-    for (const bool running : {false, true}) {
-        SCOPED_TRACE(running);
-        EndsIn(running ? 300 : -10);
-        StartGame();
-        LoadHome();
-        float brightest = 0;
-        for (int frame = 0; frame < 40; ++frame) {
-            Play(0.1);
-            brightest = std::max(brightest, Get(BoostModeController::kShine).Opacity());
-        }
-        EXPECT_EQ(brightest > 0, !running);
+class BoostShine : public BoostButton, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoostShine, ShinesOnlyWhileItOffersTheVideo) {
+    const bool running = GetParam();
+    EndsIn(running ? 300 : -10);
+    StartGame();
+    LoadHome();
+    float brightest = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        Play(0.1);
+        brightest = std::max(brightest, Get(BoostModeController::kShine).Opacity());
     }
+    EXPECT_EQ(brightest > 0, !running);
 }
+
+INSTANTIATE_TEST_SUITE_P(Boost, BoostShine, ::testing::Bool());
 
 }  // namespace
 }  // namespace dv

@@ -12,6 +12,7 @@
 #include "platform/ManualTime.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "rewards/AdvController.h"
+#include "tutorial/Tutorial.h"
 #include "support/FillingStore.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestPlatform.h"
@@ -269,7 +270,7 @@ TEST_F(GiftDrop, AnUnusableStoredIntervalReadsAsAMinute) {
 TEST_F(GiftDrop, TheTutorialRestartsTheScheduleFromNow) {
     LastDropAgo(55);
     OnHome();
-    Adv().EnableGiftDrop();
+    game->GetTutorial().EnableGiftDrop();
     Run(59);
     EXPECT_TRUE(gift.drops.empty());
     Run(1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/FinishedTutorial.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +22,7 @@ namespace fs = std::filesystem;
 
 // Runs the real game headless over a fresh save; its output, one line per answer.
 std::vector<std::string> RunHeadless(const fs::path& folder, const std::string& script) {
+    SaveTutorialFinished(folder / "data");
     const fs::path scriptFile = folder / "script.txt";
     std::ofstream(scriptFile) << script;
     const std::string command = std::string("'") + DV_BINARY + "' --headless --clock \"03/12/2024 10:00:00\" --data-dir '" +

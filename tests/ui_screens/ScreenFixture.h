@@ -17,6 +17,7 @@
 #include "support/SceneDriver.h"
 #include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
+#include "tutorial/TutorialSteps.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
 
@@ -25,7 +26,11 @@ namespace dv::test {
 // The game's screens over test platform parts, with every scene registered.
 class ScreenTest : public ::testing::Test {
 protected:
-    ScreenTest() { RegisterScenes(ui.Scenes(), context); }
+    ScreenTest() {
+        // Past the first-run tutorial, which has tests of its own and would cover every screen.
+        game.Data().SetTutorialDialogId(TutorialSteps::kFinished);
+        RegisterScenes(ui.Scenes(), context);
+    }
 
     void Frame(double seconds = 0) { SceneDriver::Frame(ui, tp.clock, seconds); }
     // The game has started up before any screen shows, as in the app, unless a test turns

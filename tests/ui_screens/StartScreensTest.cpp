@@ -111,10 +111,10 @@ TEST(StartDecision, AnUnfinishedTutorialResetsTheRunAndTheTimeAwayIsTakenAtStart
     }
 }
 
-// A run played, left and started again half a minute later is kept whatever the stored step.
+// A run past the tutorial, left and started again half a minute later, is kept.
 TEST_F(StartScreens, PressingStartKeepsTheRunAndLoadsTheMainScreen) {
     GameDataController& data = game.Data();
-    data.SetTutorialDialogId(5);
+    data.SetTutorialDialogId(GameStart::kTutorialSkipped);
     tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -27)));
     data.UpdatePlayerMoneyBy(500);
     data.GameAlreadyLaunched();

@@ -1,11 +1,16 @@
 #include "coolers/screens/CoolerPanel.h"
 
+#include <vector>
+
 #include "coolers/CoolerData.h"
-#include "coolers/CoolerTable.h"
-#include "core/NumberText.h"
-#include "core/Util.h"
+#include "coolers/screens/CoolerController.h"
+#include "coolers/screens/CoolerListController.h"
+#include "coolers/screens/PopupUpgradeCoolerController.h"
+#include "core/GameDataController.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/Look.h"
+#include "ui/kit/ScreenContext.h"
 
 namespace dv {
 
@@ -14,90 +19,46 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = 3;
 constexpr float kGap = 12;
-constexpr float kPictureSize = 80;
-constexpr float kTextX = look::kGrid * 2 + kPictureSize + look::kGrid * 2;
-constexpr float kInset = look::kGrid * 2;
-constexpr float kLevelWidth = 150;
-constexpr float kBottomLineY = 86;
-constexpr float kLineHeight = 26;
-// Their value is a factor on prices, 0 meaning prices as they are.
-constexpr int kCheapWorkers = 5;
-constexpr int kCheapItems = 7;
 
-// Placed from `left` to `rightInset` short of the card's right edge, so it grows with the card.
-Node& Span(Node& node, float left, float rightInset, float y, float height) {
-    Placement& place = node.GetPlacement();
-    place.anchorMin = {0, 0};
-    place.anchorMax = {1, 0};
-    place.offsetMin = {left, y};
-    place.offsetMax = {-rightInset, y + height};
-    return node;
-}
-
-// One cell of the grid; the cells share the gaps so all are the same size.
-void PlaceInGrid(Node& card, int slot) {
-    const auto column = static_cast<float>(slot % kColumns);
-    const auto row = static_cast<float>(slot / kColumns);
+// One cell of the grid; the cells share the gaps so all are the same size. Mirrored, the
+// first column is the right one.
+void PlaceInGrid(Node& card, int slot, bool rightToLeft) {
+    const int column = rightToLeft ? kColumns - 1 - slot % kColumns : slot % kColumns;
+    const auto x = static_cast<float>(column);
+    const auto y = static_cast<float>(slot / kColumns);
     const float columns = kColumns;
     const float rows = kRows;
     Placement& place = card.GetPlacement();
-    place.anchorMin = {column / columns, row / rows};
-    place.anchorMax = {(column + 1) / columns, (row + 1) / rows};
-    place.offsetMin = {column * kGap / columns, row * kGap / rows};
-    place.offsetMax = {(column - columns + 1) * kGap / columns, (row - rows + 1) * kGap / rows};
-}
-
-void AddPicture(Node& card, int id) {
-    Node& picture = card.CreateChild("Icon");
-    Placement& place = picture.GetPlacement();
-    place.anchorMin = place.anchorMax = {0, 0.5f};
-    place.offsetMin = {look::kGrid * 2, -kPictureSize / 2};
-    place.offsetMax = {look::kGrid * 2 + kPictureSize, kPictureSize / 2};
-    picture.SetPicture("Images/power_station_" + std::to_string(id));
-    picture.GetImage()->raycastTarget = false;
-}
-
-void AddCard(Node& grid, const Cooler& cooler, int slot) {
-    const int id = cooler.GetIndex();
-    Node& card = grid.CreateChild("Cooler_" + std::to_string(id));
-    PlaceInGrid(card, slot);
-    card.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
-    AddPicture(card, id);
-
-    const CoolerTable::Names& names = CoolerTable::GetNames(id);
-    Node& title = look::AddKeyLabel(card, "Title", std::string(names.titleKey),
-                                    look::Style(look::kBodySize, look::kText, HAlign::Left, true));
-    Span(title, kTextX, kInset, 8, 30);
-    TextStyle effect = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left);
-    effect.wrap = true;
-    effect.vAlign = VAlign::Top;
-    Span(look::AddKeyLabel(card, "Effect", std::string(names.textKey), effect), kTextX, kInset, 38, 46);
-
-    Node& level = look::AddKeyLabel(card, "Level", CoolerPanel::kLevelKey,
-                                    look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Left, true));
-    level.SetTextParam(CoolerPanel::kLevelParam, std::to_string(cooler.GetLevel()));
-    level.SetTextParam(CoolerPanel::kMaxLevelParam, std::to_string(CoolerData::highestLevel));
-    level.SetRect(kTextX, kBottomLineY, kLevelWidth, kLineHeight);
-    Node& value = look::AddLabel(card, "UpgradeAmount", CoolerPanel::ValueText(cooler),
-                                 look::Style(look::kCaptionSize, look::kGold, HAlign::Right, true));
-    Span(value, kTextX + kLevelWidth + look::kGrid, kInset, kBottomLineY, kLineHeight);
+    place.anchorMin = {x / columns, y / rows};
+    place.anchorMax = {(x + 1) / columns, (y + 1) / rows};
+    place.offsetMin = {x * kGap / columns, y * kGap / rows};
+    place.offsetMax = {(x - columns + 1) * kGap / columns, (y - rows + 1) * kGap / rows};
 }
 
 }  // namespace
 
-Node& CoolerPanel::Build(Node& panel, const CoolerData& coolers) {
+Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
+    const bool rightToLeft = FontLibrary::ForLanguage(context.localization.Language()).rightToLeft;
+    const PopupUpgradeCoolerController::Rules popupRules{context.coolers, context.coolerPurchase, context.adv,
+                                                         context.kit.sounds};
+    Node& popup =
+        PopupUpgradeCoolerController::Build(popupParent, popupRules, context.data.GetCoolerUpgradeDiscountSize(),
+                                            NodeRef(grid), rightToLeft)
+            .GetNode();
+    const CoolerController::Rules rules{context.coolers, context.coolerPurchase, context.localization,
+                                        context.kit.sounds};
+    std::vector<NodeRef> cards;
     int slot = 0;
-    for (const auto& [id, cooler] : coolers.GetCoolerList()) AddCard(grid, cooler, slot++);
+    for (const auto& [id, cooler] : context.coolers.GetCoolerList()) {
+        CoolerController& row = CoolerController::Build(grid, rules, id, NodeRef(popup), rightToLeft);
+        PlaceInGrid(row.GetNode(), slot++, rightToLeft);
+        cards.emplace_back(row.GetNode());
+    }
+    grid.AddController<CoolerListController>(context.data, context.crypta, context.localization, std::move(cards),
+                                            NodeRef(popup));
     return grid;
-}
-
-std::string CoolerPanel::ValueText(const Cooler& cooler) {
-    const double value = cooler.GetCurrentUpgradeData();
-    const int id = cooler.GetIndex();
-    if (id != kCheapWorkers && id != kCheapItems) return ToNumberText(value) + "%";
-    return "\xC3\xB7" + Util::FormatNumber(value == 0 ? 1 : 1 / value);
 }
 
 }  // namespace dv

@@ -1,25 +1,19 @@
 #pragma once
 
-#include <string>
-
 namespace dv {
 
-class Cooler;
-class CoolerData;
 class Node;
+struct ScreenContext;
 
-// The coolers tab of the upgrade screen: the nine coolers with their levels and what
-// each gives now, three by three. Read only until coolers can be bought.
+// The coolers tab of the upgrade screen: the nine cooler cards, three by three, and the
+// payment popup their upgrade buttons open.
 class CoolerPanel {
 public:
-    static constexpr const char* kGrid = "CoolerGrid";
-    static constexpr const char* kLevelKey = "COOLER_LEVEL";
-    static constexpr const char* kLevelParam = "powerlevel";
-    static constexpr const char* kMaxLevelParam = "maxlevel";
+    static constexpr const char* kGrid = "CoolerList";
 
-    static Node& Build(Node& panel, const CoolerData& coolers);
-    // A percent for most coolers; for the two price coolers the divisor of the prices.
-    static std::string ValueText(const Cooler& cooler);
+    // The cards fill `panel`; the popup goes under `popupParent`, where the shop itself
+    // returns when it closes, so the overlay gives both back to the same place.
+    static Node& Build(Node& panel, Node& popupParent, ScreenContext& context);
 };
 
 }  // namespace dv

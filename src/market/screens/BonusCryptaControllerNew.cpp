@@ -88,7 +88,7 @@ BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCry
     Node& price = look::AddLabel(row, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
     price.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 210, 8}, {-kButtonWidth - 60, 64}};
     nodes.price = price;
-    Node& avail = AddRightButton(row, "UpgradeAvailBtn", "Images/btn_plain_green");
+    Node& avail = AddRightButton(row, kUpgradeAvailButton, "Images/btn_plain_green");
     nodes.upgradeAvailBtn = avail;
     nodes.upgradeAvailText = *avail.Find("Text");
     Node& notAvail = AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");

@@ -20,6 +20,7 @@ class Node;
 // the step's price and a buy button that shows while the money covers it.
 class BonusCryptaControllerNew : public Controller {
 public:
+    static constexpr const char* kUpgradeAvailButton = "UpgradeAvailBtn";
     static constexpr float kBarWidth = 580;
     // The gain label rides along the bar: this far right per level.
     static constexpr float kProgressShiftPerLevel = 5.8f;

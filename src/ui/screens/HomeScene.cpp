@@ -11,6 +11,7 @@
 #include "rewards/screens/DroppingGiftController.h"
 #include "rewards/screens/PopupAdGiftsController.h"
 #include "rewards/screens/ReviewPopupController.h"
+#include "tutorial/screens/TutorialController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/BatteryScene.h"
@@ -51,8 +52,8 @@ void Punch(UiRuntime& ui, Node& pad) {
 }
 
 // The whole half of the floor is the button; the pad in it shows where to tap.
-void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& controller, const char* name, float x,
-                     float width, float padCentreX) {
+Node& AddMiningButton(Node& root, ScreenContext& context, InterfaceController& controller, const char* name, float x,
+                      float width, float padCentreX) {
     Node& zone = root.CreateChild(name);
     zone.SetRect(x, kAreaTop, width, kAreaHeight);
     Node& pad = zone.CreateChild("Pad");
@@ -72,6 +73,7 @@ void AddMiningButton(Node& root, ScreenContext& context, InterfaceController& co
         Punch(ui, pad);
         controller.PlayerMines(true);
     });
+    return zone;
 }
 
 Node& AddCryptaPanel(Node& root) {
@@ -103,19 +105,19 @@ Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* ke
     return button;
 }
 
-void AddNavBar(Node& root, InterfaceController& controller) {
+void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tutorial) {
     Node& bar = root.CreateChild(HomeScene::kNavBar);
     bar.SetRect((UiRuntime::kCanvasWidth - kNavWidth) / 2, kAreaBottom + look::kGrid, kNavWidth, look::kRowHeight);
     look::MakePanel(bar);
-    AddNavButton(bar, "BankButton", "Images/Icons/bank", "NAV_BANK", 0).SetButton([&controller] {
-        controller.MoveToRoom("bank");
-    });
-    AddNavButton(bar, "UpgradeButton", "Images/Icons/shop", "NAV_UPGRADE", 1).SetButton([&controller] {
-        controller.UpgradePlayer();
-    });
-    AddNavButton(bar, "WorkersButton", "Images/Icons/workers", "NAV_WORKERS", 2).SetButton([&controller] {
-        controller.MoveToRoom("workers");
-    });
+    Node& bank = AddNavButton(bar, "BankButton", "Images/Icons/bank", "NAV_BANK", 0);
+    bank.SetButton([&controller] { controller.MoveToRoom("bank"); });
+    Node& upgrade = AddNavButton(bar, "UpgradeButton", "Images/Icons/shop", "NAV_UPGRADE", 1);
+    upgrade.SetButton([&controller] { controller.UpgradePlayer(); });
+    Node& workers = AddNavButton(bar, "WorkersButton", "Images/Icons/workers", "NAV_WORKERS", 2);
+    workers.SetButton([&controller] { controller.MoveToRoom("workers"); });
+    tutorial.controls[TutorialControl::BankNavigationBtn] = bank;
+    tutorial.controls[TutorialControl::UpgradeNavigationBtn] = upgrade;
+    tutorial.controls[TutorialControl::WorkersNavigationBtn] = workers;
     AddNavButton(bar, "BatteriesButton", "Images/Icons/batteries", "NAV_BATTERIES", 3).SetButton([&controller] {
         controller.MoveToRoom(BatteryScene::kSceneName);
     });
@@ -135,9 +137,12 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.data, context.scenes);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
-    AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
-    AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
-                    UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
+    TutorialControls tutorial;
+    tutorial.controls[TutorialControl::MiningBtnLeft] =
+        AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
+    tutorial.controls[TutorialControl::MiningBtnRight] =
+        AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
+                        UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
     EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.engine, context.random, context.crypta);
     CryptaListController* coinList = CryptaListController::Build(
@@ -156,7 +161,7 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     PopupAdGiftsController::Build(sceneRoot, context, coinList)
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth,
                  kAreaTop + 120 + look::kButtonHeight + 2 * look::kGrid, kSideWidth, look::kButtonHeight);
-    AddNavBar(sceneRoot, controller);
+    AddNavBar(sceneRoot, controller, tutorial);
     Node& offline = AddSlot(sceneRoot, kOfflinePanel);
     OfflineMiningController::Build(offline, context);
     // The gift falls over the room and its panels, behind the popups.
@@ -164,6 +169,7 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     for (const char* key : {"Space", "Return"})
         context.kit.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);
+    TutorialController::Build(sceneRoot, context, TutorialScreen::Home, std::move(tutorial));
 }
 
 }  // namespace dv

@@ -3,12 +3,16 @@
 #include <functional>
 
 #include "items/screens/ItemListController.h"
-#include "lab/screens/LabScene.h"
+#include "lab/screens/LabShopController.h"
+#include "market/screens/BankCryptaController.h"
+#include "market/screens/BankCryptaListController.h"
 #include "market/screens/BankShopController.h"
 #include "mining/screens/PopupResetGameController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/SceneManager.h"
+#include "tutorial/screens/TutorialController.h"
+#include "ui/kit/OverlayController.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/BatteryScene.h"
 #include "ui/screens/HomeScene.h"
@@ -26,7 +30,7 @@ namespace {
 
 // A room of the main frame: the backdrop, the room's own content, the frame above it, and
 // what the room keeps above even the frame.
-using RoomContent = std::function<void(Node& root, RoomNavigation& frame)>;
+using RoomContent = std::function<void(Node& root, InterfaceController& frame)>;
 
 void RegisterRoom(SceneManager& sceneManager, const char* name, ScreenContext& context, RoomContent content,
                   RoomContent above = {}) {
@@ -38,6 +42,20 @@ void RegisterRoom(SceneManager& sceneManager, const char* name, ScreenContext& c
     });
 }
 
+// The bank's controls the tutorial lifts: the coin rows with their sell buttons, and the close button.
+TutorialControls BankTutorial(Node& root) {
+    TutorialControls tutorial;
+    Node* panel = root.Find(BankShopController::kNodeName);
+    if (!panel) return tutorial;
+    tutorial.controls[TutorialControl::SellingBtns] = *panel->Find(BankCryptaListController::kNodeName);
+    tutorial.controls[TutorialControl::BankPanelCloseBtn] = *panel->Find(OverlayController::kCloseButton);
+    tutorial.coinRowButton = [](Node& rows, int cryptaId) -> Node* {
+        Node* row = rows.Find(BankCryptaListController::kRowPrefix + std::to_string(cryptaId));
+        return row ? row->Find(BankCryptaController::kSellButton) : nullptr;
+    };
+    return tutorial;
+}
+
 }  // namespace
 
 void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
@@ -47,11 +65,14 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
         sceneManager.Register(home, [&context](Node& root) { HomeScene::Build(root, context); });
     sceneManager.Register(scenes::kUpgrade, [&context](Node& root) { UpgradeScene::Build(root, context); });
     sceneManager.Register(BatteryScene::kSceneName, [&context](Node& root) { BatteryScene::Build(root, context); });
-    RegisterRoom(sceneManager, BankShopController::kSceneName, context, [&context](Node& root, RoomNavigation& frame) {
-        Node& panels = root.CreateChild(BankShopController::kPanels);
-        panels.Fill();
-        BankShopController::Build(panels, context, frame);
-    });
+    RegisterRoom(
+        sceneManager, BankShopController::kSceneName, context,
+        [&context](Node& root, RoomNavigation& frame) {
+            Node& panels = root.CreateChild(BankShopController::kPanels);
+            panels.Fill();
+            BankShopController::Build(panels, context, frame);
+        },
+        [&context](Node& root, RoomNavigation&) { TutorialController::Build(root, context, TutorialScreen::Bank, BankTutorial(root)); });
     RegisterRoom(
         sceneManager, WorkersShopController::kSceneName, context,
         [&context](Node& root, RoomNavigation&) { WorkersShopController::Build(root, context); },
@@ -61,13 +82,14 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
                 shop.SetOnWorkerItemBought(std::move(onBought));
                 return shop.GetNode();
             });
+            TutorialController::Build(root, context, TutorialScreen::Workers);
         });
-    RegisterRoom(sceneManager, LabScene::kSceneName, context,
-                 [&context](Node& root, RoomNavigation& frame) {
-                     LabScene::Build(root, context.lab, frame, [&context](Node& panel) -> Node& {
-                         return PopupResetGameController::Build(panel, context);
-                     });
-                 });
+    RegisterRoom(sceneManager, LabShopController::kSceneName, context, [&context](Node& root, InterfaceController& frame) {
+        const LabShopController::Shell shell{
+            frame, [&context](Node& panel) -> Node& { return PopupResetGameController::Build(panel, context); },
+            [&frame] { frame.UpdateCrystalsAmount(); }};
+        LabShopController::Build(root, context, shell);
+    });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
     if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.kit.ui);
 }

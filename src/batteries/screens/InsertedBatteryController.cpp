@@ -1,0 +1,81 @@
+#include "batteries/screens/InsertedBatteryController.h"
+
+#include "batteries/screens/InsertBatteryListController.h"
+#include "market/CryptaData.h"
+#include "platform/ui/Node.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kIconSize = 72;
+constexpr float kTextX = 104;
+constexpr float kLineWidth = 88;
+constexpr float kCoinIcon = 28;
+constexpr float kSelectWidth = 160;
+
+}  // namespace
+
+Node& InsertedBatteryController::BuildOffer(Node& parent, int batteryLevel) {
+    Node& offer = parent.CreateChild("Battery_" + std::to_string(batteryLevel));
+    offer.SetRect(0, 0, 0, kOfferHeight);
+    offer.GetPlacement().anchorMax.x = 1;
+    offer.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    Node& icon = offer.CreateChild("BatteryIcon");
+    icon.SetRect(look::kGrid * 2, (kOfferHeight - kIconSize) / 2, kIconSize, kIconSize);
+    look::AddKeyLabel(offer, "Level", "INSERT_BATTERY_LEVEL", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
+        .SetRect(kTextX, 8, 200, 32);
+    look::AddKeyLabel(offer, "Amount", "INSERT_BATTERY_AMOUNT", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left))
+        .SetRect(kTextX + 208, 8, 240, 32);
+    offer.CreateChild(kIncreaseCoinList).SetRect(kTextX, 52, 6 * kLineWidth, 40);
+    Node& select = look::AddButton(offer, kSelectBtn, "Images/btn_plain_green", "INSERT_BATTERY_SELECT");
+    select.GetPlacement() = Placement{{1, 0.5f}, {1, 0.5f}, {-look::kGrid * 2 - kSelectWidth, -look::kButtonHeight / 2},
+                                      {-look::kGrid * 2, look::kButtonHeight / 2}};
+    return offer;
+}
+
+void InsertedBatteryController::UpdateInsertedBatteryData() {
+    Node& offer = GetNode();
+    const std::string level = std::to_string(offer_.batteryLevel);
+    if (Node* icon = offer.Find("BatteryIcon")) icon->SetPicture("Images/batteries_" + level);
+    if (Node* label = offer.Find("Level")) label->SetTextParam("crystallevel", level);
+    if (Node* label = offer.Find("Amount")) label->SetTextParam("totalcrystals", std::to_string(offer_.batteryAmount));
+    if (Node* lines = offer.Find(kIncreaseCoinList)) {
+        for (Node* line : lines->Children()) line->Destroy();
+        CryptaData& crypta = list_.GetRules().crypta;
+        float x = 0;
+        for (const InsertBonusLine& bonus : offer_.lines) {
+            const Crypta* coin = crypta.FindCoinData(bonus.cryptaId);
+            if (!coin) continue;
+            Node& line = lines->CreateChild("Coin_" + std::to_string(bonus.cryptaId));
+            line.SetRect(x, 0, kLineWidth, 40);
+            x += kLineWidth;
+            Node& icon = line.CreateChild("Icon");
+            icon.SetRect(0, (40 - kCoinIcon) / 2, kCoinIcon, kCoinIcon);
+            icon.SetPicture("Images/Crypta/coin_" + coin->GetCode());
+            look::AddLabel(line, "Multiplier", "x" + std::to_string(bonus.multiplier),
+                           look::Style(look::kBodySize, look::kGold, HAlign::Left, true))
+                .SetRect(kCoinIcon + 4, 0, kLineWidth - kCoinIcon - 8, 40);
+        }
+    }
+    UpdateSelectBtn();
+}
+
+void InsertedBatteryController::UpdateSelectBtn() {
+    if (Node* select = GetNode().Find(kSelectBtn)) select->SetButton([this] { InsertBatteryInItem(); });
+}
+
+void InsertedBatteryController::InsertBatteryInItem() {
+    const InsertBatteryListController::Rules& rules = list_.GetRules();
+    if (!rules.insertion.InsertBatteryInItem(list_.GetItemLevel(), offer_.batteryLevel).IsDone()) {
+        rules.sounds.PlayBtnClickFailure();
+        list_.DrawInsertBatteryList();
+        return;
+    }
+    list_.Inserted();
+    rules.sounds.PlayBtnClickSuccess();
+}
+
+}  // namespace dv

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "batteries/BatteryInsertion.h"
+#include "platform/ui/Controller.h"
+
+namespace dv {
+
+class InsertBatteryListController;
+class Node;
+
+// One offer of the insert popup: a battery level, how many are in stock, and what it would
+// multiply of the item's coins; its button puts one into the item.
+class InsertedBatteryController : public Controller {
+public:
+    static constexpr float kOfferHeight = 104;
+    static constexpr const char* kSelectBtn = "SelectButton";
+    static constexpr const char* kIncreaseCoinList = "IncreaseCoinList";
+
+    InsertedBatteryController(InsertBatteryListController& list, InsertOffer offer)
+        : list_(list), offer_(std::move(offer)) {}
+
+    static Node& BuildOffer(Node& parent, int batteryLevel);
+
+    void UpdateInsertedBatteryData();
+    void UpdateSelectBtn();
+    void InsertBatteryInItem();
+
+    const InsertOffer& GetOffer() const { return offer_; }
+
+private:
+    InsertBatteryListController& list_;
+    InsertOffer offer_;
+};
+
+}  // namespace dv

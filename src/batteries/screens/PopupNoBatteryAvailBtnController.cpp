@@ -1,0 +1,26 @@
+#include "batteries/screens/PopupNoBatteryAvailBtnController.h"
+
+#include "platform/ui/Node.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
+
+namespace dv {
+
+PopupNoBatteryAvailBtnController& PopupNoBatteryAvailBtnController::Build(Node& parent, GameSoundsController& sounds) {
+    Node& popup = popup_look::BuildPanel(parent, kNodeName, "NO_BATTERY_TITLE", "NO_BATTERY_TEXT");
+    auto& controller = popup.AddController<PopupNoBatteryAvailBtnController>(sounds);
+    popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
+    return controller;
+}
+
+void PopupNoBatteryAvailBtnController::ShowPopup() {
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
+}
+
+void PopupNoBatteryAvailBtnController::ClosePopup() {
+    sounds_.PlayBtnClickSuccess();
+    if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ClosePopup(GetNode());
+}
+
+}  // namespace dv

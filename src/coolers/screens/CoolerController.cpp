@@ -1,0 +1,190 @@
+#include "coolers/screens/CoolerController.h"
+
+#include "coolers/CoolerData.h"
+#include "coolers/CoolerPurchase.h"
+#include "coolers/CoolerTable.h"
+#include "coolers/screens/PopupUpgradeCoolerController.h"
+#include "core/NumberText.h"
+#include "core/Util.h"
+#include "platform/Localization.h"
+#include "platform/ui/Node.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/Look.h"
+
+namespace dv {
+
+namespace {
+
+constexpr float kPad = 12;
+constexpr float kPictureSize = 64;
+constexpr float kTextX = kPad + kPictureSize + kPad;
+constexpr float kLevelWidth = 124;
+constexpr float kButtonWidth = 144;
+constexpr float kButtonHeight = 38;
+constexpr float kBottomY = 78;
+// The button face keeps its icon in the left sixth and its lock in the right one.
+constexpr float kButtonIcon = 40;
+constexpr float kButtonLock = 22;
+constexpr Color kWarning{0xF0, 0x6A, 0x5A, 255};
+constexpr const char* kLineBreak = "\n";
+
+// A rectangle given from the card's left edge, or from its right one when mirrored.
+struct Mirror {
+    bool rightToLeft;
+    void Place(Node& node, float x, float y, float w, float h) const {
+        Placement& place = node.GetPlacement();
+        place.anchorMin = {rightToLeft ? 1.0f : 0.0f, 0};
+        place.anchorMax = place.anchorMin;
+        const float left = rightToLeft ? -x - w : x;
+        place.offsetMin = {left, y};
+        place.offsetMax = {left + w, y + h};
+    }
+    // `w` wide, `inset` short of the card's far edge: its right one, or its left one when mirrored.
+    void End(Node& node, float inset, float y, float w, float h) const {
+        Placement& place = node.GetPlacement();
+        place.anchorMin = {rightToLeft ? 0.0f : 1.0f, 0};
+        place.anchorMax = place.anchorMin;
+        const float left = rightToLeft ? inset : -inset - w;
+        place.offsetMin = {left, y};
+        place.offsetMax = {left + w, y + h};
+    }
+    // From x to `inset` short of the far edge, so it grows with the card.
+    void Span(Node& node, float x, float inset, float y, float h) const {
+        Placement& place = node.GetPlacement();
+        place.anchorMin = {0, 0};
+        place.anchorMax = {1, 0};
+        place.offsetMin = {rightToLeft ? inset : x, y};
+        place.offsetMax = {rightToLeft ? -x : -inset, y + h};
+    }
+};
+
+TextStyle Line(float size, Color color, bool bold = false) {
+    return look::Style(size, color, HAlign::Start, bold);
+}
+
+}  // namespace
+
+CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int coolerId, NodeRef popup,
+                                          bool rightToLeft) {
+    const Mirror mirror{rightToLeft};
+    const std::string id = std::to_string(coolerId);
+    Node& card = parent.CreateChild("Cooler_" + id);
+    Node& icon = card.CreateChild(kIcon);
+    mirror.Place(icon, kPad, kPad - 4, kPictureSize, kPictureSize);
+    icon.SetPicture("Images/power_station_" + id);
+    icon.GetImage()->raycastTarget = false;
+
+    const CoolerTable::Names& names = CoolerTable::GetNames(coolerId);
+    Node& title = look::AddKeyLabel(card, kTitle, std::string(names.titleKey), Line(look::kBodySize, look::kText, true));
+    mirror.Span(title, kTextX, kPad + kLevelWidth + look::kGrid, 4, 28);
+    Node& level = look::AddKeyLabel(card, kLevel, kLevelKey,
+                                    look::Style(look::kCaptionSize, look::kActiveCrystal,
+                                                rightToLeft ? HAlign::Left : HAlign::Right, true));
+    mirror.End(level, kPad, 4, kLevelWidth, 28);
+    level.SetTextParam(kMaxLevelParam, std::to_string(CoolerData::highestLevel));
+    Node& effect = look::AddKeyLabel(card, kEffect, std::string(names.textKey), Line(look::kCaptionSize, look::kTextMuted));
+    mirror.Span(effect, kTextX, kPad, 32, 22);
+    Node& amount = look::AddLabel(card, kUpgradeAmount, "", Line(look::kCaptionSize, look::kGold, true));
+    mirror.Span(amount, kTextX, kPad, 54, 22);
+
+    TextStyle warning = Line(16, kWarning);
+    warning.wrap = true;
+    Node& message = look::AddLabel(card, kNotEnoughMessage, "", warning);
+    mirror.Span(message, kPad, kPad + kButtonWidth + look::kGrid, kBottomY - 2, kButtonHeight + 4);
+
+    Node& button = card.CreateChild(kUpgradeBtn);
+    mirror.End(button, kPad, kBottomY, kButtonWidth, kButtonHeight);
+    button.SetPicture(kActivePicture);
+    button.SetButton({});
+    Node& text = look::AddKeyLabel(button, "UpgradeBtnText", kUpgradeKey,
+                                   look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
+    text.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 4);
+
+    auto part = [&card](const char* path) { return NodeRef(*card.FindPath(path)); };
+    const Nodes nodes{NodeRef(card),       part(kLevel),  part(kUpgradeAmount), part(kNotEnoughMessage),
+                      part(kUpgradeBtn), part(kUpgradeBtnText), popup};
+    return card.AddController<CoolerController>(rules, nodes, coolerId);
+}
+
+std::string CoolerController::FormatUpgradeText(const Cooler& cooler, double number, const Localization& localization) {
+    const int id = cooler.GetIndex();
+    if (id != CoolerData::kCheapWorkers && id != CoolerData::kCheapItems) return ToNumberText(number) + "%";
+    if (number == 0) return localization.Translate(kRegularPriceKey);
+    const float times = static_cast<float>(1 / number);
+    return localization.Translate(kTimesCheaperKey, {{kTimesParam, Util::FormatNumber(times)}});
+}
+
+std::string CoolerController::UpgradeAmountText(const Cooler& cooler, const Localization& localization) {
+    const std::string next = FormatUpgradeText(cooler, cooler.GetAfterUpgradeAmount(), localization);
+    const int id = cooler.GetIndex();
+    if (id == CoolerData::kCheapWorkers || id == CoolerData::kCheapItems) return next;
+    return FormatUpgradeText(cooler, cooler.GetCurrentUpgradeData(), localization) + " >>> " + next;
+}
+
+// The warning asks the discounted price: a player who can watch a video is not warned.
+void CoolerController::UpdateCoolerData() {
+    const Cooler& cooler = rules_.coolers.GetCooler(coolerId_);
+    if (Node* level = nodes_.level.Get()) level->SetTextParam(kLevelParam, std::to_string(cooler.GetLevel()));
+    Node* amount = nodes_.upgradeAmount.Get();
+    Node* message = nodes_.notEnoughMessage.Get();
+    if (!amount || !message) return;
+    if (cooler.GetLevel() >= CoolerData::highestLevel) {
+        UpdateUpgradeButton(true);
+        amount->SetLabel(rules_.localization.Translate(kMaxLevelKey));
+        message->SetLabel("");
+        SetLook(Look::Max);
+        return;
+    }
+    UpdateUpgradeButton(false);
+    amount->SetLabel(UpgradeAmountText(cooler, rules_.localization));
+    const CoolerUpgradeResult test =
+        rules_.purchase.UpgradeCooler(coolerId_, cooler.GetLevel(), CoolerPriceKind::Discounted, ActionMode::Test);
+    std::string warning;
+    if (!test.batteriesHeld) warning = rules_.localization.Translate(kNotEnoughBatteriesKey);
+    if (!test.bitcoinsHeld) {
+        if (!warning.empty()) warning += kLineBreak;
+        warning += rules_.localization.Translate(kNotEnoughBitcoinsKey);
+    }
+    message->SetLabel(warning);
+    SetLook(test.IsDone() ? Look::Payable : Look::NotPayable);
+}
+
+void CoolerController::UpdateUpgradeButton(bool isMaxUpgrade) {
+    Node* button = nodes_.upgradeBtn.Get();
+    Node* text = nodes_.upgradeBtnText.Get();
+    if (!button || !text) return;
+    if (isMaxUpgrade) {
+        text->SetTextKey(kMaxKey);
+        button->SetButton([this] { PlayFailureSound(); });
+        return;
+    }
+    text->SetTextKey(kUpgradeKey);
+    button->SetButton([this] { ShowUpgradeCoolerPopup(); });
+}
+
+// Payable cards stand out raised with a gold edge; the others keep the plain panel and a
+// locked or grey button, so the difference shows before anything is pressed.
+void CoolerController::SetLook(Look look) {
+    look_ = look;
+    Node* card = nodes_.card.Get();
+    Node* button = nodes_.upgradeBtn.Get();
+    if (!card || !button) return;
+    const bool payable = look == Look::Payable;
+    card->SetBackground({payable ? look::kPanelRaised : look::kPanel, look::kButtonRadius,
+                         payable ? look::kGold : look::kBorder, look::kBorderWidth, false});
+    button->SetPicture(payable ? kActivePicture : look == Look::Max ? kMaxPicture : kInactivePicture);
+    if (Node* text = nodes_.upgradeBtnText.Get()) text->GetText()->style.color = payable ? look::kText : look::kTextMuted;
+}
+
+// The popup opens even when nothing is held: it shows what each way of paying lacks.
+void CoolerController::ShowUpgradeCoolerPopup() {
+    Node* node = nodes_.popup.Get();
+    auto* popup = node ? node->GetController<PopupUpgradeCoolerController>() : nullptr;
+    if (!popup) return;
+    rules_.sounds.PlayBtnClickSuccess();
+    popup->ShowFor(rules_.coolers.GetCooler(coolerId_));
+}
+
+void CoolerController::PlayFailureSound() { rules_.sounds.PlayBtnClickFailure(); }
+
+}  // namespace dv

@@ -1,0 +1,40 @@
+#include "lab/screens/GameUpgradeListController.h"
+
+#include "lab/screens/GameUpgradeControllerNew.h"
+#include "platform/ui/Node.h"
+#include "ui/GameSoundsController.h"
+#include "ui/kit/MessagePopups.h"
+
+namespace dv {
+
+void GameUpgradeListController::AddRow(GameUpgradeControllerNew& row) { rows_.emplace_back(row.GetNode()); }
+
+void GameUpgradeListController::DrawGameUpgrades() {
+    for (const NodeRef& ref : rows_) {
+        Node* node = ref.Get();
+        if (auto* row = node ? node->GetController<GameUpgradeControllerNew>() : nullptr) row->Draw();
+    }
+}
+
+void GameUpgradeListController::Bought() {
+    sounds_.PlayBtnClickSuccess();
+    DrawGameUpgrades();
+    if (crystalsChanged_) crystalsChanged_();
+}
+
+void GameUpgradeListController::Failed() { sounds_.PlayBtnClickFailure(); }
+
+void GameUpgradeListController::ShowPopupNotEnoughCrystals() { Refuse(MessagePopups::kNotEnoughCrystals); }
+
+void GameUpgradeListController::ShowPopupMaxUpgradeReached() { Refuse(MessagePopups::kMaxUpgradeReached); }
+
+void GameUpgradeListController::Refuse(const char* popup) {
+    sounds_.PlayBtnClickFailure();
+    MessagePopups::Show(GetNode(), popup);
+}
+
+std::vector<std::string> GameUpgradeListController::LookedUpNames() const {
+    return {MessagePopups::kNotEnoughCrystals, MessagePopups::kMaxUpgradeReached};
+}
+
+}  // namespace dv
