@@ -143,10 +143,6 @@ AdvReward AdvController::GiveRewardSuccess(bool completed) {
     return {AdvOutcome::Paid, {}};
 }
 
-}  // namespace dv
-
-namespace dv {
-
 void AdvController::Start() {
     freeCryptaLogoIndex_ = 1;
     for (const auto& [coinId, mined] : parts_.mining.GetMiningCoinsList())
