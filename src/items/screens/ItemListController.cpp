@@ -124,7 +124,7 @@ ItemListController& ItemListController::Build(Node& parent, ScreenContext& conte
     nodes.items = items;
     AddDetail(shop, nodes.detail);
     const ItemController::Rules cards{context.data,   context.crypta,    context.purchase, context.scenes,
-                                      context.kit.ui, context.ads,       context.kit.sounds};
+                                      context.kit.ui, context.adv,       context.kit.sounds};
     auto& controller = shop.AddController<ItemListController>(context.data, context.items, cards, nodes, workerId);
     checkbox.SetButton([&controller] { controller.SwitchCheckboxBuyPreviousItems(); });
     return controller;
