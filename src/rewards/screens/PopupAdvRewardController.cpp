@@ -10,6 +10,7 @@
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
 #include "ui/kit/ScreenContext.h"
 
 namespace dv {
@@ -20,7 +21,6 @@ constexpr float kWidth = 520;
 constexpr float kHeight = 456;
 constexpr float kListTop = 88;
 constexpr float kLogoSize = 64;
-constexpr float kCloseWidth = 200;
 constexpr float kRowHeight = 80;
 constexpr double kCountUpSeconds = 0.4;
 constexpr int kSparks = 8;
@@ -62,10 +62,7 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     list.SetScrollList({look::kGrid, 0});
     auto& controller =
         popup.AddController<PopupAdvRewardController>(context.adv, context.crypta, context.kit, list);
-    Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
-    close.SetRect((kWidth - kCloseWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kCloseWidth,
-                  look::kButtonHeight);
-    close.SetButton([&controller] { controller.ClosePopup(); });
+    popup_look::AddOkButton(popup, kWidth, kHeight).SetButton([&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;
 }
