@@ -75,7 +75,7 @@ def window(p):
         p.path("M%d %dh%dc%d 60 %d 120 0 %dh%dZ" % (cx, y - 18, 30 * flip, 10 * flip, -10 * flip, h + 36,
                                                      -30 * flip), "#7A3A4E")
         p.seg(cx + 10 * flip, y - 10, cx + 12 * flip, y + h + 10, darker("#7A3A4E", 0.15), 2)
-    p.rect(x - 60, y - 24, w + 120, 6, "#8B5A36", r=3)
+    p.rect(x - 60, y - 20, w + 120, 6, "#8B5A36", r=3)
     p.rect(x - 26, y + h + 10, w + 52, 12, "#4A3B32", r=3)
     p.shine("rect", x=x - 22, y=y + h + 12, width=w + 44, height=3, opacity=0.15)
 
