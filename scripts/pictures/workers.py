@@ -23,7 +23,7 @@ FACES = [
     (True, "pale", "blond", "long", "earrings"),        # 1  Anna, Jana, Valeria
     (False, "light", "brown", "crop", "beard"),         # 2  Boris, Kirill, Wim
     (True, "warm", "chestnut", "bob", "glasses"),       # 3  Clara, Lena, Yvonne
-    (False, "pale", "black", "side", "none"),           # 4  Dmitri, Marek, Zoltan
+    (False, "pale", "black", "side", "stubble"),        # 4  Dmitri, Marek, Zoltan
     (True, "olive", "black", "bun", "earrings"),        # 5  Elena, Nadia, Berta
     (False, "warm", "red", "spiky", "headphones"),      # 6  Felix, Oskar, Arno
     (True, "light", "red", "ponytail", "none"),         # 7  Greta, Petra, Dora
@@ -108,6 +108,9 @@ def accessory(p, kind, hair):
         p.seg(47, 44, 49, 44, "#1A1F33", 2)
     elif kind == "beard":
         p.path("M31 48C32 62 40 66 48 66C56 66 64 62 65 48C62 56 56 58 48 58C40 58 34 56 31 48Z", hair)
+    elif kind == "stubble":
+        p.path("M33 50C35 60 41 63 48 63C55 63 61 60 63 50C60 56 55 58 48 58C41 58 36 56 33 50Z", hair, outline=False,
+               opacity=0.35)
     elif kind == "moustache":
         p.path("M40 54C44 51 52 51 56 54C52 56 44 56 40 54Z", hair)
     elif kind == "headphones":
@@ -149,7 +152,9 @@ def worker(i):
     """Face i (0-based), as the row of FACES says."""
     woman, skin_name, hair_name, style, extra = FACES[i]
     skin, hair = SKIN[skin_name], HAIR[hair_name]
-    cloth = CLOTHES[(i * 5) % 9]
+    # Pink stays with the women: on a small face the shirt's colour is read as much as the hair.
+    clothes = CLOTHES if woman else [c for c in CLOTHES if c != "#D9577E"]
+    cloth = clothes[(i * 5) % len(clothes)]
     p = Pic(96, 96)
     p.circle(48, 48, 46, BACKDROPS[i % 5], stroke=BORDER)
     hair_back(p, style, hair)
