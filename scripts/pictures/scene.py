@@ -67,7 +67,10 @@ def door(p, x, y):
     p.rect(x + 10, y + 12, 44, 40, "#4A2E1E", r=3, outline=False)
     p.circle(x + 52, y + 70, 4, GOLD)
     p.rect(x - 8, y - 10, 80, 8, "#2C3763")
-    p.circle(x + 32, y - 22, 7, WARM, glow=True, opacity=0.7)
+    # The lamp over the door, left on.
+    p.circle(x + 32, y - 24, 16, "#FFA640", glow=True, opacity=0.3)
+    p.rect(x + 30, y - 18, 4, 8, "#2C3763", outline=False)
+    p.circle(x + 32, y - 24, 6, "#FFE3A8", stroke="#C9862A", lw=1.5)
 
 
 def lit_window(p, x, y, w, h):
@@ -88,8 +91,8 @@ def lit_window(p, x, y, w, h):
     p.shine("rect", x=x + 6, y=y + 6, width=w / 2 - 14, height=6, opacity=0.3)
     p.rect(x - 14, y + h + 6, w + 28, 10, "#4A3B32", r=2)
     # The window's light on the grass in front of the house.
-    p.poly([(x - 6, GROUND_Y), (x + w + 6, GROUND_Y), (x + w + 80, H), (x - 80, H)], "#F2B766", outline=False,
-           opacity=0.14)
+    p.poly([(x - 6, GROUND_Y), (x + w + 6, GROUND_Y), (x + w + 80, H), (x - 80, H)], "#FFA640", outline=False,
+           opacity=0.16)
 
 
 def path_to_door(p):
