@@ -6,8 +6,8 @@
 namespace dv::test {
 namespace {
 
-// The window of the room's picture.
-constexpr RectF kWindow{504, 60, 272, 230};
+// The window of the room's picture, its curtains and sill.
+constexpr RectF kWindow{468, 98, 344, 202};
 
 bool Intersect(const RectF& a, const RectF& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

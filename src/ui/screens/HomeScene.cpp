@@ -35,8 +35,9 @@ constexpr float kNavLabelSize = 20;
 constexpr float kNavIconSize = 36;
 constexpr int kNavButtons = 5;
 constexpr float kNavWidth = kNavButtons * kNavButtonWidth + (kNavButtons + 1) * look::kGrid;
-// The window of the room's picture (scripts/pictures/room.py): coins never fall across it.
-constexpr RectF kRoomWindow{504, 60, 272, 230};
+// The window of the room's picture with its curtains and sill (scripts/pictures/room.py):
+// coins never fall across it.
+constexpr RectF kRoomWindow{468, 98, 344, 202};
 constexpr float kPunchScale = 0.92f;
 constexpr double kPunchSeconds = 0.06;
 
