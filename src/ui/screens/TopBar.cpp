@@ -54,11 +54,14 @@ void AddWallet(Node& bar) {
     Node& wallet = bar.CreateChild("Wallet");
     wallet.SetRect(0, 0, kWalletWidth, TopBar::kHeight);
     look::MakePanel(wallet);
-    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth - kOfferSize, look::kGold);
+    // Each counter stops a grid short of its video button, so a long amount shrinks before it
+    // reaches the button.
+    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth - kOfferSize - look::kGrid,
+               look::kGold);
     AddOfferButton<PopupMoreMoneyController>(wallet, TopBar::kMoreMoneyButton, 16 + kMoneyWidth - look::kGrid);
     const float crystalsX = 16 + kMoneyWidth + 8;
     AddCounter(wallet, InterfaceController::kCrystalsText, "Images/crystal_icon", crystalsX,
-               kWalletWidth - kMoneyWidth - 40 - kOfferSize, look::kActiveCrystal);
+               kWalletWidth - kMoneyWidth - 40 - kOfferSize - look::kGrid, look::kActiveCrystal);
     AddOfferButton<PopupMoreEnergyController>(wallet, TopBar::kMoreEnergyButton, kWalletWidth - 2 * look::kGrid);
 }
 
