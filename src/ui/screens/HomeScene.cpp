@@ -144,7 +144,10 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
         AddMiningButton(sceneRoot, context, controller, kMiningButtonRight, middle,
                         UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     // Coins fall through the room, over the pads the player taps but behind every panel and popup.
-    EmitterController::Build(AddSlot(sceneRoot, kEmitter), context.engine, context.random, context.crypta);
+    // Coins fall from where the finger tapped: the canvas's own left, never mirrored.
+    Node& emitter = AddSlot(sceneRoot, kEmitter);
+    emitter.SetKeepsLeftToRight(true);
+    EmitterController::Build(emitter, context.engine, context.random, context.crypta);
     CryptaListController* coinList = CryptaListController::Build(
         AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining, {context.crypta, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);
