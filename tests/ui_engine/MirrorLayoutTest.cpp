@@ -77,6 +77,25 @@ TEST_F(MirrorLayoutTest, APressLandsOnTheMirroredButton) {
     EXPECT_EQ(presses, 2);
 }
 
+// What the first-run guide does when it lifts a control above its dimmed background.
+TEST_F(MirrorLayoutTest, ANodeMovedUnderAMirroredHolderStaysWhereItStood) {
+    Node& holder = scene.CreateChild("Holder");
+    holder.Fill();
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        localization.SetLanguage(language);
+        box.MoveUnder(panel);
+        box.SetRect(10, 20, 100, 100);
+        ui.LayoutNow();
+        const RectF stood = box.CanvasRect();
+        box.MoveUnder(holder);
+        box.PlaceAtCanvasRect(stood);
+        ui.LayoutNow();
+        EXPECT_EQ(box.CanvasRect(), stood);
+        EXPECT_EQ(target.IsMirrored(), std::string(language) == "ar") << "its inside still mirrors";
+    }
+}
+
 TEST_F(MirrorLayoutTest, MirroredTextSwapsItsFixedSidesAndBarsAndWayArrowsTurn) {
     struct Case {
         HAlign english, arabic;
