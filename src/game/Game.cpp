@@ -82,9 +82,12 @@ Game::Game(Platform platform, LeaderboardSettings leaderboard)
     insertion_ = std::make_unique<BatteryInsertion>(data_, *items_, *insertBonus_, *mining_);
     upgrades_ = std::make_unique<BatteryUpgrade>(data_, platform.clock);
     setPurchase_ = std::make_unique<BatterySetPurchase>(data_, coolers_, platform.random);
-    adv_ = std::make_unique<AdvController>(platform.ads, *engine_, *boost_, *inserted_, *upgrades_);
+    adv_ = std::make_unique<AdvController>(AdvParts{platform.ads, data_, platform.clock, platform.random,
+                                                    platform.scheduler, *crypta_, *mining_, *engine_, *boost_,
+                                                    *inserted_, *upgrades_});
     adGiftZone_ = std::make_unique<AdGiftZone>(data_, *crypta_, *items_, *mining_, platform.random, platform.clock);
     adv_->SetAdGiftZone(*adGiftZone_);
+    tutorial_->SetGiftDropRestart([adv = adv_.get()] { adv->EnableGiftDrop(); });
     if (!platform.services) offlineServices_ = std::make_unique<OfflineServiceClient>();
     remoteService_ = std::make_unique<RemoteServiceController>(
         platform.services ? *platform.services : *offlineServices_, /*isDebugBuild=*/false, std::clog);

@@ -7,6 +7,7 @@
 
 #include "core/ActionResult.h"
 #include "mining/OfflineMining.h"
+#include "platform/Scheduler.h"
 
 namespace dv {
 
@@ -14,9 +15,14 @@ class AdGiftZone;
 class AdProvider;
 class BatteryUpgrade;
 class BoostMode;
+class Clock;
+class CryptaData;
+class GameDataController;
+class MiningData;
 struct AdGift;
 class InsertedItems;
 class MiningEngineController;
+class Random;
 
 // What a video's report paid.
 enum class AdvOutcome {
@@ -82,6 +88,29 @@ public:
     virtual void DrawBatteryList() = 0;
 };
 
+// The falling gift of the main screen, told when the next gift is due.
+class DroppingGiftView {
+public:
+    virtual ~DroppingGiftView() = default;
+    virtual void DropGift() = 0;
+};
+
+// What the controller works with, handed out by the composition root.
+struct AdvParts {
+    // Null: no video is ever available.
+    AdProvider* ads;
+    GameDataController& data;
+    const Clock& clock;
+    Random& random;
+    Scheduler& scheduler;
+    CryptaData& crypta;
+    MiningData& mining;
+    MiningEngineController& engine;
+    BoostMode& boost;
+    InsertedItems& insertedItems;
+    BatteryUpgrade& batteries;
+};
+
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
 // request keeps only a weak view of it: a video that reports after its screen has gone
 // pays nothing.
@@ -104,10 +133,30 @@ class AdvController {
 public:
     static constexpr double doubledMining = 2;
 
-    // Null ads: no video is ever available.
-    AdvController(AdProvider* ads, MiningEngineController& engine, BoostMode& boost, InsertedItems& insertedItems,
-                  BatteryUpgrade& batteries)
-        : ads_(ads), engine_(engine), boost_(boost), insertedItems_(insertedItems), batteries_(batteries) {}
+    // The coin reward pays this many taps of its coin.
+    static constexpr double rewardMultiplicator = 100;
+    static constexpr double minRandomCoins = 500;
+    static constexpr double minRandomMoney = 200000;
+    // Crystals below this share (hundredths of the held ones) pay the floor instead.
+    static constexpr double energyShareTest = 10;
+    static constexpr double minRandomEnergy = 10.1;
+    // The money offer: ten hundredths of the money, at least this much.
+    static constexpr double moneyOfferShare = 10;
+    static constexpr double minMoneyOffer = 250000;
+    // The draw of the random reward, 0 to 99: energy below the first, money below the second.
+    static constexpr int energyChance = 35;
+    static constexpr int moneyChance = 70;
+    // Seconds between two free gifts.
+    static constexpr int disableFreeGiftTime = 43200;
+    // Seconds between two falling gifts when the stored interval is unusable.
+    static constexpr int defaultDropInterval = 60;
+
+    explicit AdvController(const AdvParts& parts)
+        : parts_(parts), ads_(parts.ads), engine_(parts.engine), boost_(parts.boost),
+          insertedItems_(parts.insertedItems), batteries_(parts.batteries) {}
+    ~AdvController();
+    AdvController(const AdvController&) = delete;
+    AdvController& operator=(const AdvController&) = delete;
 
     // The offline amounts themselves, not a copy: amounts taken once while the video runs
     // are gone from the list, so the video cannot pay them a second time.
@@ -140,10 +189,69 @@ public:
     void SetInsertedItemList(InsertedItemListView* list) { insertedItemList_ = list; }
     void SetBatteryList(BatteryListView* list) { batteryList_ = list; }
 
+    // Each screen load: the coin of the coin reward is the highest coin mined then.
+    void Start();
+    int GetFreeCryptaLogoIndex() const { return freeCryptaLogoIndex_; }
+
+    // The amounts are fixed when the offer is shown; a second request before the first
+    // video reports replaces the amount, and every report pays the one stored last.
+    void PlayFreeMoneyAdv(double newFreeMoneyAmount, const AdvRequester& requester);
+    void PlayFreeEnergyAdv(double newFreeEnergyAmount, const AdvRequester& requester);
+    void PlayRandomGiftAdv(const AdvRequester& requester);
+    void PlayDroppingGiftAdv(const AdvRequester& requester);
+    void PlayInterstitialItemPurchased();
+
+    AdvReward ShowRewardPopupFreeMoney(bool completed);
+    AdvReward ShowRewardPopupFreeEnergy(bool completed);
+    AdvReward ShowRewardPopupRandomReward(bool completed);
+
+    // Pays a reward of the named kind without a video: "randomreward", "freecrypta",
+    // "doublemining", "free_money", "free_energy", "ad_watch_point"; anything else pays the
+    // random reward.
+    AdvReward ShowRewardPopup(const std::string& kind);
+
+    // The free gift: the random reward without a video, once every 12 hours. Taking it
+    // stores its time with what it paid; while it is not due it pays nothing.
+    AdvReward GiveFreeGift();
+    bool IsFreeGiftDue() const;
+    // "HH:MM:SS" until the next free gift; 00:00:00 in its last second.
+    std::string FreeGiftCountdownText() const;
+
+    // What the offer popups propose.
+    double MoneyOfferAmount() const;
+    double EnergyOfferAmount() const;
+
+    // The dropping gift of the main screen, which registers its gift while it lives.
+    void SetDroppingGift(DroppingGiftView* gift) { droppingGift_ = gift; }
+    // At the main screen's start: the next drop from the stored time of the last one.
+    void CheckGiftDroppingTime();
+    void ScheduleNewGiftDrop();
+    void StopDropGift();
+    // Restarts the schedule from now: the next gift falls one interval later.
+    void EnableGiftDrop();
+
 private:
     using Handler = AdvReward (AdvController::*)(bool completed);
 
     void ShowRewarded(Handler handler, const AdvRequester& requester);
+    RewardRow RandomRewardRow();
+    RewardRow CoinRewardRow();
+    // Pays the rows in one save with whatever `alsoStore` writes, then shows them.
+    AdvReward Pay(std::vector<RewardRow> rows, const std::function<void()>& alsoStore = {});
+    void Credit(const std::vector<RewardRow>& rows, double sign);
+    void ShowPaid(const AdvReward& reward);
+    long long SecondsSinceFreeGift() const;
+    int DropInterval() const;
+    void DropAfter(double seconds);
+    void DropNow();
+    void PrepareNewGift();
+
+    AdvParts parts_;
+    double freeMoneyAmount_ = 0;
+    double freeEnergyAmount_ = 0;
+    int freeCryptaLogoIndex_ = 1;
+    DroppingGiftView* droppingGift_ = nullptr;
+    TaskId dropWait_ = 0;
 
     AdProvider* ads_;
     MiningEngineController& engine_;

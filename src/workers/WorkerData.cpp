@@ -12,7 +12,8 @@ namespace dv {
 
 namespace {
 
-// Name keys of the workers, worker id = position in the list.
+// Name keys of the workers, worker id = position in the list. Workers n, n + 35 and n + 70
+// share one face, so those three names are all women's or all men's.
 const std::vector<std::string>& WorkerNameKeys() {
     static const std::vector<std::string> keys = {
         /*   1 */ "Anna_Berg", "Boris_Novak", "Clara_Keller", "Dmitri_Lindqvist", "Elena_Moreau",
@@ -24,17 +25,17 @@ const std::vector<std::string>& WorkerNameKeys() {
         /*  31 */ "Emil_Carter", "Fiona_Dalton", "Gustav_Ellis", "Helga_Foster", "Igor_Grant",
         /*  36 */ "Jana_Hayes", "Kirill_Irwin", "Lena_Jensen", "Marek_Kane", "Nadia_Lowe",
         /*  41 */ "Oskar_Mercer", "Petra_Nash", "Roman_Oakley", "Sonja_Pike", "Tomas_Reed",
-        /*  46 */ "Ulla_Shaw", "Viktor_Tate", "Wanda_Upton", "Yasmin_Vance", "Zeno_Webb",
-        /*  51 */ "Alina_Young", "Bruno_Ziegler", "Carmen_Amsel", "Denis_Bauer", "Edith_Cole",
+        /*  46 */ "Ulla_Shaw", "Viktor_Tate", "Wanda_Upton", "Zeno_Webb", "Yasmin_Vance",
+        /*  51 */ "Bruno_Ziegler", "Alina_Young", "Carmen_Amsel", "Denis_Bauer", "Edith_Cole",
         /*  56 */ "Filip_Dorn", "Gloria_Engel", "Henrik_Falk", "Ines_Gross", "Jakob_Hahn",
         /*  61 */ "Karin_Iversen", "Lukas_Jung", "Marta_Krause", "Nils_Lange", "Orla_Maier",
         /*  66 */ "Pietro_Neumann", "Rita_Ott", "Simon_Pohl", "Tessa_Roth", "Ugo_Stein",
-        /*  71 */ "Valeria_Thiel", "Wim_Unger", "Yvonne_Voss", "Zoltan_Wolf", "Arno_Adler",
-        /*  76 */ "Berta_Bloom", "Cyril_Crane", "Dora_Drake", "Erik_Fox", "Frida_Gale",
-        /*  81 */ "Gleb_Hart", "Hanna_Hill", "Ivo_Knox", "Julia_Lake", "Kasper_Moss",
-        /*  86 */ "Lidia_North", "Milan_Park", "Nora_Quill", "Otto_Rowe", "Paula_Stone",
+        /*  71 */ "Valeria_Thiel", "Wim_Unger", "Yvonne_Voss", "Zoltan_Wolf", "Berta_Bloom",
+        /*  76 */ "Arno_Adler", "Dora_Drake", "Cyril_Crane", "Frida_Gale", "Erik_Fox",
+        /*  81 */ "Hanna_Hill", "Gleb_Hart", "Julia_Lake", "Ivo_Knox", "Lidia_North",
+        /*  86 */ "Kasper_Moss", "Yara_Cliff", "Nora_Quill", "Otto_Rowe", "Paula_Stone",
         /*  91 */ "Rafael_Thorn", "Sabina_Vale", "Timur_West", "Una_Wood", "Vlad_Ash",
-        /*  96 */ "Wilma_Birch", "Yara_Cliff", "Zara_Dale", "Anton_Frost", "Beatrix_Glen",
+        /*  96 */ "Wilma_Birch", "Milan_Park", "Zara_Dale", "Anton_Frost", "Beatrix_Glen",
         /* 101 */ "Cosmo_Heath", "Delia_Marsh", "Elias_Ridge", "Flora_Snow", "Goran_Storm",
     };
     return keys;

@@ -114,6 +114,7 @@ TEST_F(OfflineDoubled, AWatchedVideoPaysTwiceTheEarnings) {
     EXPECT_EQ(audio.effects.back(), "Audio/reward");
     Node& rewards = Get("PopupAdvReward/RewardList");
     ASSERT_EQ(rewards.ChildCount(), 2u);
+    Frame(0.5);  // the amounts have counted up
     EXPECT_EQ(rewards.Child(0)->Find("AmountText")->GetText()->text, "x 1.6K");
     EXPECT_EQ(rewards.Child(1)->Find("AmountText")->GetText()->text, "x 93.6");
     EXPECT_EQ(rewards.Child(0)->Find("Logo")->GetImage()->resource,

@@ -42,7 +42,9 @@ protected:
         tp.prefs.SetString("itemselectedbyworkerslist", JsonHelper::ToJson(std::vector<int>(count + 1, 1)));
     }
 
+    // A second start replaces the screens first: their controllers hold the game.
     void StartGame() {
+        ui.reset();
         AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
         game = std::make_unique<Game>(tp.Parts(&audio, &videos));
         game->Engine().Start();

@@ -136,6 +136,8 @@ TEST_F(TweenTest, TweensOnDestroyedNodesStopSafely) {
     tweens().Play(Tween::ScaleTo(*icon, {2, 2}, 1).OnComplete([&] { done = true; }));
     tweens().Play(Tween::Sequence().AppendInterval(0.5).Append(Tween::FadeTo(*icon, 0, 1)));
     tweens().Play(Tween::Value(0, 1, 1, [&](float) { ++applied; }).SetTarget(*icon));
+    // Still waiting out its delay when the node goes: it goes too, not when the wait ends.
+    tweens().Play(Tween::ScaleTo(*icon, {2, 2}, 1).SetDelay(5).SetLoops(-1, LoopType::Yoyo));
     icon->Destroy();
     Run(2);
     EXPECT_FALSE(done);

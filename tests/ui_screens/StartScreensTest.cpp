@@ -42,6 +42,21 @@ TEST_F(StartScreens, TheStartButtonTextPulsesAtConstantSpeedWhileTheScreenLives)
     EXPECT_EQ(ui.GetTweens().Count(), 0u);
 }
 
+TEST_F(StartScreens, TheCoinsTurnOneAfterAnotherAndStopTurningWithTheirNodes) {
+    Load("start");
+    Frame(StartSceneController::kTurnSeconds);
+    // The first coin is edge-on, the last one has not begun; none changes its height.
+    EXPECT_NEAR(Get("Coins/Coin_ltc").Scale().x, StartSceneController::kTurnNarrowest, 1e-4);
+    EXPECT_FLOAT_EQ(Get("Coins/Coin_xrp").Scale().x, 1);
+    for (const char* code : {"ltc", "xmr", "btc", "dash", "xrp"})
+        EXPECT_FLOAT_EQ(Get(std::string("Coins/Coin_") + code).Scale().y, 1) << code;
+    const std::size_t withCoins = ui.GetTweens().Count();
+    Get("Coins").Destroy();
+    Frame();  // the coins are freed
+    Frame();  // and their tweens find them gone
+    EXPECT_EQ(ui.GetTweens().Count(), withCoins - 5);
+}
+
 struct StartGameCase {
     const char* what;
     int tutorialDialogId;

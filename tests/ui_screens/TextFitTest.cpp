@@ -18,6 +18,8 @@
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
 #include "ui/LanguageSwitch.h"
+#include "items/ItemData.h"
+#include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 #include "ui/screens/SceneRegistry.h"
 
@@ -47,10 +49,11 @@ protected:
             request.wrap = text->style.wrap;
             request.shrinkToFit = text->style.shrinkToFit;
             request.bold = text->style.bold;
+            request.minPixelSize = text->style.minSize;
             request.language = text->language.empty() ? code : text->language;
             const TextBlock block = layout.Build(request);
             ++checked;
-            const float floor = TextLayout::SmallestSize(text->style.size);
+            const float floor = text->style.minSize > 0 ? text->style.minSize : TextLayout::SmallestSize(text->style.size);
             EXPECT_TRUE(block.fits && block.pixelSize >= floor - 0.5f)
                 << code << " " << scene << ": " << node.Path() << " (" << text->key << ") \"" << request.text
                 << "\" needs " << block.width << "x" << block.height << " at " << block.pixelSize << " px in "
@@ -79,6 +82,35 @@ TEST_F(TextFit, NoFixedLabelOverflowsItsBoxOrShrinksBelowTheFloorInAnyLanguage) 
         for (const std::string& scene : ui.Scenes().Names()) CheckScene(scene, code);
     }
     EXPECT_GT(checked, 1000) << "the walk found the screens' labels";
+}
+
+// Every item's name in the shop's detail: wrapped, then shrunk, never below a title's floor.
+TEST_F(TextFit, EveryItemNameFitsTheDetailTitleInEveryLanguage) {
+    game.Data().GameAlreadyLaunched();
+    game.Lifecycle().StartUp();
+    for (const Language& language : GameParams::languages) {
+        const std::string code(language.code);
+        game.Language().SwitchLanguage(code);
+        SceneDriver::Load(ui, tp.clock, "upgrade");
+        ui.LayoutNow();
+        const Node& title = SceneDriver::Get(ui, "ItemDetail/Title");
+        const TextStyle& style = title.GetText()->style;
+        for (const auto& [index, item] : game.Items().GetItemList()) {
+            LayoutRequest request;
+            request.text = item.GetTitle();
+            request.pixelSize = style.size;
+            request.width = title.CanvasRect().w;
+            request.height = title.CanvasRect().h;
+            request.wrap = style.wrap;
+            request.bold = style.bold;
+            request.minPixelSize = style.minSize;
+            request.language = code;
+            const TextBlock block = layout.Build(request);
+            EXPECT_TRUE(block.fits && block.pixelSize >= look::kSmallestTitleSize)
+                << code << " item " << index << " \"" << request.text << "\": " << block.lines << " lines at "
+                << block.pixelSize << " px";
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
 
 namespace dv {
 
@@ -19,7 +20,6 @@ constexpr float kPacksTop = look::kMargin + kTitleHeight + look::kGrid * 2;
 constexpr float kPackWidth = 120;
 constexpr float kPackHeight = 150;
 constexpr float kIconSize = 80;
-constexpr float kCloseWidth = 200;
 
 // A pack stands in a row of at most seven, the row centred whatever its length.
 void AddPack(Node& packs, const BatteriesPack& pack, int index, int count) {
@@ -51,10 +51,7 @@ Node& PopupSetBuyResultController::Build(Node& parent, GameSoundsController& sou
     Node& packs = popup.CreateChild(kPacks);
     packs.SetRect(0, kPacksTop, kWidth, kPackHeight);
     auto& controller = popup.AddController<PopupSetBuyResultController>(sounds, header, packs, std::move(closed));
-    Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
-    close.SetRect((kWidth - kCloseWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kCloseWidth,
-                  look::kButtonHeight);
-    close.SetButton([&controller] { controller.ClosePopup(); });
+    popup_look::AddOkButton(popup, kWidth, kHeight).SetButton([&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;
 }

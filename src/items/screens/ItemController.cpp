@@ -9,9 +9,9 @@
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemListController.h"
 #include "market/CryptaData.h"
-#include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/AdvController.h"
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 
@@ -209,8 +209,7 @@ void ItemController::FinishPurchase() {
 }
 
 void ItemController::PlayInterstitialItemPurchased() {
-    // Until the game has its one ad controller, the shop asks the ad package itself.
-    rules_.ads.ShowInterstitial();
+    rules_.adv.PlayInterstitialItemPurchased();
 }
 
 }  // namespace dv

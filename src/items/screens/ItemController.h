@@ -9,7 +9,7 @@
 
 namespace dv {
 
-class AdProvider;
+class AdvController;
 class CryptaData;
 class GameDataController;
 class GameSoundsController;
@@ -40,7 +40,7 @@ public:
         ItemPurchase& purchase;
         Scenes& scenes;
         UiRuntime& ui;
-        AdProvider& ads;
+        AdvController& adv;
         GameSoundsController& sounds;
     };
 

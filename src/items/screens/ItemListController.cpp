@@ -70,11 +70,15 @@ void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
         label.GetPlacement().offsetMax.x = -kGap;
         return label;
     };
-    nodes.title = textRow(look::AddLabel(detail, "Title", "", look::Style(28, look::kText, HAlign::Left, true)), kGap, 40);
+    // A long name takes a second line, then shrinks no further than a title may.
+    TextStyle title = look::Style(28, look::kText, HAlign::Left, true);
+    title.wrap = true;
+    title.minSize = look::kSmallestTitleSize;
+    nodes.title = textRow(look::AddLabel(detail, "Title", "", title), kGap - 6, 78);
     nodes.level = textRow(
         look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
-        kGap + 44, 30);
-    nodes.bitcoinLine = textRow(AddDetailLine(detail, "BitcoinLine"), kGap + 80, kLineHeight);
+        kGap + 72, 28);
+    nodes.bitcoinLine = textRow(AddDetailLine(detail, "BitcoinLine"), kGap + 100, kLineHeight);
     Node& header = look::AddKeyLabel(detail, "ChancesTitle", "ITEM_CHANCES", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     header.SetRect(kGap, kGap * 2 + kIconSize, 0, 28);
     header.GetPlacement().anchorMax.x = 1;
@@ -120,7 +124,7 @@ ItemListController& ItemListController::Build(Node& parent, ScreenContext& conte
     nodes.items = items;
     AddDetail(shop, nodes.detail);
     const ItemController::Rules cards{context.data,   context.crypta,    context.purchase, context.scenes,
-                                      context.kit.ui, context.ads,       context.kit.sounds};
+                                      context.kit.ui, context.adv,       context.kit.sounds};
     auto& controller = shop.AddController<ItemListController>(context.data, context.items, cards, nodes, workerId);
     checkbox.SetButton([&controller] { controller.SwitchCheckboxBuyPreviousItems(); });
     return controller;

@@ -94,6 +94,7 @@ std::string TextCache::KeyOf(const LayoutRequest& request) {
     Append(key, request.pixelSize);
     Append(key, request.width);
     Append(key, request.height);
+    Append(key, request.minPixelSize);
     const char flags[] = {static_cast<char>(request.hAlign), static_cast<char>(request.vAlign), request.wrap,
                           request.shrinkToFit, request.bold};
     key.append(flags, sizeof flags);

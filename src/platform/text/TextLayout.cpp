@@ -84,7 +84,8 @@ TextBlock TextLayout::Build(const LayoutRequest& request) {
     int pixelSize = std::max(1, static_cast<int>(std::lround(request.pixelSize)));
     TextBlock block = BuildAtSize(paragraphs, request, pixelSize);
     if (!request.shrinkToFit) return block;
-    const int smallest = std::min(pixelSize, static_cast<int>(std::ceil(SmallestSize(static_cast<float>(pixelSize)))));
+    const float floor = request.minPixelSize > 0 ? request.minPixelSize : SmallestSize(static_cast<float>(pixelSize));
+    const int smallest = std::min(pixelSize, static_cast<int>(std::ceil(floor)));
     while (!Fits(block, request) && pixelSize > smallest) {
         pixelSize = std::max(smallest, std::min(pixelSize - 1, static_cast<int>(pixelSize * 0.94f)));
         block = BuildAtSize(paragraphs, request, pixelSize);

@@ -38,6 +38,7 @@ struct LayoutRequest {
     bool wrap = false;
     bool shrinkToFit = true;
     bool bold = false;
+    float minPixelSize = 0;  // 0: SmallestSize(pixelSize)
     std::string language = "en";
 };
 

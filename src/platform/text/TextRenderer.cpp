@@ -22,6 +22,7 @@ LayoutRequest RequestFor(const DrawText& text, const std::string& language, floa
     request.wrap = text.style.wrap;
     request.shrinkToFit = text.style.shrinkToFit;
     request.bold = text.style.bold;
+    request.minPixelSize = text.style.minSize * scale;
     request.language = text.language.empty() ? language : text.language;
     return request;
 }

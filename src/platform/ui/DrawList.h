@@ -35,6 +35,7 @@ struct TextStyle {
     bool wrap = false;         // break into lines at the rect's width
     bool shrinkToFit = true;   // shrink the size before anything is cut
     bool bold = false;
+    float minSize = 0;         // the smallest size shrinking may reach; 0: the usual share of size
     bool operator==(const TextStyle&) const = default;
 };
 

@@ -111,6 +111,8 @@ bool Tween::Targets(const Node& node) const {
 bool Tween::TargetGone() const { return hasTarget_ && !target_.Get(); }
 
 Tween::Outcome Tween::Step(double delta) {
+    // Checked before the delay too, so a tween waiting to begin does not outlive its node.
+    if (TargetGone()) return {std::nullopt, true};
     if (delayLeft_ < 0) delayLeft_ = delay_;
     if (delayLeft_ > 0) {
         if (delta < delayLeft_) {
@@ -121,7 +123,6 @@ Tween::Outcome Tween::Step(double delta) {
         delayLeft_ = 0;
     }
     if (!begun_) {
-        if (TargetGone()) return {std::nullopt, true};
         Begin();
         begun_ = true;
     }

@@ -1,11 +1,16 @@
 #include "rewards/screens/PopupAdvRewardController.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/OverlayController.h"
+#include "ui/kit/PopupLook.h"
 #include "ui/kit/ScreenContext.h"
 
 namespace dv {
@@ -16,8 +21,12 @@ constexpr float kWidth = 520;
 constexpr float kHeight = 456;
 constexpr float kListTop = 88;
 constexpr float kLogoSize = 64;
-constexpr float kCloseWidth = 200;
 constexpr float kRowHeight = 80;
+constexpr double kCountUpSeconds = 0.4;
+constexpr int kSparks = 8;
+constexpr float kSparkSize = 10;
+constexpr float kSparkReach = 56;
+constexpr double kSparkSeconds = 0.5;
 
 Node& AddRow(Node& list, const std::string& logo, const std::string& amount) {
     Node& row = list.CreateChild("Reward");
@@ -52,11 +61,8 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     list.SetRect(look::kMargin, kListTop, inner, listHeight);
     list.SetScrollList({look::kGrid, 0});
     auto& controller =
-        popup.AddController<PopupAdvRewardController>(context.adv, context.crypta, context.kit.sounds, list);
-    Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
-    close.SetRect((kWidth - kCloseWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kCloseWidth,
-                  look::kButtonHeight);
-    close.SetButton([&controller] { controller.ClosePopup(); });
+        popup.AddController<PopupAdvRewardController>(context.adv, context.crypta, context.kit, list);
+    popup_look::AddOkButton(popup, kWidth, kHeight).SetButton([&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;
 }
@@ -70,10 +76,55 @@ void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
 void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {
     ClearRewards();
-    for (const RewardRow& row : reward.rows) {
-        if (row.kind == RewardRow::Kind::Coin) AddCoinRow(row.coinId, row.amount);
-    }
+    for (const RewardRow& row : reward.rows) AddRewardRow(row);
     ShowPopup();
+}
+
+void PopupAdvRewardController::AddRewardRow(const RewardRow& row) {
+    switch (row.kind) {
+        case RewardRow::Kind::Coin: AddCoinRow(row.coinId, row.amount); return;
+        case RewardRow::Kind::Money: AddAmountRow(kMoneyLogo, row.amount, " $"); return;
+        case RewardRow::Kind::Energy: AddAmountRow(kEnergyLogo, row.amount, ""); return;
+        case RewardRow::Kind::AdWatchPoint: AddAmountRow(kAdWatchPointLogo, 1, ""); return;
+        case RewardRow::Kind::AdGift: AddAmountRow(row.logo, row.amount, ""); return;
+    }
+}
+
+void PopupAdvRewardController::AddAmountRow(const std::string& logo, double amount, const std::string& unit) {
+    Node* list = rewardList_.Get();
+    if (!list) return;
+    Landed(AddRow(*list, logo, "x " + Util::FormatNumber(amount) + unit), amount, unit);
+}
+
+// What was paid counts up from nothing and throws a few sparks off its picture; both
+// tweens die with the row.
+void PopupAdvRewardController::Landed(Node& row, double amount, const std::string& unit) {
+    Node* text = row.Find(kAmountText);
+    if (!text) return;
+    const std::string final = text->GetText()->text;
+    NodeRef label = *text;
+    Tweens& tweens = ui_.GetTweens();
+    tweens.Play(Tween::Value(0, 1, kCountUpSeconds,
+                             [label, amount, unit](float t) {
+                                 if (Node* node = label.Get()) node->SetLabel("x " + Util::FormatNumber(amount * t) + unit);
+                             })
+                    .SetEase(Ease::OutQuad)
+                    .SetTarget(*text)
+                    .OnComplete([label, final] {
+                        if (Node* node = label.Get()) node->SetLabel(final);
+                    }));
+    const float centre = look::kGrid * 2 + kLogoSize / 2;
+    for (int i = 0; i < kSparks; ++i) {
+        Node& spark = row.CreateChild("Spark");
+        spark.SetRect(centre - kSparkSize / 2, (kRowHeight - kSparkSize) / 2, kSparkSize, kSparkSize);
+        spark.SetBackground({look::kGold, kSparkSize / 2});
+        const double angle = 2 * std::numbers::pi * i / kSparks;
+        const Vec2 to{static_cast<float>(std::cos(angle)) * kSparkReach, static_cast<float>(std::sin(angle)) * kSparkReach};
+        tweens.Play(Tween::MoveTo(spark, to, kSparkSeconds).SetEase(Ease::OutQuad));
+        tweens.Play(Tween::FadeTo(spark, 0, kSparkSeconds).SetEase(Ease::InQuad).OnComplete([ref = NodeRef(spark)] {
+            if (Node* node = ref.Get()) node->Destroy();
+        }));
+    }
 }
 
 void PopupAdvRewardController::ClearRewards() {
@@ -87,7 +138,7 @@ void PopupAdvRewardController::AddCoinRow(int coinId, double amount) {
     Node* list = rewardList_.Get();
     const Crypta* coin = crypta_.FindCoinData(coinId);
     if (!list || !coin) return;
-    AddRow(*list, "Images/CryptaAdv/logo_" + coin->GetCode(), "x " + Util::FormatNumber(amount));
+    Landed(AddRow(*list, "Images/CryptaAdv/logo_" + coin->GetCode(), "x " + Util::FormatNumber(amount)), amount, "");
 }
 
 void PopupAdvRewardController::ShowPopup() {

@@ -27,6 +27,8 @@ inline constexpr float kTitleSize = 36;
 inline constexpr float kCounterSize = 28;
 inline constexpr float kBodySize = 22;
 inline constexpr float kCaptionSize = 18;
+// Titles shrink no further than this before they no longer fit.
+inline constexpr float kSmallestTitleSize = 20;
 
 inline constexpr float kMargin = 24;
 inline constexpr float kGrid = 8;

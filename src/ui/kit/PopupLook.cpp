@@ -26,12 +26,17 @@ void FillPanel(Node& panel, std::string titleKey, std::string textKey) {
     Node& text = look::AddKeyLabel(panel, "Text", std::move(textKey), body);
     text.SetRect(look::kMargin, kTextTop, inner, textHeight);
 
-    Node& close = look::AddButton(panel, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
-    close.SetRect((kWidth - kCloseWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kCloseWidth,
-                  look::kButtonHeight);
+    AddOkButton(panel, kWidth, kHeight);
 }
 
 }  // namespace
+
+Node& AddOkButton(Node& popup, float width, float height) {
+    Node& ok = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
+    ok.SetRect((width - kCloseWidth) / 2, height - look::kMargin - look::kButtonHeight, kCloseWidth,
+               look::kButtonHeight);
+    return ok;
+}
 
 Node& BuildPanel(Node& parent, std::string name, std::string titleKey, std::string textKey) {
     Node& panel = parent.CreateChild(std::move(name));

@@ -21,6 +21,10 @@ Node& BuildPanel(Node& parent, std::string name, std::string titleKey, std::stri
 // their own, without the membrane. The panel is the child "Window".
 Node& BuildModal(Node& parent, std::string name, std::string titleKey, std::string textKey);
 
+// The green OK button centred along the bottom of a popup `width` x `height`; its action is
+// the caller's.
+Node& AddOkButton(Node& popup, float width, float height);
+
 // The title along the top of a popup `width` wide and the cross at its right that closes it.
 void AddTitleAndCross(Node& popup, float width, std::string titleKey, std::function<void()> close);
 

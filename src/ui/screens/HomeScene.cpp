@@ -8,8 +8,8 @@
 #include "mining/screens/PopupResetGameController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/DroppingGiftController.h"
 #include "rewards/screens/PopupAdGiftsController.h"
-#include "rewards/screens/PopupAdvRewardController.h"
 #include "rewards/screens/ReviewPopupController.h"
 #include "tutorial/screens/TutorialController.h"
 #include "ui/kit/Look.h"
@@ -167,8 +167,8 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     AddNavBar(sceneRoot, controller, tutorial);
     Node& offline = AddSlot(sceneRoot, kOfflinePanel);
     OfflineMiningController::Build(offline, context);
-    // Where the doubling video lists what it paid.
-    PopupAdvRewardController::Build(offline, context);
+    // The gift falls over the room and its panels, behind the popups.
+    DroppingGiftController::Build(AddSlot(sceneRoot, kDroppingGift), context);
     for (const char* key : {"Space", "Return"})
         context.kit.ui.Keys().Bind(sceneRoot, key, [&controller] { controller.MineByKey(); });
     ScreenFrame::End(sceneRoot, context, controller);

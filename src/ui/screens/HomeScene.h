@@ -21,6 +21,7 @@ public:
     static constexpr const char* kCryptaList = "CryptaList";
     static constexpr const char* kBoostButton = "BoostButton";
     static constexpr const char* kOfflinePanel = "OfflinePanel";
+    static constexpr const char* kDroppingGift = "DroppingGiftLayer";
     static constexpr const char* kMiningButtonLeft = "MiningButtonLeft";
     static constexpr const char* kMiningButtonRight = "MiningButtonRight";
     static constexpr const char* kNavBar = "NavBar";

@@ -46,6 +46,7 @@ public:
     // The flag follows a change of language made in the language popup.
     void Update(double delta) override;
     void UpdateMoneyLabel() override { UpdatePlayerMoney(); }
+    void UpdateCrystalsLabel() override { UpdateCrystalsAmount(); }
 
     void UpdatePlayerMoney();
     // The top bar's word on the save: while it refuses writes, and for a moment once it takes them again.

@@ -3,6 +3,10 @@
 #include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/GiftPopupController.h"
+#include "rewards/screens/PopupMoreEnergyController.h"
+#include "rewards/screens/PopupMoreMoneyController.h"
+#include "rewards/screens/PopupAdvRewardController.h"
 #include "ui/GameSoundsController.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/MessagePopups.h"
@@ -50,6 +54,11 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     SettingsPopupController::Build(popups, context);
     TranslatePopupController::Build(popups, context);
     LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
+    GiftPopupController::Build(popups, context);
+    PopupMoreMoneyController::Build(popups, context.adv, context.kit.sounds);
+    PopupMoreEnergyController::Build(popups, context.adv, context.kit.sounds);
+    // Where every video of the screen lists what it paid.
+    PopupAdvRewardController::Build(popups, context);
     OverlayController::Build(sceneRoot, context.kit.sounds);
     MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);

@@ -5,6 +5,9 @@
 #include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "rewards/screens/GiftPopupController.h"
+#include "rewards/screens/PopupMoreEnergyController.h"
+#include "rewards/screens/PopupMoreMoneyController.h"
 #include "ui/kit/Look.h"
 #include "ui/screens/InterfaceController.h"
 #include "ui/screens/SettingsPopupController.h"
@@ -18,6 +21,7 @@ constexpr float kIconSize = 40;
 constexpr float kWalletWidth = 456;
 constexpr float kMoneyWidth = 216;
 constexpr float kSquare = look::kButtonHeight;
+constexpr float kOfferSize = 40;
 constexpr float kLevelWidth = 264;
 constexpr int kSquareButtons = 4;
 constexpr float kPlayerWidth = look::kGrid + kLevelWidth + kSquareButtons * (look::kGrid + kSquare) + look::kGrid;
@@ -30,13 +34,32 @@ void AddCounter(Node& panel, const char* name, const char* icon, float x, float 
     label.SetRect(x + kIconSize + look::kGrid * 1.5f, 0, width - kIconSize - look::kGrid * 2, TopBar::kHeight);
 }
 
+// The popup is found when pressed: it is built after the bar, in the frame's popups.
+template <class PopupController>
+void ShowPopupOf(const Node& button, const char* name) {
+    Node* popup = button.Runtime() ? button.Runtime()->Find(name) : nullptr;
+    if (auto* controller = popup ? popup->GetController<PopupController>() : nullptr) controller->ShowPopup();
+}
+
+// At the end of a counter: the offer of more of it for a video.
+template <class PopupController>
+void AddOfferButton(Node& wallet, const char* name, float right) {
+    Node& button = wallet.CreateChild(name);
+    button.SetRect(right - kOfferSize, (TopBar::kHeight - kOfferSize) / 2, kOfferSize, kOfferSize);
+    button.SetPicture("Images/Icons/play_ad");
+    button.SetButton([&button] { ShowPopupOf<PopupController>(button, PopupController::kNodeName); });
+}
+
 void AddWallet(Node& bar) {
     Node& wallet = bar.CreateChild("Wallet");
     wallet.SetRect(0, 0, kWalletWidth, TopBar::kHeight);
     look::MakePanel(wallet);
-    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth, look::kGold);
-    AddCounter(wallet, InterfaceController::kCrystalsText, "Images/crystal_icon", 16 + kMoneyWidth + 8,
-               kWalletWidth - kMoneyWidth - 40, look::kActiveCrystal);
+    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth - kOfferSize, look::kGold);
+    AddOfferButton<PopupMoreMoneyController>(wallet, TopBar::kMoreMoneyButton, 16 + kMoneyWidth - look::kGrid);
+    const float crystalsX = 16 + kMoneyWidth + 8;
+    AddCounter(wallet, InterfaceController::kCrystalsText, "Images/crystal_icon", crystalsX,
+               kWalletWidth - kMoneyWidth - 40 - kOfferSize, look::kActiveCrystal);
+    AddOfferButton<PopupMoreEnergyController>(wallet, TopBar::kMoreEnergyButton, kWalletWidth - 2 * look::kGrid);
 }
 
 Node& AddSquareButton(Node& panel, const char* name, const char* icon, float x, const char* pictureName = "Icon",
@@ -49,13 +72,6 @@ Node& AddSquareButton(Node& panel, const char* name, const char* icon, float x, 
     picture.SetPicture(icon);
     picture.GetImage()->raycastTarget = false;
     return button;
-}
-
-// The popup is found when pressed: it is built after the bar, in the frame's popups.
-template <class PopupController>
-void ShowPopupOf(const Node& button, const char* name) {
-    Node* popup = button.Runtime() ? button.Runtime()->Find(name) : nullptr;
-    if (auto* controller = popup ? popup->GetController<PopupController>() : nullptr) controller->ShowPopup();
 }
 
 void AddLevel(Node& panel, InterfaceController& controller) {
@@ -83,8 +99,8 @@ void AddPlayer(Node& bar, InterfaceController& controller) {
     look::MakePanel(player);
     AddLevel(player, controller);
     float x = look::kGrid * 2 + kLevelWidth;
-    // The gift popup plugs its action in here.
-    AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x).SetButton({});
+    Node& gift = AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x);
+    gift.SetButton([&gift] { ShowPopupOf<GiftPopupController>(gift, GiftPopupController::kNodeName); });
     x += kSquare + look::kGrid;
     // The flag's picture is the controller's: it follows the language.
     Node& language = AddSquareButton(player, TopBar::kLanguageButton, "", x, "Flag", {42, 28});

@@ -14,6 +14,9 @@ class TopBar {
 public:
     static constexpr const char* kNodeName = "TopBar";
     static constexpr const char* kGiftButton = "GiftButton";
+    // At the end of the money and crystal counters: the offers of more for a video.
+    static constexpr const char* kMoreMoneyButton = "MoreMoneyButton";
+    static constexpr const char* kMoreEnergyButton = "MoreEnergyButton";
     static constexpr const char* kSettingsButton = "SettingsButton";
     // The current language's flag: one press to the language popup.
     static constexpr const char* kLanguageButton = "LanguageButton";

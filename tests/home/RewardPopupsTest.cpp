@@ -1,0 +1,71 @@
+#include "HomeFixture.h"
+#include "core/DateTimeText.h"
+#include "mining/GameLifecycle.h"
+#include "platform/ui/UiRuntime.h"
+#include "rewards/screens/DroppingGiftController.h"
+
+namespace dv::test {
+namespace {
+
+// The offers beside the counters name an amount fixed at their first showing on the
+// screen, and the watched video pays exactly that.
+TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
+    struct Offer {
+        const char* button;
+        const char* popup;
+        bool money;
+        double held;
+        const char* param;
+        const char* named;
+        double paid;
+    };
+    for (const Offer& o : {Offer{"MoreMoneyButton", "PopupMoreMoney", true, 5000000, "money_reward", "500K", 500000},
+                           Offer{"MoreEnergyButton", "PopupMoreEnergy", false, 2000, "energy_reward", "20", 20}}) {
+        SCOPED_TRACE(o.popup);
+        Load("home");
+        ads.Initialize();
+        auto held = [&] { return o.money ? game.Data().GetPlayerMoney() : game.Data().GetPlayerActiveCrystals(); };
+        auto add = [&](double amount) {
+            o.money ? game.Data().UpdatePlayerMoneyBy(amount) : game.Data().UpdatePlayerActiveCrystalsBy(amount);
+        };
+        add(o.held - held());
+        ui.Click(Get(o.button));
+        Frame();
+        EXPECT_EQ(Get(std::string(o.popup) + "/Text").GetText()->params[o.param], o.named);
+        ui.Click(Get(std::string(o.popup) + "/CloseButton"));
+        add(o.held);  // twice as much now: the named amount stays
+        ui.Click(Get(o.button));
+        Frame();
+        EXPECT_EQ(Get(std::string(o.popup) + "/Text").GetText()->params[o.param], o.named);
+        ui.Click(Get(std::string(o.popup) + "/WatchButton"));
+        EXPECT_FALSE(Shown(o.popup));
+        Frame(ScriptedAdProvider::kWatchSeconds + 1);
+        EXPECT_DOUBLE_EQ(held(), 2 * o.held + o.paid);
+        EXPECT_TRUE(Shown("PopupAdvReward"));
+    }
+}
+
+// Tapped in mid-fall, the gift hides behind its popup; closed, it is back at rest once
+// its fall is over, and the next one comes an interval after this one began.
+TEST_F(HomeTest, ATappedFallingGiftComesBackToRestAfterItsFall) {
+    game.Lifecycle().StartUp();
+    tp.prefs.SetString("gift_dropping_time", ToDateTimeText(AddSeconds(tp.clock.Now(), -55)));
+    Load("home");
+    Node& gift = Get(DroppingGiftController::kNodeName);
+    Frame(5);
+    Frame(3);
+    EXPECT_GT(gift.Position().y, DroppingGiftController::kRestY);  // falling
+    ui.Click(gift);
+    EXPECT_FALSE(gift.IsActiveSelf());
+    EXPECT_TRUE(Shown("PopupDroppingGift"));
+    ui.Click(Get("PopupDroppingGift/CloseButton"));
+    EXPECT_FALSE(Shown("PopupDroppingGift"));
+    for (int i = 0; i < 8; ++i) Frame(1);
+    EXPECT_TRUE(gift.IsActiveSelf());
+    EXPECT_FLOAT_EQ(gift.Position().y, DroppingGiftController::kRestY);
+    EXPECT_FLOAT_EQ(gift.Position().x, 0);
+    EXPECT_EQ(tp.prefs.GetString("gift_dropping_time", ""), ToDateTimeText(AddSeconds(tp.clock.Now(), -11)));
+}
+
+}  // namespace
+}  // namespace dv::test
