@@ -12,7 +12,7 @@ class Layout {
 public:
     // Mirrored: every node stands where it would, seen in a mirror held at its parent's
     // centre (x -> parent width - x - w), except inside subtrees kept left to right.
-    static void Apply(Node& root, RectF canvas, bool mirrored = false);
+    static void Apply(Node& root, RectF canvas, bool mirrored);
     // The front-most active node that blocks input at the point, inside every clip.
     static Node* HitTest(Node& root, Vec2 point);
     // The scroll list holding what the point hits, if any.
