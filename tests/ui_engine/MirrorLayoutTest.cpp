@@ -43,6 +43,13 @@ TEST_F(MirrorLayoutTest, ArabicPlacesEveryNodeFromItsParentsRightEdgeButInsideKe
              n.SetPosition({30, 0});
          },
          "", {145, 75, 20, 30}, {1115, 75, 20, 30}},
+        {"scaled about its leading corner",
+         [](Node& n) {
+             n.SetRect(5, 5, 20, 30);
+             n.SetScale(2);
+             n.GetPlacement().pivot = {0, 0};
+         },
+         "", {115, 75, 40, 60}, {1125, 75, 40, 60}},
         {"inside a kept subtree", [](Node& n) { n.SetRect(5, 5, 20, 30); }, "Panel", {115, 75, 20, 30},
          {795, 75, 20, 30}},
         {"a kept node stands mirrored, its inside not", [](Node& n) { n.SetRect(5, 5, 20, 30); }, "Box",
@@ -51,6 +58,8 @@ TEST_F(MirrorLayoutTest, ArabicPlacesEveryNodeFromItsParentsRightEdgeButInsideKe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         target.SetPosition({0, 0});
+        target.SetScale(1);
+        target.GetPlacement().pivot = {0.5f, 0.5f};
         c.place(target);
         panel.SetKeepsLeftToRight(std::string(c.kept) == "Panel");
         box.SetKeepsLeftToRight(std::string(c.kept) == "Box");
