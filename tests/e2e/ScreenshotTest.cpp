@@ -64,16 +64,38 @@ void ExpectFinishedNodes(const Json& node, const std::string& path) {
     for (const Json& child : node.value("children", Json::array())) ExpectFinishedNodes(child, here);
 }
 
-TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
-    DataDir dataDir;
-    WriteFilledSave(dataDir.Path());
-    const ScriptRun run = PlayScript(ScriptWritingTo(dataDir.Path()), dataDir.Path(), "03/12/2024 10:00:00");
-    ASSERT_EQ(run.status, 0) << run.err;
+struct Shot {
+    const char* file;
+    Area content;  // where the screen's own lists and texts lie, in English
+};
+
+const Shot kShots[] = {
+    {"start.png", {104, 96, 1072, 502}},
+    {"home.png", {24, 112, 1232, 504}},
+    {"bank.png", {48, 288, 1184, 392}},
+    {"upgrade_items.png", {64, 320, 1168, 336}},
+    {"upgrade_bonus.png", {64, 330, 1150, 320}},
+    {"upgrade_coolers.png", {48, 192, 616, 56}},  // its panel holds no list: the tabs
+    {"workers.png", {48, 208, 1184, 472}},
+    {"lab.png", {48, 256, 1184, 416}},
+    {"offline.png", {320, 112, 640, 496}},
+    {"reset.png", {300, 108, 680, 504}},
+    {"zone.png", {224, 172, 832, 428}},
+};
+
+// The script's run over a filled save, its pictures beside the save.
+ScriptRun PlayScreens(const fs::path& dataDir, const std::vector<std::string>& extraArgs = {}) {
+    WriteFilledSave(dataDir);
+    return PlayScript(ScriptWritingTo(dataDir), dataDir, "03/12/2024 10:00:00", extraArgs);
+}
+
+// Every screen the script showed: its trees finished and its pictures full where its content
+// lies, on the right side of the canvas when the layout is mirrored.
+void ExpectEveryScreenFinished(const ScriptRun& run, const fs::path& shotsDir, bool mirrored) {
     EXPECT_EQ(run.Of("start")["shown TranslatePopup"], "1");
     EXPECT_EQ(run.Of("bank")["shown BankCrypta_54"], "1") << "every held coin has its row";
     EXPECT_EQ(run.Of("upgrade")["shown Tab2/Panel"], "1");
     EXPECT_EQ(run.Of("upgrade")["shown Tab3/Panel"], "1");
-    EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
     EXPECT_EQ(run.Of("lab")["scene"], "lab") << "ten items owned open the lab";
     EXPECT_EQ(run.Of("offline")["shown OfflineMiningPanel"], "1");
     EXPECT_EQ(run.Of("reset")["shown PopupResetGame"], "1");
@@ -86,35 +108,35 @@ TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
             ExpectFinishedNodes(Json::parse(answers.Answer("tree", nth)), "");
         }
     }
-
-    struct Shot {
-        const char* file;
-        Area content;  // where the screen's own lists and texts lie
-    };
-    const Shot shots[] = {
-        {"start.png", {104, 96, 1072, 502}},
-        {"home.png", {24, 112, 1232, 504}},
-        {"bank.png", {48, 288, 1184, 392}},
-        {"upgrade_items.png", {64, 320, 1168, 336}},
-        {"upgrade_bonus.png", {64, 330, 1150, 320}},
-        {"upgrade_coolers.png", {48, 192, 616, 56}},  // its panel holds no list: the tabs
-        {"workers.png", {48, 208, 1184, 472}},
-        {"lab.png", {48, 256, 1184, 416}},
-        {"offline.png", {320, 112, 640, 496}},
-        {"reset.png", {300, 108, 680, 504}},
-        {"zone.png", {224, 172, 832, 428}},
-    };
-    for (const Shot& shot : shots) {
+    for (const Shot& shot : kShots) {
         SCOPED_TRACE(shot.file);
-        const auto png = ReadPng((dataDir.Path() / shot.file).string());
+        const auto png = ReadPng((shotsDir / shot.file).string());
         ASSERT_TRUE(png.has_value());
         ASSERT_EQ(png->width, 1280);
         ASSERT_EQ(png->height, 720);
+        Area content = shot.content;
+        if (mirrored) content.x = png->width - content.x - content.w;
         // Pictures and smoothed text give many colours; an empty panel gives one.
-        const ColourCount colours = CountColours(*png, shot.content);
+        const ColourCount colours = CountColours(*png, content);
         EXPECT_GE(colours.distinct, 100u);
         EXPECT_LE(colours.commonestShare, 0.85);
     }
+}
+
+TEST(Screenshots, EveryScreenIsDrawnWithItsListsFilled) {
+    DataDir dataDir;
+    const ScriptRun run = PlayScreens(dataDir.Path());
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.Of("workers")["text TotalWorkers"], "Hired: 12");
+    ExpectEveryScreenFinished(run, dataDir.Path(), false);
+}
+
+TEST(Screenshots, EveryScreenIsDrawnMirroredInArabic) {
+    DataDir dataDir;
+    const ScriptRun run = PlayScreens(dataDir.Path(), {"--lang", "ar"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ShownNumber(run.Of("workers")["text TotalWorkers"]), 12);
+    ExpectEveryScreenFinished(run, dataDir.Path(), true);
 }
 
 }  // namespace

@@ -16,7 +16,8 @@
 
 namespace dv::test {
 
-// Two languages of a few keys: enough to see texts change with the language.
+// A few languages of a few keys: enough to see texts change with the language, and one
+// that reads from the right.
 class TwoLanguages : public Localization {
 public:
     void SetLanguage(const std::string& code) override { language_ = code; }
@@ -24,7 +25,8 @@ public:
     std::string Translate(const std::string& key) const override {
         static const std::map<std::string, std::map<std::string, std::string>> texts{
             {"en", {{"HELLO", "Hello"}, {"LEVEL", "Level {homelevel}"}}},
-            {"de", {{"HELLO", "Hallo"}, {"LEVEL", "Stufe {homelevel}"}}}};
+            {"de", {{"HELLO", "Hallo"}, {"LEVEL", "Stufe {homelevel}"}}},
+            {"ar", {{"HELLO", "\u0645\u0631\u062D\u0628\u0627"}}}};
         const auto& language = texts.at(language_);
         auto it = language.find(key);
         return it == language.end() ? key : it->second;

@@ -28,35 +28,22 @@ constexpr float kButtonLock = 22;
 constexpr Color kWarning{0xF0, 0x6A, 0x5A, 255};
 constexpr const char* kLineBreak = "\n";
 
-// A rectangle given from the card's left edge, or from its right one when mirrored.
-struct Mirror {
-    bool rightToLeft;
-    void Place(Node& node, float x, float y, float w, float h) const {
-        Placement& place = node.GetPlacement();
-        place.anchorMin = {rightToLeft ? 1.0f : 0.0f, 0};
-        place.anchorMax = place.anchorMin;
-        const float left = rightToLeft ? -x - w : x;
-        place.offsetMin = {left, y};
-        place.offsetMax = {left + w, y + h};
-    }
-    // `w` wide, `inset` short of the card's far edge: its right one, or its left one when mirrored.
-    void End(Node& node, float inset, float y, float w, float h) const {
-        Placement& place = node.GetPlacement();
-        place.anchorMin = {rightToLeft ? 0.0f : 1.0f, 0};
-        place.anchorMax = place.anchorMin;
-        const float left = rightToLeft ? inset : -inset - w;
-        place.offsetMin = {left, y};
-        place.offsetMax = {left + w, y + h};
-    }
-    // From x to `inset` short of the far edge, so it grows with the card.
-    void Span(Node& node, float x, float inset, float y, float h) const {
-        Placement& place = node.GetPlacement();
-        place.anchorMin = {0, 0};
-        place.anchorMax = {1, 0};
-        place.offsetMin = {rightToLeft ? inset : x, y};
-        place.offsetMax = {rightToLeft ? -x : -inset, y + h};
-    }
-};
+// `w` wide, `inset` short of the card's far edge.
+void PlaceAtEnd(Node& node, float inset, float y, float w, float h) {
+    Placement& place = node.GetPlacement();
+    place.anchorMin = place.anchorMax = {1, 0};
+    place.offsetMin = {-inset - w, y};
+    place.offsetMax = {-inset, y + h};
+}
+
+// From x to `inset` short of the far edge, so it grows with the card.
+void Span(Node& node, float x, float inset, float y, float h) {
+    Placement& place = node.GetPlacement();
+    place.anchorMin = {0, 0};
+    place.anchorMax = {1, 0};
+    place.offsetMin = {x, y};
+    place.offsetMax = {-inset, y + h};
+}
 
 TextStyle Line(float size, Color color, bool bold = false) {
     return look::Style(size, color, HAlign::Start, bold);
@@ -64,38 +51,37 @@ TextStyle Line(float size, Color color, bool bold = false) {
 
 }  // namespace
 
-CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int coolerId, NodeRef popup,
-                                          bool rightToLeft) {
-    const Mirror mirror{rightToLeft};
+CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int coolerId, NodeRef popup) {
     const std::string id = std::to_string(coolerId);
     Node& card = parent.CreateChild("Cooler_" + id);
     Node& icon = card.CreateChild(kIcon);
-    mirror.Place(icon, kPad, kPad - 4, kPictureSize, kPictureSize);
+    icon.SetRect(kPad, kPad - 4, kPictureSize, kPictureSize);
     icon.SetPicture("Images/power_station_" + id);
     icon.GetImage()->raycastTarget = false;
 
     const CoolerTable::Names& names = CoolerTable::GetNames(coolerId);
     Node& title = look::AddKeyLabel(card, kTitle, std::string(names.titleKey), Line(look::kBodySize, look::kText, true));
-    mirror.Span(title, kTextX, kPad + kLevelWidth + look::kGrid, 4, 28);
+    Span(title, kTextX, kPad + kLevelWidth + look::kGrid, 4, 28);
     Node& level = look::AddKeyLabel(card, kLevel, kLevelKey,
-                                    look::Style(look::kCaptionSize, look::kActiveCrystal,
-                                                rightToLeft ? HAlign::Left : HAlign::Right, true));
-    mirror.End(level, kPad, 4, kLevelWidth, 28);
+                                    look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
+    PlaceAtEnd(level, kPad, 4, kLevelWidth, 28);
     level.SetTextParam(kMaxLevelParam, std::to_string(CoolerData::highestLevel));
     Node& effect = look::AddKeyLabel(card, kEffect, std::string(names.textKey), Line(look::kCaptionSize, look::kTextMuted));
-    mirror.Span(effect, kTextX, kPad, 32, 22);
+    Span(effect, kTextX, kPad, 32, 22);
     Node& amount = look::AddLabel(card, kUpgradeAmount, "", Line(look::kCaptionSize, look::kGold, true));
-    mirror.Span(amount, kTextX, kPad, 54, 22);
+    Span(amount, kTextX, kPad, 54, 22);
 
     TextStyle warning = Line(16, kWarning);
     warning.wrap = true;
     Node& message = look::AddLabel(card, kNotEnoughMessage, "", warning);
-    mirror.Span(message, kPad, kPad + kButtonWidth + look::kGrid, kBottomY - 2, kButtonHeight + 4);
+    Span(message, kPad, kPad + kButtonWidth + look::kGrid, kBottomY - 2, kButtonHeight + 4);
 
     Node& button = card.CreateChild(kUpgradeBtn);
-    mirror.End(button, kPad, kBottomY, kButtonWidth, kButtonHeight);
+    PlaceAtEnd(button, kPad, kBottomY, kButtonWidth, kButtonHeight);
     button.SetPicture(kActivePicture);
     button.SetButton({});
+    // The face's icon and lock are drawn in the picture: its label keeps their sides.
+    button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "UpgradeBtnText", kUpgradeKey,
                                    look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
     text.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 4);

@@ -57,8 +57,8 @@ public:
 
     CoolerController(const Rules& rules, Nodes nodes, int coolerId) : rules_(rules), nodes_(nodes), coolerId_(coolerId) {}
 
-    // The card of cooler id under parent, its controller attached; `rightToLeft` mirrors it.
-    static CoolerController& Build(Node& parent, const Rules& rules, int coolerId, NodeRef popup, bool rightToLeft);
+    // The card of cooler id under parent, its controller attached.
+    static CoolerController& Build(Node& parent, const Rules& rules, int coolerId, NodeRef popup);
     static std::vector<std::string> CardParts() {
         return {kLevel, kUpgradeAmount, kNotEnoughMessage, kUpgradeBtn, kUpgradeBtnText};
     }

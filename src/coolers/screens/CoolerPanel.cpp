@@ -7,7 +7,6 @@
 #include "coolers/screens/CoolerListController.h"
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "core/GameDataController.h"
-#include "platform/text/FontLibrary.h"
 #include "platform/ui/Node.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
@@ -20,11 +19,9 @@ constexpr int kColumns = 3;
 constexpr int kRows = 3;
 constexpr float kGap = 12;
 
-// One cell of the grid; the cells share the gaps so all are the same size. Mirrored, the
-// first column is the right one.
-void PlaceInGrid(Node& card, int slot, bool rightToLeft) {
-    const int column = rightToLeft ? kColumns - 1 - slot % kColumns : slot % kColumns;
-    const auto x = static_cast<float>(column);
+// One cell of the grid; the cells share the gaps so all are the same size.
+void PlaceInGrid(Node& card, int slot) {
+    const auto x = static_cast<float>(slot % kColumns);
     const auto y = static_cast<float>(slot / kColumns);
     const float columns = kColumns;
     const float rows = kRows;
@@ -40,20 +37,19 @@ void PlaceInGrid(Node& card, int slot, bool rightToLeft) {
 Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
-    const bool rightToLeft = FontLibrary::ForLanguage(context.localization.Language()).rightToLeft;
     const PopupUpgradeCoolerController::Rules popupRules{context.coolers, context.coolerPurchase, context.adv,
                                                          context.kit.sounds};
     Node& popup =
         PopupUpgradeCoolerController::Build(popupParent, popupRules, context.data.GetCoolerUpgradeDiscountSize(),
-                                            NodeRef(grid), rightToLeft)
+                                            NodeRef(grid))
             .GetNode();
     const CoolerController::Rules rules{context.coolers, context.coolerPurchase, context.localization,
                                         context.kit.sounds};
     std::vector<NodeRef> cards;
     int slot = 0;
     for (const auto& [id, cooler] : context.coolers.GetCoolerList()) {
-        CoolerController& row = CoolerController::Build(grid, rules, id, NodeRef(popup), rightToLeft);
-        PlaceInGrid(row.GetNode(), slot++, rightToLeft);
+        CoolerController& row = CoolerController::Build(grid, rules, id, NodeRef(popup));
+        PlaceInGrid(row.GetNode(), slot++);
         cards.emplace_back(row.GetNode());
     }
     grid.AddController<CoolerListController>(context.data, context.crypta, context.localization, std::move(cards),

@@ -29,28 +29,25 @@ constexpr float kButtonIcon = 64;
 constexpr float kButtonLock = 40;
 constexpr const char* kBtcPicture = "Images/Crypta/coin_btc";
 
-// The icon leads, at the right end when mirrored; the battery level keeps the far end.
-Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel, bool rightToLeft) {
+// The icon leads; the battery level keeps the far end.
+Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel) {
     constexpr float kWidthInside = kSectionWidth - 2 * look::kMargin;
     constexpr float kTextX = kIconSize + look::kGrid * 2;
     constexpr float kAmountWidth = 150;
     Node& entry = section.CreateChild(name);
     entry.SetRect(0, y, kWidthInside, kEntryHeight);
-    auto place = [rightToLeft](Node& node, float x, float w) {
-        node.SetRect(rightToLeft ? kWidthInside - x - w : x, 0, w, kEntryHeight);
-    };
+    auto place = [](Node& node, float x, float w) { node.SetRect(x, 0, w, kEntryHeight); };
     Node& icon = entry.CreateChild("Icon");
     place(icon, 0, kIconSize);
     icon.GetPlacement().offsetMin.y = (kEntryHeight - kIconSize) / 2;
     icon.GetPlacement().offsetMax.y = (kEntryHeight + kIconSize) / 2;
     icon.SetPicture(picture);
     icon.GetImage()->raycastTarget = false;
-    const HAlign lead = rightToLeft ? HAlign::Right : HAlign::Left;
-    Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, lead, true));
+    Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     place(amount, kTextX, withLevel ? kAmountWidth : kWidthInside - kTextX);
     if (withLevel) {
-        const HAlign end = rightToLeft ? HAlign::Left : HAlign::Right;
-        Node& level = look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, end, true));
+        Node& level =
+            look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
         place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
     }
     return entry;
@@ -73,7 +70,7 @@ struct SectionLook {
 };
 
 Section AddSection(Node& popup, const char* bgName, const char* sectionName, const char* buttonName, float x,
-                   const SectionLook& face, int discountSize, bool rightToLeft) {
+                   const SectionLook& face, int discountSize) {
     Node& bg = popup.CreateChild(bgName);
     bg.SetRect(x, kSectionTop, kSectionWidth, kSectionHeight);
     bg.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
@@ -83,14 +80,16 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     Node& section = bg.CreateChild(sectionName);
     section.SetRect(look::kMargin, 40, kSectionWidth - 2 * look::kMargin, 2 * kEntryHeight);
     Node& batteries =
-        AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true, rightToLeft);
+        AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true);
     Node& bitcoins =
-        AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false, rightToLeft);
+        AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
     Node& button = bg.CreateChild(buttonName);
     button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - kButtonHeight - look::kGrid * 2, kButtonWidth,
                    kButtonHeight);
     button.SetPicture(face.picture);
     button.SetButton({});
+    // The face's icon and lock are drawn in the picture: its label keeps their sides.
+    button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
     text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 12);
     return {EntryOf(batteries), EntryOf(bitcoins), NodeRef(button)};
@@ -99,7 +98,7 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
 }  // namespace
 
 PopupUpgradeCoolerController& PopupUpgradeCoolerController::Build(Node& parent, const Rules& rules, int discountSize,
-                                                                  NodeRef coolerList, bool rightToLeft) {
+                                                                  NodeRef coolerList) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
@@ -109,13 +108,13 @@ PopupUpgradeCoolerController& PopupUpgradeCoolerController::Build(Node& parent, 
                                      look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Center, true));
     levels.SetRect(look::kMargin, 114, kWidth - 2 * look::kMargin, 26);
     // The full price comes first in reading order.
-    const float first = rightToLeft ? kWidth - look::kMargin - kSectionWidth : look::kMargin;
+    const float first = look::kMargin;
     const float second = kWidth - kSectionWidth - first;
     const Section real = AddSection(popup, "PriceRealBg", "RealPriceSection", "RealPriceBtn", first,
-                                    {"COOLER_FULL_PRICE", kRealPicture, "COOLER_PAY"}, discountSize, rightToLeft);
+                                    {"COOLER_FULL_PRICE", kRealPicture, "COOLER_PAY"}, discountSize);
     const Section discount =
         AddSection(popup, "PriceDiscountBg", "DiscountPriceSection", "DiscountPriceBtn", second,
-                   {"COOLER_DISCOUNT_PRICE", kDiscountPicture, "COOLER_WATCH_VIDEO"}, discountSize, rightToLeft);
+                   {"COOLER_DISCOUNT_PRICE", kDiscountPicture, "COOLER_WATCH_VIDEO"}, discountSize);
     const Nodes nodes{NodeRef(name),     NodeRef(levels),    real.batteries, real.bitcoins, discount.batteries,
                       discount.bitcoins, real.button,        discount.button, coolerList};
     auto& controller = popup.AddController<PopupUpgradeCoolerController>(rules, nodes);

@@ -57,9 +57,8 @@ public:
 
     PopupUpgradeCoolerController(const Rules& rules, Nodes nodes) : rules_(rules), nodes_(nodes) {}
 
-    // The hidden popup under parent, where it returns when closed; `rightToLeft` mirrors it.
-    static PopupUpgradeCoolerController& Build(Node& parent, const Rules& rules, int discountSize, NodeRef coolerList,
-                                               bool rightToLeft);
+    // The hidden popup under parent, where it returns when closed.
+    static PopupUpgradeCoolerController& Build(Node& parent, const Rules& rules, int discountSize, NodeRef coolerList);
 
     void ShowFor(const Cooler& cooler);
     void ClosePopup();

@@ -14,7 +14,8 @@ bool Same(const DrawRect& a, const DrawRect& b) {
            a.borderWidth == b.borderWidth;
 }
 bool Same(const DrawImage& a, const DrawImage& b) {
-    return a.rect == b.rect && a.color == b.color && a.fill == b.fill && a.resource == b.resource;
+    return a.rect == b.rect && a.color == b.color && a.fill == b.fill && a.resource == b.resource &&
+           a.fillFromRight == b.fillFromRight && a.flipped == b.flipped;
 }
 bool Same(const DrawText& a, const DrawText& b) {
     return a.rect == b.rect && a.style == b.style && a.text == b.text && a.language == b.language;

@@ -267,10 +267,16 @@ void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    SDL_Rect source = ToSdl(0, 0, std::max(1, static_cast<int>(std::lround(textureWidth * fill))), textureHeight);
-    SDL_Rect target = ToSdl(rect.x, rect.y, static_cast<int>(std::lround(rect.w * fill)), rect.h);
+    const int sourceWidth = std::max(1, static_cast<int>(std::lround(textureWidth * fill)));
+    const int targetWidth = static_cast<int>(std::lround(rect.w * fill));
+    // A turned picture shows its own left part at the right of the rect.
+    const bool sourceFromRight = command.fillFromRight != command.flipped;
+    SDL_Rect source = ToSdl(sourceFromRight ? textureWidth - sourceWidth : 0, 0, sourceWidth, textureHeight);
+    SDL_Rect target =
+        ToSdl(command.fillFromRight ? rect.x + rect.w - targetWidth : rect.x, rect.y, targetWidth, rect.h);
     const int wholeScaledAtMost = kCanvasesScaledWhole * std::max(canvas_.w, canvas_.h);
-    if (target.w > wholeScaledAtMost || target.h > wholeScaledAtMost) {
+    // Cropping counts from the source's left, which a turned picture shows at the right.
+    if (!command.flipped && (target.w > wholeScaledAtMost || target.h > wholeScaledAtMost)) {
         const PixelRect& clip = clips_.empty() ? area_ : clips_.back();
         if (!CropToShown(ToSdl(clip.x, clip.y, clip.w, clip.h), source, target)) {
             return;
@@ -281,6 +287,10 @@ void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
     // An opaque picture shown opaque covers what is under it: a plain copy, no blending.
     const bool covers = command.color.a == 255 && images_.IsOpaque(texture);
     SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (command.flipped) {
+        SDL_RenderCopyEx(renderer_, texture, &source, &target, 0, nullptr, SDL_FLIP_HORIZONTAL);
+        return;
+    }
     SDL_RenderCopy(renderer_, texture, &source, &target);
 }
 

@@ -32,6 +32,13 @@ Color Tinted(Color color, const ButtonPart* button) {
     return color;
 }
 
+// Start already follows the text's own direction; fixed sides swap with the layout.
+HAlign Mirrored(HAlign align) {
+    if (align == HAlign::Left) return HAlign::Right;
+    if (align == HAlign::Right) return HAlign::Left;
+    return align;
+}
+
 bool Overlaps(const RectF& a, const RectF& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
@@ -47,14 +54,15 @@ void EmitNode(const Node& node, float parentOpacity, const Localization& localiz
         out.commands.push_back(DrawRect{rect, Faded(Tinted(back->color, button), opacity), back->radius * scale.y,
                                         Faded(back->border, opacity), back->borderWidth * scale.y});
     if (const ImagePart* image = node.GetImage(); image && !image->resource.empty())
-        out.commands.push_back(
-            DrawImage{image->resource, rect, Faded(Tinted(image->color, button), opacity), image->fill});
+        out.commands.push_back(DrawImage{image->resource, rect, Faded(Tinted(image->color, button), opacity),
+                                         image->fill, node.IsMirrored(), node.IsMirrored() && image->pointsTheWay});
     if (const TextPart* text = node.GetText()) {
         std::string shown = ShownText(*text, localization);
         if (!shown.empty()) {
             TextStyle style = text->style;
             style.size *= scale.y;
             style.color = Faded(style.color, opacity);
+            if (node.IsMirrored()) style.hAlign = Mirrored(style.hAlign);
             // Named on every text, so the renderer follows a change of language at once.
             std::string language = text->language.empty() ? localization.Language() : text->language;
             out.commands.push_back(DrawText{std::move(shown), rect, style, std::move(language)});

@@ -52,6 +52,8 @@ struct DrawImage {
     RectF rect;
     Color color;           // multiplies the picture; a is the opacity
     float fill = 1;        // 0..1 of the width shown, for bars
+    bool fillFromRight = false;  // the shown part starts at the right edge
+    bool flipped = false;        // drawn turned round left to right
 };
 
 struct DrawText {

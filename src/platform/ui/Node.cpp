@@ -132,6 +132,7 @@ void Node::CopyInto(Node& copy) const {
     copy.position_ = position_;
     copy.scale_ = scale_;
     copy.opacity_ = opacity_;
+    copy.keepsLeftToRight_ = keepsLeftToRight_;
     copy.text_ = text_;
     copy.image_ = image_;
     copy.background_ = background_;
@@ -236,6 +237,13 @@ void Node::SetCentered(float w, float h) {
     placement_.anchorMin = placement_.anchorMax = {0.5f, 0.5f};
     placement_.offsetMin = {-w / 2, -h / 2};
     placement_.offsetMax = {w / 2, h / 2};
+}
+
+void Node::PlaceAtCanvasRect(const RectF& canvas) {
+    const RectF parent = parent_ ? parent_->canvasRect_ : RectF{};
+    const bool mirrored = parent_ && parent_->mirrored_;
+    const float x = mirrored ? parent.x + parent.w - canvas.x - canvas.w : canvas.x - parent.x;
+    SetRect(x, canvas.y - parent.y, canvas.w, canvas.h);
 }
 
 void Node::SetLabel(std::string text) {

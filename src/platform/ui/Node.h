@@ -84,6 +84,9 @@ public:
     void Fill(float inset = 0);
     // Centred in the parent with a fixed size.
     void SetCentered(float w, float h);
+    // Anchored so that the next layout puts it on this canvas rect, under a parent that
+    // stays where the last layout put it, unscaled, mirrored or not.
+    void PlaceAtCanvasRect(const RectF& canvas);
     // A translation on top of the placement: what move tweens animate.
     Vec2 Position() const { return position_; }
     void SetPosition(Vec2 position) { position_ = position; }
@@ -95,6 +98,13 @@ public:
     // Where the last layout put this node on the canvas, scale included.
     const RectF& CanvasRect() const { return canvasRect_; }
     Vec2 CanvasScale() const { return canvasScale_; }
+    // In a right-to-left language the layout mirrors every subtree but the ones kept left
+    // to right: pictures of a place (a room, where coins fall) whose left is the world's.
+    // The node itself still stands where its parent's direction puts it.
+    void SetKeepsLeftToRight(bool keeps) { keepsLeftToRight_ = keeps; }
+    bool KeepsLeftToRight() const { return keepsLeftToRight_; }
+    // Whether the last layout placed this node's content from the right.
+    bool IsMirrored() const { return mirrored_; }
 
     // --- parts; Get* gives nullptr when the node has none ---
     TextPart* GetText() { return Opt(text_); }
@@ -193,6 +203,8 @@ private:
     float opacity_ = 1;
     RectF canvasRect_;
     Vec2 canvasScale_{1, 1};
+    bool keepsLeftToRight_ = false;
+    bool mirrored_ = false;
 
     std::optional<TextPart> text_;
     std::optional<ImagePart> image_;

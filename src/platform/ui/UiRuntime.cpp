@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "platform/Clock.h"
+#include "platform/Localization.h"
 #include "platform/Scheduler.h"
 #include "platform/ui/DrawEmit.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/ui/Layout.h"
 
 namespace dv {
@@ -128,7 +130,9 @@ const DrawList& UiRuntime::RunFrame() {
     return Draw();
 }
 
-void UiRuntime::LayoutNow() { Layout::Apply(*root_, RectF{0, 0, kCanvasWidth, kCanvasHeight}); }
+void UiRuntime::LayoutNow() { Layout::Apply(*root_, RectF{0, 0, kCanvasWidth, kCanvasHeight}, IsMirrored()); }
+
+bool UiRuntime::IsMirrored() const { return FontLibrary::ForLanguage(localization_.Language()).rightToLeft; }
 
 bool UiRuntime::IsAnimating() const {
     return tweens_.IsAnimating() || scheduler_.HasFrameCallbacks() || scenes_.HasPending() || !deferred_.empty() ||

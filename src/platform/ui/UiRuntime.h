@@ -76,6 +76,9 @@ public:
     const DrawList& RunFrame();
     // Places every node on the canvas now (Draw does it too).
     void LayoutNow();
+    // The layout mirrors while the language reads from the right; it follows the language
+    // at every layout, so a change of language shows mirrored at the next frame.
+    bool IsMirrored() const;
     // Tweens running, frame callbacks, or work already waiting for the next frame:
     // when false the shell may sleep until input or the next timer.
     bool IsAnimating() const;

@@ -3,7 +3,6 @@
 #include "core/Scenes.h"
 #include "market/CryptaData.h"
 #include "platform/Localization.h"
-#include "platform/text/FontLibrary.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Node.h"
@@ -67,10 +66,12 @@ TutorialController::Nodes AddLayerParts(Node& layer) {
     Node& character = dialog.CreateChild(TutorialController::kCharacter);
     character.SetPicture(TutorialController::kCharacterPicture);
     character.GetImage()->raycastTarget = false;
+    character.SetRect(kInset, (kDialogHeight - kCharacterHeight) / 2, kCharacterWidth, kCharacterHeight);
     TextStyle style = look::Style(look::kBodySize, look::kText, HAlign::Start);
     style.wrap = true;
     style.vAlign = VAlign::Top;
     Node& text = look::AddLabel(dialog, TutorialController::kDialogText, "", style);
+    text.SetRect(kTextX, kInset, kTextWidth, kTextHeight);
     Node& next = AddDialogButton(dialog, TutorialController::kNextButton, "Images/btn_plain_green", "TUTORIAL_NEXT");
     Node& start = AddDialogButton(dialog, TutorialController::kStartGame, "Images/btn_plain_gold", "START_GAME");
     Node& ok = AddDialogButton(dialog, TutorialController::kSoloOk, "Images/btn_plain_green", "POPUP_OK");
@@ -118,7 +119,6 @@ TutorialController& TutorialController::Build(Node& sceneRoot, ScreenContext& co
 
 void TutorialController::Start() {
     rules_.tutorial.LoadDialogId();
-    MirrorForLanguage();
     if (rules_.tutorial.IsOver()) {
         StopTutorial();
         return;
@@ -216,7 +216,7 @@ void TutorialController::Lift(TutorialControl control, const TutorialStep& step)
     const RectF rect = node->CanvasRect();
     lifted_.push_back({*node, *parent, node->SiblingIndex(), node->GetPlacement()});
     node->MoveUnder(*holder);
-    node->SetRect(rect.x, rect.y, rect.w, rect.h);
+    node->PlaceAtCanvasRect(rect);
     if (step.end == TutorialStepEnd::CoinRowPressed) {
         ListenToCoinRow(*node, step.id);
         return;
@@ -266,18 +266,6 @@ void TutorialController::PutBack() {
         node->GetPlacement() = it->placement;
     }
     lifted_.clear();
-}
-
-void TutorialController::MirrorForLanguage() {
-    const bool rightToLeft = FontLibrary::ForLanguage(rules_.kit.ui.GetLocalization().Language()).rightToLeft;
-    const float characterX = rightToLeft ? kDialogWidth - kInset - kCharacterWidth : kInset;
-    const float textX = rightToLeft ? look::kMargin : kTextX;
-    if (Node* character = nodes_.character.Get())
-        character->SetRect(characterX, (kDialogHeight - kCharacterHeight) / 2, kCharacterWidth, kCharacterHeight);
-    if (Node* text = nodes_.dialogText.Get()) text->SetRect(textX, kInset, kTextWidth, kTextHeight);
-    const float buttonX = rightToLeft ? look::kMargin : kDialogWidth - look::kMargin - kButtonWidth;
-    for (Node* button : {nodes_.nextButton.Get(), nodes_.startGame.Get(), nodes_.soloOk.Get()})
-        if (button) button->SetRect(buttonX, kButtonY, kButtonWidth, kButtonHeight);
 }
 
 }  // namespace dv

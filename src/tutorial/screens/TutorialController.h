@@ -97,7 +97,6 @@ private:
     void Listen(Node& button, TutorialStepEnd end, int stepId);
     void OnControlUsed(TutorialStepEnd end, int stepId);
     void PutBack();
-    void MirrorForLanguage();
 
     Rules rules_;
     TutorialScreen screen_;

@@ -150,8 +150,11 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.data, context.scenes);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
-    // Coins fall through the room behind the pads the player taps and every panel and popup.
+    // Coins fall through the room behind the pads the player taps and every panel and popup,
+    // from where the finger tapped: the canvas's own left, never mirrored (the room's free
+    // area is the same both ways round).
     Node& emitter = AddSlot(sceneRoot, kEmitter);
+    emitter.SetKeepsLeftToRight(true);
     TutorialControls tutorial;
     Node& leftZone =
         AddMiningButton(sceneRoot, context, controller, kMiningButtonLeft, leftX, middle - leftX, middle - 168);
