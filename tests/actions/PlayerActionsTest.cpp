@@ -20,6 +20,7 @@
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
 #include "platform/ManualTime.h"
+#include "support/FillingGame.h"
 #include "support/FillingStore.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
@@ -31,18 +32,12 @@ namespace {
 // Every player action is decided and done by one function, without a screen: in test mode
 // it says what execute mode would do and changes nothing; in execute mode everything it
 // changes lands in the save together, and a save that refuses it leaves the game as it was.
-class PlayerActions : public ::testing::Test {
+class PlayerActions : public ::testing::Test, protected test::FillingGameParts {
 protected:
-    test::FillingStore prefs;
-    ManualClock clock{test::TestNow()};
-    Mt19937Random random{1};
-    Scheduler scheduler{clock};
-    test::TestDevice device;
-    KeyLocalization localization;
     std::unique_ptr<Game> game;
 
     Game& Start() {
-        game = std::make_unique<Game>(Platform{prefs, clock, random, scheduler, device, localization});
+        game = std::make_unique<Game>(Parts(/*withAds=*/false));
         game->Lifecycle().StartUp();
         return *game;
     }

@@ -11,15 +11,15 @@
 #include "core/JsonHelper.h"
 #include "game/Game.h"
 #include "platform/ManualTime.h"
-#include "support/FillingStore.h"
+#include "support/FillingGame.h"
 #include "support/TestPlatform.h"
 
 namespace dv::test {
 
 // A started game over a store that can refuse a save, with a stock and crystals to set.
-class BatteryGame : public ::testing::Test {
+class BatteryGame : public ::testing::Test, protected FillingGameParts {
 protected:
-    void SetUp() override { game = std::make_unique<Game>(Platform{prefs, clock, random, scheduler, device, localization}); }
+    void SetUp() override { game = std::make_unique<Game>(Parts(/*withAds=*/false)); }
 
     GameDataController& Data() { return game->Data(); }
     void SetStock(const std::vector<int>& stock) { prefs.SetString("batteryitemlist", JsonHelper::ToJson(stock)); }
@@ -29,12 +29,6 @@ protected:
     void SetCrystals(double crystals) { prefs.SetString("activecrystals", std::to_string(crystals)); }
     std::string InSeconds(double seconds) const { return ToDateTimeText(AddSeconds(clock.Now(), seconds)); }
 
-    FillingStore prefs;
-    ManualClock clock{TestNow()};
-    Mt19937Random random{1};
-    Scheduler scheduler{clock};
-    TestDevice device;
-    KeyLocalization localization;
     std::unique_ptr<Game> game;
 };
 

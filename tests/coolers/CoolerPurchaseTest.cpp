@@ -16,6 +16,7 @@
 #include "platform/ManualTime.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "rewards/AdvController.h"
+#include "support/FillingGame.h"
 #include "support/FillingStore.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
@@ -26,7 +27,7 @@ namespace {
 using Kind = CoolerPriceKind;
 
 // The game over a save that holds batteries and Bitcoins before it starts.
-class CoolerPurchaseTest : public ::testing::Test {
+class CoolerPurchaseTest : public ::testing::Test, protected test::FillingGameParts {
 protected:
     void Start(std::vector<int> batteries, double bitcoins, std::vector<int> levels = std::vector<int>(9, 1)) {
         std::vector<double> held(CryptaData::kCoinCount, 0);
@@ -34,7 +35,7 @@ protected:
         prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(held));
         prefs.SetString("batteryitemlist", JsonHelper::ToJson(batteries));
         prefs.SetString("coolerupgradelevellist", JsonHelper::ToJson(levels));
-        game = std::make_unique<Game>(Platform{prefs, clock, random, scheduler, device, localization, nullptr, &ads});
+        game = std::make_unique<Game>(Parts());
         ads.Initialize();
     }
     CoolerPurchase& Purchase() { return game->CoolerUpgrade(); }
@@ -45,13 +46,6 @@ protected:
     int SavedLevel(int id) { return Data().GetCoolerUpgradeLevelList()[id - 1]; }
     void Watch() { AdvanceThroughDueTimes(clock, scheduler, ScriptedAdProvider::kWatchSeconds + 1); }
 
-    test::FillingStore prefs;
-    ManualClock clock{test::TestNow()};
-    Mt19937Random random{1};
-    Scheduler scheduler{clock};
-    test::TestDevice device;
-    KeyLocalization localization;
-    ScriptedAdProvider ads{scheduler, AdMode::Complete};
     std::unique_ptr<Game> game;
 };
 

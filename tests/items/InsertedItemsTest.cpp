@@ -16,6 +16,7 @@
 #include "platform/ManualTime.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "rewards/AdvController.h"
+#include "support/FillingGame.h"
 #include "support/FillingStore.h"
 #include "support/TestPlatform.h"
 
@@ -35,12 +36,12 @@ struct CountingList : InsertedItemListView {
 
 // The player owns items 1 to 3 and holds batteries of level 2; a removal takes eight hours
 // from the tests' 10:00:00.
-class Slots : public ::testing::Test {
+class Slots : public ::testing::Test, protected test::FillingGameParts {
 protected:
     Slots() { Start(); }
 
     void Start() {
-        game = std::make_unique<Game>(Platform{prefs, clock, random, scheduler, device, localization, nullptr, &ads});
+        game = std::make_unique<Game>(Parts());
         ads.Initialize();
     }
     // The game closes and opens again over the same save.
@@ -68,13 +69,6 @@ protected:
     }
     std::string At(double secondsFromStart) { return ToDateTimeText(AddSeconds(test::TestNow(), secondsFromStart)); }
 
-    test::FillingStore prefs;
-    ManualClock clock{test::TestNow()};
-    Mt19937Random random{1};
-    Scheduler scheduler{clock};
-    test::TestDevice device;
-    KeyLocalization localization;
-    ScriptedAdProvider ads{scheduler, AdMode::Complete};
     std::unique_ptr<Game> game;
 };
 
