@@ -8,6 +8,7 @@
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
+#include "ui/kit/GridCells.h"
 #include "ui/kit/Look.h"
 #include "ui/kit/ScreenContext.h"
 
@@ -18,19 +19,6 @@ namespace {
 constexpr int kColumns = 3;
 constexpr int kRows = 3;
 constexpr float kGap = 12;
-
-// One cell of the grid; the cells share the gaps so all are the same size.
-void PlaceInGrid(Node& card, int slot) {
-    const auto x = static_cast<float>(slot % kColumns);
-    const auto y = static_cast<float>(slot / kColumns);
-    const float columns = kColumns;
-    const float rows = kRows;
-    Placement& place = card.GetPlacement();
-    place.anchorMin = {x / columns, y / rows};
-    place.anchorMax = {(x + 1) / columns, (y + 1) / rows};
-    place.offsetMin = {x * kGap / columns, y * kGap / rows};
-    place.offsetMax = {(x - columns + 1) * kGap / columns, (y - rows + 1) * kGap / rows};
-}
 
 }  // namespace
 
@@ -49,7 +37,7 @@ Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context)
     int slot = 0;
     for (const auto& [id, cooler] : context.coolers.GetCoolerList()) {
         CoolerController& row = CoolerController::Build(grid, rules, id, NodeRef(popup));
-        PlaceInGrid(row.GetNode(), slot++);
+        PlaceInGrid(row.GetNode(), slot++, kColumns, kRows, kGap);
         cards.emplace_back(row.GetNode());
     }
     grid.AddController<CoolerListController>(context.data, context.crypta, context.localization, std::move(cards),
