@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include <fmt/format.h>
-
 #include "core/GameParams.h"
+#include "core/TimedJob.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
 #include "rewards/AdGiftZone.h"
@@ -31,12 +30,6 @@ constexpr float kIconSize = 40;
 constexpr float kWatchWidth = 260;
 constexpr float kOpenHeight = look::kButtonHeight;
 constexpr double kSecondsPerHour = 3600;
-
-// The time left as hours, minutes and seconds, each of two digits at least.
-std::string TimeText(double seconds) {
-    const long whole = std::lround(std::max(0.0, seconds));
-    return fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
-}
 
 AdGiftsNodes AddPointsBar(Node& popup, PopupAdGiftsController& controller) {
     const float inner = kWidth - 2 * look::kMargin;
@@ -130,7 +123,7 @@ void PopupAdGiftsController::ChangeGifts() {
 }
 
 void PopupAdGiftsController::ShowTimeLeft() {
-    if (Node* timer = nodes_.timer.Get()) timer->SetTextParam(kTimeParam, TimeText(secondsLeft_));
+    if (Node* timer = nodes_.timer.Get()) timer->SetTextParam(kTimeParam, timedjob::CountdownText(std::round(secondsLeft_)));
 }
 
 void PopupAdGiftsController::DrawGiftsData() {
