@@ -17,12 +17,17 @@ bool IsOver(std::string_view endText, DateTime now) {
     return !end || SecondsBetween(now, *end) <= 0;
 }
 
-long long SecondsLeft(std::string_view endText, DateTime now) {
-    const auto end = ParseDateTimeText(endText);
+namespace {
+
+long long WholeSecondsLeft(std::optional<DateTime> end, DateTime now) {
     if (!end) return 0;
     const double left = SecondsBetween(now, *end);
     return left > 0 ? static_cast<long long>(left) : 0;
 }
+
+}  // namespace
+
+long long SecondsLeft(std::string_view endText, DateTime now) { return WholeSecondsLeft(ParseDateTimeText(endText), now); }
 
 std::string HastenedEndText(std::string_view endText, DateTime now) {
     const long long left = SecondsLeft(endText, now);
@@ -30,9 +35,9 @@ std::string HastenedEndText(std::string_view endText, DateTime now) {
     return ToDateTimeText(AddSeconds(now, static_cast<double>(left / 2)));
 }
 
-double CountdownStart(std::string_view endText, DateTime now) {
+double CountdownStart(std::optional<DateTime> end, DateTime now) {
     constexpr long long day = 86400;
-    return static_cast<double>(SecondsLeft(endText, now) % day);
+    return static_cast<double>(WholeSecondsLeft(end, now) % day);
 }
 
 std::string CountdownText(double timeLeft) {

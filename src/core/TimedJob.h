@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -36,8 +37,8 @@ long long SecondsLeft(std::string_view endText, DateTime now);
 std::string HastenedEndText(std::string_view endText, DateTime now);
 
 // The countdown's start: hours, minutes and seconds of what is left, whole days dropped
-// (no job lasts a day); 0 when over.
-double CountdownStart(std::string_view endText, DateTime now);
+// (no job lasts a day); 0 when over. The end as read once, or none when it cannot be read.
+double CountdownStart(std::optional<DateTime> end, DateTime now);
 
 // "HH:MM:SS", each two digits wide.
 std::string CountdownText(double timeLeft);

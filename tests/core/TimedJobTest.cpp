@@ -17,7 +17,7 @@ TEST(TimedJob, StartsEightHoursAheadAndIsOverAtItsEnd) {
     EXPECT_EQ(end, "03/12/2024 18:00:00");
     EXPECT_FALSE(timedjob::IsOver(end, AddSeconds(kNow, 28799)));
     EXPECT_TRUE(timedjob::IsOver(end, AddSeconds(kNow, 28800)));
-    EXPECT_DOUBLE_EQ(timedjob::CountdownStart(end, kNow), 28800);
+    EXPECT_DOUBLE_EQ(timedjob::CountdownStart(ParseDateTimeText(end), kNow), 28800);
 }
 
 TEST(TimedJob, AnUnreadableEndCountsAsOver) {

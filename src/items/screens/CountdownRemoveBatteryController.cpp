@@ -1,5 +1,6 @@
 #include "items/screens/CountdownRemoveBatteryController.h"
 
+#include "core/DateTimeText.h"
 #include "core/TimedJob.h"
 #include "platform/Clock.h"
 #include "platform/ui/Node.h"
@@ -8,7 +9,8 @@ namespace dv {
 
 void CountdownRemoveBatteryController::SetEndTime(std::string endTime) {
     endTime_ = std::move(endTime);
-    timeLeft_ = timedjob::CountdownStart(endTime_, clock_.Now());
+    end_ = ParseDateTimeText(endTime_);
+    timeLeft_ = timedjob::CountdownStart(end_, clock_.Now());
     told_ = false;
     DrawCountdown();
 }
@@ -18,7 +20,7 @@ void CountdownRemoveBatteryController::OnShown() { SetEndTime(endTime_); }
 // Read from the wall clock each frame rather than counted down by frames: a device that
 // slept, or a clock set forward, ends the removal on the first frame after its end.
 void CountdownRemoveBatteryController::Update(double /*delta*/) {
-    timeLeft_ = timedjob::CountdownStart(endTime_, clock_.Now());
+    timeLeft_ = timedjob::CountdownStart(end_, clock_.Now());
     if (timeLeft_ > 1) {
         DrawCountdown();
         return;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
+#include "platform/DateTime.h"
 #include "platform/ui/Controller.h"
 
 namespace dv {
@@ -27,6 +29,8 @@ private:
     const Clock& clock_;
     std::function<void()> timeIsUp_;
     std::string endTime_;
+    // The end as read once from endTime_: the countdown runs every frame.
+    std::optional<DateTime> end_;
     double timeLeft_ = 0;
     bool told_ = false;
 };
