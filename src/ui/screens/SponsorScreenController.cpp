@@ -18,7 +18,7 @@ constexpr float kCloseHeight = 56;
 constexpr float kCloseWidth = 220;
 constexpr float kCollectWidth = 320;
 
-void AddPanel(Node& screen) {
+Node& AddPanel(Node& screen) {
     Node& panel = screen.CreateChild("SponsorPanel");
     panel.SetCentered(kPanelWidth, kPanelHeight);
     look::MakePanel(panel);
@@ -42,6 +42,7 @@ void AddPanel(Node& screen) {
     Node& countdown = look::AddKeyLabel(panel, SponsorScreenController::kCountdownText, "SPONSOR_WAIT",
                                         look::Style(look::kCounterSize, look::kActiveCrystal, HAlign::Center, true));
     countdown.SetRect(look::kMargin, kPanelHeight - look::kMargin - 64, kPanelWidth - 2 * look::kMargin, 56);
+    return panel;
 }
 
 // A pill with the cross and what closing does: skip while the reward is not earned yet.
@@ -73,15 +74,16 @@ Node& SponsorScreenController::Build(Node& layer, SponsorCountdown& countdown) {
     screen.Fill();
     // Opaque and catching every press: the game waits below until it closes.
     screen.SetBackground({look::kRoomBackground, 0});
-    AddPanel(screen);
-    auto& controller = screen.AddController<SponsorScreenController>(countdown);
-    AddCloseButton(screen).SetButton([&controller] { controller.Close(); });
-    Node* panel = screen.Find("SponsorPanel");
-    Node& collect = look::AddButton(*panel, kCollectButton, "Images/btn_plain_green", "SPONSOR_COLLECT");
+    Node& panel = AddPanel(screen);
+    Node& close = AddCloseButton(screen);
+    Node& collect = look::AddButton(panel, kCollectButton, "Images/btn_plain_green", "SPONSOR_COLLECT");
     collect.SetRect((kPanelWidth - kCollectWidth) / 2, kPanelHeight - look::kMargin - 64, kCollectWidth,
                     look::kButtonHeight);
-    collect.SetButton([&controller] { controller.Close(); });
     collect.SetActive(false);
+    auto& controller = screen.AddController<SponsorScreenController>(
+        countdown, Nodes{*panel.Find(kCountdownText), collect, *close.Find(kCloseLabel)});
+    close.SetButton([&controller] { controller.Close(); });
+    collect.SetButton([&controller] { controller.Close(); });
     controller.ShowCountdown();
     return screen;
 }
@@ -94,9 +96,9 @@ void SponsorScreenController::Update(double delta) {
 
 // Counting down, the reward's wait and a skip; once earned, a button that collects it.
 void SponsorScreenController::ShowCountdown() {
-    Node* label = GetNode().Find(kCountdownText);
-    Node* collect = GetNode().Find(kCollectButton);
-    Node* closeLabel = GetNode().FindPath(std::string(kCloseButton) + "/" + kCloseLabel);
+    Node* label = nodes_.countdown.Get();
+    Node* collect = nodes_.collect.Get();
+    Node* closeLabel = nodes_.closeLabel.Get();
     if (!label || !collect || !closeLabel) return;
     const bool interstitial = countdown_.GetKind() == SponsorCountdown::Kind::Interstitial;
     const bool earned = !interstitial && countdown_.IsCountdownOver();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 #include "ui/kit/NodeLookups.h"
 
 namespace dv {
@@ -23,7 +24,11 @@ public:
     static constexpr const char* kCloseLabel = "Label";
     static constexpr const char* kCollectButton = "SponsorCollect";
 
-    explicit SponsorScreenController(SponsorCountdown& countdown) : countdown_(countdown) {}
+    struct Nodes {
+        NodeRef countdown, collect, closeLabel;
+    };
+
+    SponsorScreenController(SponsorCountdown& countdown, Nodes nodes) : countdown_(countdown), nodes_(nodes) {}
 
     // Every showing of the provider appears on this runtime's top layer.
     static void Bind(SponsorAdProvider& provider, UiRuntime& ui);
@@ -32,14 +37,13 @@ public:
     void Update(double delta) override;
     void Close();
 
-    std::vector<std::string> LookedUpNames() const override {
-        return {kCountdownText, kCollectButton, std::string(kCloseButton) + "/" + kCloseLabel};
-    }
+    std::vector<std::string> LookedUpNames() const override { return {}; }
 
 private:
     void ShowCountdown();
 
     SponsorCountdown& countdown_;
+    Nodes nodes_;
     int shownSeconds_ = -1;
     bool closed_ = false;
 };
