@@ -8,7 +8,7 @@
 #include "lab/screens/GameUpgradeListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv {
 
