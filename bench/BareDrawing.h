@@ -121,11 +121,13 @@ private:
         if (cached != nullptr) return cached;
         const int size = 2 * radius;
         std::vector<Uint32> pixels(static_cast<std::size_t>(size) * size);
+        const auto outer = static_cast<float>(radius);
+        const auto hole = static_cast<float>(inner);
         for (int y = 0; y < size; ++y)
             for (int x = 0; x < size; ++x) {
-                const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-                float a = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-                if (inner > 0) a *= std::clamp(d - inner + 0.5f, 0.0f, 1.0f);
+                const float d = std::hypot(static_cast<float>(x) + 0.5f - outer, static_cast<float>(y) + 0.5f - outer);
+                float a = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
+                if (inner > 0) a *= std::clamp(d - hole + 0.5f, 0.0f, 1.0f);
                 pixels[y * size + x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xFFFFFF;
             }
         cached = SDL_CreateTexture(drawing_.target.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
@@ -171,10 +173,10 @@ private:
         if (texture == nullptr) return;
         int w = 0, h = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-        const int shown = static_cast<int>(std::lround(p.w * std::clamp(image.fill, 0.0f, 1.0f)));
+        const int shown = static_cast<int>(std::lround(static_cast<float>(p.w) * std::clamp(image.fill, 0.0f, 1.0f)));
         // Hand-written drawing would not blend an opaque backdrop either.
         const bool covers = image.color.a == 255 && drawing_.target.Images().IsOpaque(texture);
-        ops_.push_back(Copy{texture, {0, 0, static_cast<int>(std::lround(w * image.fill)), h}, {p.x, p.y, shown, p.h},
+        ops_.push_back(Copy{texture, {0, 0, static_cast<int>(std::lround(static_cast<float>(w) * image.fill)), h}, {p.x, p.y, shown, p.h},
                             Sdl(image.color), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
     }
 

@@ -94,7 +94,7 @@ void BuildRows(dv::Node& root) {
     static const char* const coins[] = {"btc", "ark", "ltc", "xmr", "dash", "xrp"};
     for (int c = 0; c < kColumns; ++c) {
         dv::Node& list = root.CreateChild("List" + std::to_string(c));
-        list.SetRect(kMargin + c * (kRowWidth + 8), kMargin, kRowWidth, 720 - 2 * kMargin);
+        list.SetRect(kMargin + static_cast<float>(c) * (kRowWidth + 8), kMargin, kRowWidth, 720 - 2 * kMargin);
         list.SetScrollList({kGap});
         for (int r = 0; r < kRowsPerColumn; ++r) {
             const int index = c * kRowsPerColumn + r;

@@ -30,9 +30,9 @@ std::vector<Row> Layout() {
     std::vector<Row> rows;
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
-            const float x = 24 + c * (kRowWidth + 10), y = 24 + r * (kRowHeight + kGap);
+            const float x = 24 + static_cast<float>(c) * (kRowWidth + 10), y = 24 + static_cast<float>(r) * (kRowHeight + kGap);
             rows.push_back({{x, y, kRowWidth, kRowHeight}, {x + 6, y + 6, 32, 32}, {x + 48, y + 16, 230, 12},
-                            {x + 48, y + 16, 230 * (0.2f + 0.05f * r), 12}});
+                            {x + 48, y + 16, 230 * (0.2f + 0.05f * static_cast<float>(r)), 12}});
         }
     }
     return rows;
@@ -63,12 +63,14 @@ BENCHMARK(OurFrame)->Unit(benchmark::kMicrosecond);
 // Same pixels by hand: corner discs made once, every rectangle worked out before the loop.
 SDL_Texture* Disc(SDL_Renderer* renderer, int radius, int inner) {
     const int size = 2 * radius;
-    std::vector<Uint32> pixels(size * size);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(size) * size);
+    const auto outer = static_cast<float>(radius);
+    const auto hole = static_cast<float>(inner);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-            float a = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
-            if (inner > 0) a -= std::clamp(inner - d + 0.5f, 0.0f, 1.0f);
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - outer, static_cast<float>(y) + 0.5f - outer);
+            float a = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
+            if (inner > 0) a -= std::clamp(hole - d + 0.5f, 0.0f, 1.0f);
             pixels[y * size + x] = (static_cast<Uint32>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)) << 24) | 0xFFFFFF;
         }
     }
@@ -113,7 +115,7 @@ struct Bare {
 };
 
 SDL_Rect Pixels(dv::RectF r) {
-    const int x0 = std::lround(r.x), y0 = std::lround(r.y);
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
     return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0, static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 

@@ -22,7 +22,7 @@ std::vector<dv::DrawText> Labels() {
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             dv::DrawText text{"Coin " + std::to_string(c * kRows + r + 1) + ": 12.5K $",
-                              dv::RectF{24 + c * (kWidth + 10), 24 + r * kHeight, kWidth, kHeight}, dv::TextStyle{}, ""};
+                              dv::RectF{24 + static_cast<float>(c) * (kWidth + 10), 24 + static_cast<float>(r) * kHeight, kWidth, kHeight}, dv::TextStyle{}, ""};
             text.style.size = 18;
             text.style.hAlign = dv::HAlign::Left;
             text.style.color = kText;

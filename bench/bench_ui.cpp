@@ -48,7 +48,7 @@ private:
 void BuildScreen(dv::Node& root) {
     for (int c = 0; c < kColumns; ++c) {
         dv::Node& list = root.CreateChild("List" + std::to_string(c));
-        list.SetRect(kMargin + c * (kColumnWidth + 10), kMargin, kColumnWidth, 720 - 2 * kMargin);
+        list.SetRect(kMargin + static_cast<float>(c) * (kColumnWidth + 10), kMargin, kColumnWidth, 720 - 2 * kMargin);
         list.SetScrollList({kGap});
         for (int r = 0; r < kRowsPerColumn; ++r) {
             const int index = c * kRowsPerColumn + r;
@@ -128,11 +128,12 @@ struct Fill {
 
 SDL_Texture* Disc(SDL_Renderer* renderer, int radius) {
     const int size = 2 * radius;
-    std::vector<Uint32> pixels(size * size);
+    std::vector<Uint32> pixels(static_cast<std::size_t>(size) * size);
+    const auto outer = static_cast<float>(radius);
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x) {
-            const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
-            const float a = std::clamp(radius - d + 0.5f, 0.0f, 1.0f);
+            const float d = std::hypot(static_cast<float>(x) + 0.5f - outer, static_cast<float>(y) + 0.5f - outer);
+            const float a = std::clamp(outer - d + 0.5f, 0.0f, 1.0f);
             pixels[y * size + x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xFFFFFF;
         }
     SDL_Texture* disc = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
@@ -164,8 +165,8 @@ void BareFrame(benchmark::State& state) {
     for (int c = 0; c < kColumns; ++c)
         for (int row = 0; row < kRowsPerColumn; ++row) {
             const int index = c * kRowsPerColumn + row;
-            const int x = static_cast<int>(kMargin + c * (kColumnWidth + 10));
-            const int y = static_cast<int>(kMargin + row * (kRowHeight + kGap));
+            const int x = static_cast<int>(kMargin + static_cast<float>(c) * (kColumnWidth + 10));
+            const int y = static_cast<int>(kMargin + static_cast<float>(row) * (kRowHeight + kGap));
             const int w = static_cast<int>(kColumnWidth), h = static_cast<int>(kRowHeight);
             copies.push_back({disc, {0, 0, r, r}, {x, y, r, r}});
             copies.push_back({disc, {r, 0, r, r}, {x + w - r, y, r, r}});

@@ -1,8 +1,12 @@
 # Compiler settings every target of ours shares.
 
 # Warnings: linked by every library, program, test and benchmark, so none is built with fewer.
+# -Wconversion catches a value silently cut to a narrower type; clang's also counts every
+# sign change, which GCC's leaves to -Wsign-conversion, so the fuzz build (clang) and
+# clang-tidy are held to what GCC holds the rest to.
 add_library(dv_warnings INTERFACE)
-target_compile_options(dv_warnings INTERFACE -Wall -Wextra -Wpedantic $<$<BOOL:${DV_WERROR}>:-Werror>)
+target_compile_options(dv_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+  $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion> $<$<BOOL:${DV_WERROR}>:-Werror>)
 
 # Sanitizers apply to every file and link alike, or their checks miss what crosses a boundary.
 # Their instrumentation makes GCC warn falsely of uninitialised values (inside <regex>); the

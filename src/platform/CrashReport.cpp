@@ -24,7 +24,7 @@ namespace {
 
 // Everything the handler touches is fixed-size and set up before any crash: it may only
 // call what is safe inside a signal handler.
-constexpr std::size_t kRingSize = 256;
+constexpr unsigned kRingSize = 256;
 constexpr std::size_t kSlotSize = 120;
 constexpr std::size_t kPathSize = 4096;
 constexpr int kFrames = 64;

@@ -172,8 +172,7 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     // The rating request comes with the reset popup, in front of it.
     const NodeRef review(ReviewPopupController::Build(sceneRoot, context));
     PopupResetGameController::Build(sceneRoot, context, [review] {
-        if (auto* controller = review ? review->GetController<ReviewPopupController>() : nullptr)
-            controller->ShowIfAsking();
+        if (auto* popup = review ? review->GetController<ReviewPopupController>() : nullptr) popup->ShowIfAsking();
     })
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::kButtonHeight);

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Sale,
                                            SaleCase{"Bitcoin", 1, 5, ActionOutcome::Unavailable, true},
                                            // Worth more than a double holds: it waits for a price it can be sold at.
                                            SaleCase{"Overflowing", 54, 1e300, ActionOutcome::Unavailable, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerActions, SellAllIsOneSaleOfEveryHeldCoinButBitcoin) {
     std::vector<double> held(54, 0);
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hire,
                                            HireCase{"ShortOfTheprice", 0, -1, ActionOutcome::NotEnoughMoney},
                                            HireCase{"EveryWorkerHired", WorkerData::kWorkerCount, 1e9,
                                                     ActionOutcome::MaximumReached}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(PlayerActions, AHireRefusedByAFullDiskHiresNobodyAndChargesNothing) {
     SaveMoney(1e9);

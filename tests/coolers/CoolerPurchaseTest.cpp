@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PayCase{"NoBatteries", Kind::Discounted, 0, 100, ActionOutcome::NotEnoughMoney, false, true},
                       PayCase{"NeitherEvenDiscounted", Kind::Discounted, 0, 2, ActionOutcome::NotEnoughMoney, false,
                               false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CoolerPurchaseTest, TheLastLevelCanBeBoughtAndThenNothingMore) {
     Start({0, 0, 0, 0, 0, 0, 0, 0, 100}, 1e30, {1, 1, 1, 1, 1, 1, 1, 1, 79});
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Videos, DiscountVideo,
                                            VideoCase{"Skipped", AdMode::Skip, false, false},
                                            VideoCase{"NoVideo", AdMode::None, false, false},
                                            VideoCase{"ScreenGone", AdMode::Complete, true, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace dv

@@ -139,7 +139,7 @@ TEST_P(CoolerDiscountScreen, TheDiscountedPriceIsPaidOnlyForAVideoWatchedToItsEn
 INSTANTIATE_TEST_SUITE_P(Videos, CoolerDiscountScreen,
                          ::testing::Values(VideoCase{"Watched", AdMode::Complete, true},
                                            VideoCase{"Skipped", AdMode::Skip, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CoolerScreen, AtTheLastLevelTheButtonReadsMaxAndOpensNothing) {
     Open({1, 1, 1, 1, 1, 1, 1, 1, 80});

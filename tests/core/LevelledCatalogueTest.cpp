@@ -78,8 +78,8 @@ TYPED_TEST(LevelledCatalogueTest, DamagedLevelsStayWithinTheRecords) {
 
 TYPED_TEST(LevelledCatalogueTest, BothTextsFollowTheLanguage) {
     test::TaggedLocalization localization;
-    auto& tp = this->tp;
-    Game game{Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, localization}};
+    auto& parts = this->tp;
+    Game game{Platform{parts.prefs, parts.clock, parts.random, parts.scheduler, parts.device, localization}};
     EXPECT_EQ(TypeParam::Get(game, 1).GetTitle(), std::string("en:") + TypeParam::kFirstTitle);
     localization.SetLanguage("fr");
     TypeParam::Translate(game);

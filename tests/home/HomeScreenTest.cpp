@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabLock,
                                            LabCase{"NineAlone", {9}, true},
                                            LabCase{"OnlyTheLastItem", {52}, true},
                                            LabCase{"EightThenTen", {2, 3, 4, 5, 6, 7, 8, 10}, true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST_F(HomeTest, ATapOnAMiningButtonMinesAtTheTapAndAFingerMineWithoutATouchMinesNothing) {
     Load("home");

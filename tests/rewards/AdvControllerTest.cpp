@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Videos, AdvUnpaid,
                                            Unpaid{"NoVideo", AdMode::None, true, false},
                                            Unpaid{"NoAdvertisingPackage", AdMode::Complete, false, false},
                                            Unpaid{"ScreenGone", AdMode::Complete, true, true}),
-                         [](const auto& info) { return std::string(info.param.why); });
+                         [](const auto& test) { return std::string(test.param.why); });
 
 TEST_F(Adv, ASkippedReportSaysSoAndPaysNothing) {
     StartGame(&ads);

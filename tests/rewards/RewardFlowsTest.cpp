@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Branch{"EnergyAboveTheTest", 34, 0, 1005, 1, {Kind::Energy, 10.05, 0, {}}},
                       Branch{"CoinBelowFiveTaps", 70, 0, 0, 4.9, {Kind::Coin, 500, 3, {}}},
                       Branch{"CoinAboveFiveTaps", 99, 0, 0, 6, {Kind::Coin, 600, 3, {}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Rewards, TheOffersNameAShareOfWhatIsHeldWithAFloor) {
     struct Case {

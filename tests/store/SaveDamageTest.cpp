@@ -97,8 +97,8 @@ TEST_P(UnusableSaveTest, IsSetAsideUntouchedAndTheBackupOrAFreshSaveTakesItsPlac
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, UnusableSaveTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
+                         [](const auto& test) {
+                             std::string name = test.param.name;
                              std::replace(name.begin(), name.end(), ' ', '_');
                              return name;
                          });

@@ -21,11 +21,11 @@ class NodeTreeTest : public UiTest {
 protected:
     void SetUp() override {
         Node& scene = Show("home", [this](Node& root) {
-            Node& panel = root.CreateChild("Panel");
-            panel.CreateChild("Before");
-            panel.CreateChild("Popup").AddController<LogController>(log, "popup");
-            panel.CreateChild("After");
-            panel.SetActive(false);
+            Node& box = root.CreateChild("Panel");
+            box.CreateChild("Before");
+            box.CreateChild("Popup").AddController<LogController>(log, "popup");
+            box.CreateChild("After");
+            box.SetActive(false);
             root.CreateChild("Overlay").CreateChild("Membrane");
         });
         panel = scene.Find("Panel");

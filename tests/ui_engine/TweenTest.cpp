@@ -45,9 +45,9 @@ TEST_F(TweenTest, AScaleReachesItsEndAfterItsDurationAndCompletesOnce) {
     int done = 0;
     tweens().Play(Tween::ScaleTo(*icon, {1.2f, 1.2f}, 0.4).OnComplete([&] { ++done; }));
     Run(0.2);
-    EXPECT_THAT(icon->Scale().x, FloatNear(1.1f, 1e-5));
+    EXPECT_THAT(icon->Scale().x, FloatNear(1.1f, 1e-5f));
     Run(0.2);
-    EXPECT_THAT(icon->Scale().y, FloatNear(1.2f, 1e-5));
+    EXPECT_THAT(icon->Scale().y, FloatNear(1.2f, 1e-5f));
     EXPECT_EQ(done, 1);
     Run(0.5);
     EXPECT_EQ(done, 1);
@@ -60,12 +60,12 @@ TEST_F(TweenTest, EasedMovesAndDelays) {
     Run(0.5);
     EXPECT_EQ(icon->Position(), (Vec2{100, 300})) << "still waiting";
     Run(0.5);
-    EXPECT_THAT(icon->Position().y, FloatNear(300 - 700 * 0.125f, 1e-3));
+    EXPECT_THAT(icon->Position().y, FloatNear(300 - 700 * 0.125f, 1e-3f));
     EXPECT_EQ(icon->Position().x, 100);
     Run(0.5);
-    EXPECT_THAT(icon->Position().y, FloatNear(-50, 1e-3));
+    EXPECT_THAT(icon->Position().y, FloatNear(-50, 1e-3f));
     Run(1);
-    EXPECT_THAT(icon->Position().y, FloatNear(-400, 1e-3));
+    EXPECT_THAT(icon->Position().y, FloatNear(-400, 1e-3f));
 }
 
 TEST_F(TweenTest, ASequencePlaysItsPartsInTurn) {
@@ -80,9 +80,9 @@ TEST_F(TweenTest, ASequencePlaysItsPartsInTurn) {
     EXPECT_EQ(icon->Opacity(), 0);
     EXPECT_THAT(steps, ElementsAre("faded"));
     Run(0.3);
-    EXPECT_THAT(icon->Position().x, FloatNear(0, 1e-3));
+    EXPECT_THAT(icon->Position().x, FloatNear(0, 1e-3f));
     Run(0.2);
-    EXPECT_THAT(icon->Position().x, FloatNear(20, 1e-3));
+    EXPECT_THAT(icon->Position().x, FloatNear(20, 1e-3f));
     Run(0.3);
     EXPECT_THAT(steps, ElementsAre("faded", "done"));
 }
@@ -100,9 +100,9 @@ TEST_F(TweenTest, YoyoLoopsGrowAndShrinkForeverAndRestartLoopsCount) {
     for (const Case& c : {Case{0.5, 1.2f}, Case{0.8, 1.08f}, Case{1.0, 1.0f}, Case{1.3, 1.12f}, Case{10.0, 1.0f}}) {
         Run(c.at - now);
         now = c.at;
-        EXPECT_THAT(icon->Scale().x, FloatNear(c.scale, 1e-4)) << "at " << c.at;
+        EXPECT_THAT(icon->Scale().x, FloatNear(c.scale, 1e-4f)) << "at " << c.at;
         if (c.at == 1.3) {
-            EXPECT_THAT(other.Opacity(), FloatNear(0.4f, 1e-4)) << "third loop from the start";
+            EXPECT_THAT(other.Opacity(), FloatNear(0.4f, 1e-4f)) << "third loop from the start";
         }
     }
     EXPECT_EQ(done, 1);
@@ -116,7 +116,7 @@ TEST_F(TweenTest, KillAllStopsEveryTweenWhereItIsWithoutCompleting) {
     Run(0.5);
     tweens().KillAll();
     Run(1);
-    EXPECT_THAT(icon->Opacity(), FloatNear(0.5f, 1e-5));
+    EXPECT_THAT(icon->Opacity(), FloatNear(0.5f, 1e-5f));
     EXPECT_FALSE(done);
     EXPECT_FALSE(tweens().IsAnimating());
 }
@@ -150,9 +150,9 @@ TEST_F(TweenTest, ATweenPlayedFromACompletionStartsNextFrame) {
         tweens().Play(Tween::FadeTo(*icon, 0, 0.2));
     }));
     Run(0.1);
-    EXPECT_THAT(icon->Opacity(), FloatNear(0.5f, 1e-5));
+    EXPECT_THAT(icon->Opacity(), FloatNear(0.5f, 1e-5f));
     Run(0.1);
-    EXPECT_THAT(icon->Opacity(), FloatNear(0.25f, 1e-5));
+    EXPECT_THAT(icon->Opacity(), FloatNear(0.25f, 1e-5f));
 }
 
 TEST_F(TweenTest, PopupFadeInShowsTheNodeAndDeceleratesToFull) {
@@ -161,7 +161,7 @@ TEST_F(TweenTest, PopupFadeInShowsTheNodeAndDeceleratesToFull) {
     EXPECT_TRUE(icon->IsActiveSelf());
     EXPECT_EQ(icon->Opacity(), 0.75f);
     Frame(0.15);
-    EXPECT_THAT(icon->Opacity(), FloatNear(0.75f + 0.25f * std::sqrt(0.75f), 1e-5));
+    EXPECT_THAT(icon->Opacity(), FloatNear(0.75f + 0.25f * std::sqrt(0.75f), 1e-5f));
     Frame(0.15);
     EXPECT_EQ(icon->Opacity(), 1);
 

@@ -205,8 +205,8 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
     SDL_GetWindowSize(window_, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
     // Mouse positions come in window points, which differ from pixels on high-density screens.
-    const float pointX = static_cast<float>(outputW) / std::max(1, windowW);
-    const float pointY = static_cast<float>(outputH) / std::max(1, windowH);
+    const float pointX = static_cast<float>(outputW) / static_cast<float>(std::max(1, windowW));
+    const float pointY = static_cast<float>(outputH) / static_cast<float>(std::max(1, windowH));
     // The window may have changed size since the last frame was drawn.
     inputBox_ = Letterbox::ForOutput(outputW, outputH);
     using Kind = InputEvent::Kind;
@@ -245,19 +245,19 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
     case SDL_MOUSEBUTTONUP:
         if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
             const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release;
-            Deliver(hooks, PointerEvent(kind, event.button.x * pointX, event.button.y * pointY));
+            Deliver(hooks, PointerEvent(kind, static_cast<float>(event.button.x) * pointX, static_cast<float>(event.button.y) * pointY));
         }
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            Deliver(hooks, PointerEvent(Kind::Move, event.motion.x * pointX, event.motion.y * pointY));
+            Deliver(hooks, PointerEvent(Kind::Move, static_cast<float>(event.motion.x) * pointX, static_cast<float>(event.motion.y) * pointY));
         }
         break;
     case SDL_MOUSEWHEEL:
         if (event.wheel.which != SDL_TOUCH_MOUSEID) {
             int mouseX = 0, mouseY = 0;
             SDL_GetMouseState(&mouseX, &mouseY);
-            InputEvent wheel = PointerEvent(Kind::Wheel, mouseX * pointX, mouseY * pointY);
+            InputEvent wheel = PointerEvent(Kind::Wheel, static_cast<float>(mouseX) * pointX, static_cast<float>(mouseY) * pointY);
             const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
             wheel.wheel = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
             Deliver(hooks, wheel);
@@ -269,7 +269,7 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
         const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Press
                           : event.type == SDL_FINGERUP ? Kind::Release
                                                        : Kind::Move;
-        Deliver(hooks, PointerEvent(kind, event.tfinger.x * outputW, event.tfinger.y * outputH));
+        Deliver(hooks, PointerEvent(kind, event.tfinger.x * static_cast<float>(outputW), event.tfinger.y * static_cast<float>(outputH)));
         break;
     }
     default:

@@ -8,10 +8,13 @@ Letterbox Letterbox::ForOutput(int outputWidth, int outputHeight) {
     if (outputWidth <= 0 || outputHeight <= 0) {
         return Letterbox{};
     }
+    // Window sizes are far below where a float stops holding every whole number.
+    const auto width = static_cast<float>(outputWidth);
+    const auto height = static_cast<float>(outputHeight);
     Letterbox box;
-    box.scale = std::min(outputWidth / kCanvasWidth, outputHeight / kCanvasHeight);
-    box.offsetX = (outputWidth - kCanvasWidth * box.scale) / 2;
-    box.offsetY = (outputHeight - kCanvasHeight * box.scale) / 2;
+    box.scale = std::min(width / kCanvasWidth, height / kCanvasHeight);
+    box.offsetX = (width - kCanvasWidth * box.scale) / 2;
+    box.offsetY = (height - kCanvasHeight * box.scale) / 2;
     return box;
 }
 

@@ -236,7 +236,8 @@ SDL_Texture* SdlFrameRenderer::CornerTexture(int radius, int innerRadius) {
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(size) * size);
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
-            const float distance = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+            const float distance = std::hypot(static_cast<float>(x) + 0.5f - static_cast<float>(radius),
+                                              static_cast<float>(y) + 0.5f - static_cast<float>(radius));
             float alpha = Coverage(static_cast<float>(radius), distance);
             if (innerRadius > 0) {
                 alpha -= Coverage(static_cast<float>(innerRadius), distance);
@@ -267,8 +268,8 @@ void SdlFrameRenderer::DrawCommand(const DrawImage& command) {
     }
     int textureWidth = 0, textureHeight = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
-    const int sourceWidth = std::max(1, static_cast<int>(std::lround(textureWidth * fill)));
-    const int targetWidth = static_cast<int>(std::lround(rect.w * fill));
+    const int sourceWidth = std::max(1, static_cast<int>(std::lround(static_cast<float>(textureWidth) * fill)));
+    const int targetWidth = static_cast<int>(std::lround(static_cast<float>(rect.w) * fill));
     // A turned picture shows its own left part at the right of the rect.
     const bool sourceFromRight = command.fillFromRight != command.flipped;
     SDL_Rect source = ToSdl(sourceFromRight ? textureWidth - sourceWidth : 0, 0, sourceWidth, textureHeight);

@@ -87,7 +87,7 @@ TextBlock TextLayout::Build(const LayoutRequest& request) {
     const float floor = request.minPixelSize > 0 ? request.minPixelSize : SmallestSize(static_cast<float>(pixelSize));
     const int smallest = std::min(pixelSize, static_cast<int>(std::ceil(floor)));
     while (!Fits(block, request) && pixelSize > smallest) {
-        pixelSize = std::max(smallest, std::min(pixelSize - 1, static_cast<int>(pixelSize * 0.94f)));
+        pixelSize = std::max(smallest, std::min(pixelSize - 1, static_cast<int>(static_cast<float>(pixelSize) * 0.94f)));
         block = BuildAtSize(paragraphs, request, pixelSize);
     }
     block.fits = Fits(block, request);

@@ -167,7 +167,7 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     Node& fill = bar.CreateChild("Fill");
     fill.Fill();
     fill.SetPicture("Images/bar_green");
-    fill.GetImage()->fill = gift.price > 0 ? std::clamp(static_cast<float>(points) / gift.price, 0.0f, 1.0f) : 1;
+    fill.GetImage()->fill = gift.price > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(gift.price), 0.0f, 1.0f) : 1;
     Node& claim =
         look::AddButton(unit, kClaimButton, affordable ? "Images/btn_plain_green" : "Images/btn_plain_off", "GIFT_CLAIM");
     claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::kButtonHeight, kUnitWidth - look::kGrid * 4,
