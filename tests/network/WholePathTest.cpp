@@ -100,8 +100,9 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     Write(folder.path / "play.script",
           "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
           "shown LeaderList\ntext LeaderRow_1/Title\nquit\n");
+    // The binaries under test, as they are: nothing is installed or built.
     const std::string command = "DV_BUILD_DIR=" + Quoted(DV_BUILD_DIR) + " bash " + Quoted(DV_SOURCE_DIR "/scripts/play") +
-                                " --headless --data-dir " + Quoted(dataDir.string()) + " --script " +
+                                " --no-build --headless --data-dir " + Quoted(dataDir.string()) + " --script " +
                                 Quoted((folder.path / "play.script").string()) + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;
@@ -114,6 +115,18 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     EXPECT_NE(log.find("listening on https://127.0.0.1:"), std::string::npos) << log;
     EXPECT_FALSE(fs::exists(dataDir / "toplist" / "server.pid"));
     EXPECT_TRUE(fs::exists(dataDir / "toplist" / "toplist-cert.pem"));
+}
+
+TEST_F(WholePathTest, ThePlayScriptWithoutBuildingRefusesAFolderWithoutTheGame) {
+    const std::string command = "DV_BUILD_DIR=" + Quoted(folder.path.string()) + " bash " +
+                                Quoted(DV_SOURCE_DIR "/scripts/play") + " --no-build --headless 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buffer{};
+    while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
+    EXPECT_NE(pclose(pipe), 0);
+    EXPECT_NE(out.find(folder.path.string() + "/digvault is not built"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(folder.path / "build.ninja")) << "nothing was configured there";
 }
 
 }  // namespace
