@@ -147,15 +147,22 @@ void DesktopDevice::OpenUrl(const std::string& url) {
         std::cerr << "digvault: not opening \"" << url << "\": not a web or store address\n";
         return;
     }
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
+    start_({"xdg-open", url});
+}
+
+void DesktopDevice::StartDetached(const std::vector<std::string>& argv) {
+    if (argv.empty()) return;
+    // Made before the fork: the child may only call what is safe between fork and exec.
+    std::vector<std::string> words = argv;
+    std::vector<char*> pointers;
+    for (std::string& word : words) pointers.push_back(word.data());
+    pointers.push_back(nullptr);
     pid_t child = fork();
     if (child < 0) {
-        std::cerr << "digvault: cannot start xdg-open to open " << url << "\n";
+        std::cerr << "digvault: cannot start " << argv.front() << "\n";
         return;
     }
-    if (child == 0) ExecDetached(argv);
+    if (child == 0) ExecDetached(pointers.data());
     waitpid(child, nullptr, 0);
 }
 

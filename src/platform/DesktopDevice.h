@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Device.h"
 #include "platform/SaveLocation.h"
@@ -11,8 +13,12 @@ namespace dv {
 // environment, an id kept in the data folder, links opened by xdg-open.
 class DesktopDevice : public Device {
 public:
-    explicit DesktopDevice(SaveLocation location, std::filesystem::path machineIdFile = "/etc/machine-id")
-        : location_(std::move(location)), machineIdFile_(std::move(machineIdFile)) {}
+    // Starts a program with these arguments (the program first) and does not wait for it.
+    using ProgramStarter = std::function<void(const std::vector<std::string>& argv)>;
+
+    explicit DesktopDevice(SaveLocation location, std::filesystem::path machineIdFile = "/etc/machine-id",
+                           ProgramStarter start = StartDetached)
+        : location_(std::move(location)), machineIdFile_(std::move(machineIdFile)), start_(std::move(start)) {}
 
     // LC_ALL, then LC_MESSAGES, then LANG: the order the C library itself uses.
     std::string SystemLanguage() const override;
@@ -26,12 +32,16 @@ public:
 
     // "ru_RU.UTF-8" -> "ru"; "C", "POSIX" and anything unreadable -> "en".
     static std::string LanguageOfLocale(const std::string& locale);
+    // The real starter: the program is found on PATH, its output goes nowhere, and it
+    // outlives the game without leaving a zombie behind.
+    static void StartDetached(const std::vector<std::string>& argv);
 
 private:
     std::string ReadOrMakeDeviceId() const;
 
     SaveLocation location_;
     std::filesystem::path machineIdFile_;
+    ProgramStarter start_;
     mutable std::string deviceId_;
 };
 

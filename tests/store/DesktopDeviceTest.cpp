@@ -1,10 +1,13 @@
+#include <fcntl.h>
+#include <poll.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <array>
 #include <map>
 #include <optional>
-#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -107,23 +110,51 @@ TEST(DesktopDevice, TheDeviceIdIsAKeyedHashOfTheMachineIdUnlessOneIsKept) {
     EXPECT_EQ(DesktopDevice(first, dir.path / "machine-id").DeviceId(), "kept-from-before");
 }
 
+// Everything the first program to open the pipe writes into it, up to its close; what came
+// by then when none finishes within five seconds.
+std::string ReadPipeOnce(const fs::path& fifo) {
+    const int fd = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    std::string text;
+    // Until a writer has come, Linux reports no hang-up on a fresh pipe: poll waits for one.
+    pollfd ready{fd, POLLIN, 0};
+    std::array<char, 256> buffer{};
+    while (poll(&ready, 1, 5000) > 0) {
+        const ssize_t n = read(fd, buffer.data(), buffer.size());
+        if (n <= 0) break;
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return text;
+}
+
+TEST(DesktopDevice, OpenUrlStartsXdgOpenOnlyForAnAddressWithASchemeAndNoControlCharacter) {
+    test::TempDir dir;
+    std::vector<std::vector<std::string>> started;
+    DesktopDevice device{SaveLocation{dir.path}, dir.path / "machine-id",
+                         [&](const std::vector<std::string>& argv) { started.push_back(argv); }};
+
+    device.OpenUrl("--help");
+    device.OpenUrl("https://example.org/\nsecond line");
+    device.OpenUrl("example.org");
+    EXPECT_TRUE(started.empty());
+    device.OpenUrl("market://details?id=x");
+    EXPECT_EQ(started, (std::vector<std::vector<std::string>>{{"xdg-open", "market://details?id=x"}}));
+}
+
 TEST(DesktopDevice, OpenUrlHandsTheAddressToXdgOpenAsOneArgument) {
     test::TempDir dir;
     fs::path record = dir.path / "opened";
+    ASSERT_EQ(mkfifo(record.c_str(), 0600), 0);
     test::WriteFile(dir.path / "xdg-open", "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" >> '" + record.string() + "'\n");
     fs::permissions(dir.path / "xdg-open", fs::perms::owner_all);
     EnvGuard env;
     env.Set("PATH", dir.path.c_str());
     DesktopDevice device{SaveLocation{dir.path}};
 
-    device.OpenUrl("--help");
-    device.OpenUrl("https://example.org/\nsecond line");
     const std::string url = "https://example.org/a b?q=1;touch pwned&x=$(touch pwned)'\"";
     device.OpenUrl(url);
 
-    for (int i = 0; i < 500 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(test::ReadFile(record), "1|" + url + "|");
+    EXPECT_EQ(ReadPipeOnce(record), "1|" + url + "|");
     EXPECT_FALSE(fs::exists("pwned"));
     EXPECT_FALSE(fs::exists(dir.path / "pwned"));
 }
