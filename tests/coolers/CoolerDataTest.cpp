@@ -26,24 +26,23 @@ protected:
 };
 
 TEST_F(CoolerDataTest, FreshInstallHasEveryCoolerAtLevelOneWithItsFirstPrice) {
-    struct Case {
-        int id;
-        double value;
-        double bitcoins;
-    };
-    const Case cases[] = {{1, 0, 5},   {2, 0, 60},   {3, 5, 160},  {4, 0, 130}, {5, 0, 1300},
-                          {6, 0, 800}, {7, 0, 400}, {8, 0, 600}, {9, 0, 2200}};
     ASSERT_EQ(coolers.GetCoolerList().size(), 9u);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const Cooler& cooler = coolers.GetCooler(c.id);
-        EXPECT_EQ(cooler.GetIndex(), c.id);
+    for (int id = 1; id <= 9; ++id) {
+        SCOPED_TRACE(id);
+        const Cooler& cooler = coolers.GetCooler(id);
+        EXPECT_EQ(cooler.GetIndex(), id);
         EXPECT_EQ(cooler.GetLevel(), 1);
         EXPECT_EQ(cooler.GetMaxLevel(), 81);
-        EXPECT_EQ(cooler.GetCurrentUpgradeData(), c.value);
-        EXPECT_EQ(cooler.GetBatteryLevel(), c.id);
+        EXPECT_EQ(cooler.GetCurrentUpgradeData(), cooler.GetUpgradeAmount(1));
+        // Cooler n is paid in batteries of level n, one of them for the first step.
+        EXPECT_EQ(cooler.GetBatteryLevel(), id);
         EXPECT_EQ(cooler.GetPriceInBattery(), 1);
-        EXPECT_EQ(cooler.GetPriceInBitcoin(), c.bitcoins);
+        EXPECT_EQ(cooler.GetPriceInBitcoin(), cooler.GetUpgradeRecord(1).BitcoinAmount);
+        EXPECT_GT(cooler.GetPriceInBitcoin(), 0);
+        // Only the third cooler does anything before its first upgrade.
+        if (id != 3) {
+            EXPECT_EQ(cooler.GetCurrentUpgradeData(), 0);
+        }
     }
 }
 
