@@ -12,14 +12,17 @@
 namespace dv {
 namespace {
 
+// The catalogue over the store alone: nothing else of the game takes part.
 class CoolerDataTest : public ::testing::Test {
 protected:
+    CoolerDataTest() { coolers.UpdateCoolerUpgradeListData(); }
+
     test::TestPlatform tp;
-    Game game{tp.Parts()};
-    CoolerData& coolers = game.Coolers();
+    GameDataController data{tp.prefs, tp.clock, tp.device, tp.localization};
+    CoolerData coolers{data, tp.localization};
 
     const Cooler& At(int id, int level) {
-        game.Data().SetCoolerUpgradeLevel(id, level);
+        data.SetCoolerUpgradeLevel(id, level);
         coolers.UpdateCoolerUpgradeListLevel();
         return coolers.GetCooler(id);
     }
@@ -152,11 +155,13 @@ TEST_F(CoolerDataTest, RecordsCarryTheirLevel) {
 TEST(CoolerLevels, SavedLevelsGiveTheirValues) {
     test::TestPlatform tp;
     tp.prefs.SetString("coolerupgradelevellist", R"({"Items":[1, 1, 1, 1, 1, 1, 2, 1, 80]})");
-    Game game{tp.Parts()};
-    EXPECT_EQ(game.Coolers().GetCooler(7).GetCurrentUpgradeData(), 0.5);
-    EXPECT_EQ(game.Coolers().GetCooler(9).GetCurrentUpgradeData(), 79);
-    EXPECT_EQ(game.Coolers().GetCooler(9).GetAfterUpgradeAmount(), 80);
-    EXPECT_EQ(game.Coolers().GetCooler(1).GetCoolerKey(), "clickbonus");
+    GameDataController data{tp.prefs, tp.clock, tp.device, tp.localization};
+    CoolerData coolers{data, tp.localization};
+    coolers.UpdateCoolerUpgradeListData();
+    EXPECT_EQ(coolers.GetCooler(7).GetCurrentUpgradeData(), 0.5);
+    EXPECT_EQ(coolers.GetCooler(9).GetCurrentUpgradeData(), 79);
+    EXPECT_EQ(coolers.GetCooler(9).GetAfterUpgradeAmount(), 80);
+    EXPECT_EQ(coolers.GetCooler(1).GetCoolerKey(), "clickbonus");
 }
 
 }  // namespace

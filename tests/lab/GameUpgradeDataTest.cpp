@@ -11,11 +11,14 @@
 namespace dv {
 namespace {
 
+// The catalogue over the store alone: nothing else of the game takes part.
 class GameUpgradeDataTest : public ::testing::Test {
 protected:
+    GameUpgradeDataTest() { lab.UpdateGameUpgradeListData(); }
+
     test::TestPlatform tp;
-    Game game{tp.Parts()};
-    GameUpgradeData& lab = game.Lab();
+    GameDataController data{tp.prefs, tp.clock, tp.device, tp.localization};
+    GameUpgradeData lab{data, tp.localization};
 
     const GameUpgrade& Upgrade(int id) { return lab.GetGameUpgrade(id); }
 };
@@ -95,9 +98,11 @@ TEST_F(GameUpgradeDataTest, PricesAreListedToLevel26AndGrowByTheirFactorAfter) {
 TEST(GameUpgradeLevels, SavedLevelsGiveTheirValues) {
     test::TestPlatform tp;
     tp.prefs.SetString("gameupgradelevellist", R"({"Items":[1, 1, 1, 45]})");
-    Game game{tp.Parts()};
-    EXPECT_EQ(game.Lab().GetGameUpgrade(4).GetCurrentUpgradeData().amount, 290);
-    EXPECT_EQ(game.Lab().GetGameUpgrade(1).GetKey(), "startingmoney");
+    GameDataController data{tp.prefs, tp.clock, tp.device, tp.localization};
+    GameUpgradeData lab{data, tp.localization};
+    lab.UpdateGameUpgradeListData();
+    EXPECT_EQ(lab.GetGameUpgrade(4).GetCurrentUpgradeData().amount, 290);
+    EXPECT_EQ(lab.GetGameUpgrade(1).GetKey(), "startingmoney");
 }
 
 TEST(SignificantDigits, RoundsOnceOnTheExactValue) {
