@@ -45,6 +45,7 @@ struct PowerRun {
 };
 
 // Cooler 1: percent added to tap mining.
+// clang-format off
 constexpr StepRun cooler1Values[]{
     {1, 7, 0, 150, 25},
     {8, 14, 200, 500, 50},
@@ -57,6 +58,7 @@ constexpr StepRun cooler1Values[]{
     {64, 69, 17500, 30000, 2500},
     {70, 81, 35000, 90000, 5000},
 };
+// clang-format on
 // Cooler 2: percent added to every base selling price.
 constexpr StepRun cooler2Values[]{
     {1, 2, 0, 30, 30},
@@ -78,6 +80,7 @@ constexpr StepRun cooler2Values[]{
     {77, 81, 250000, 450000, 50000},
 };
 // Cooler 3: percent added to selling prices per active crystal.
+// clang-format off
 constexpr StepRun cooler3Values[]{
     {1, 16, 5, 20, 1},
     {17, 26, 22, 40, 2},
@@ -92,6 +95,7 @@ constexpr StepRun cooler3Values[]{
     {66, 71, 275, 400, 25},
     {72, 81, 450, 900, 50},
 };
+// clang-format on
 // Cooler 4: percent added to Bitcoin mining.
 constexpr StepRun cooler4Values[]{
     {1, 5, 0, 200, 50},
@@ -127,6 +131,7 @@ constexpr StepRun cooler5Values[]{
 constexpr PowerRun cooler5Power{2, 81, 1.0 / 3, 6.7655e-39};
 
 // Cooler 6: percent added to the crystals of a reset.
+// clang-format off
 constexpr StepRun cooler6Values[]{
     {1, 11, 0, 100, 10},
     {12, 21, 115, 250, 15},
@@ -142,6 +147,7 @@ constexpr StepRun cooler6Values[]{
     {75, 78, 17500, 25000, 2500},
     {79, 81, 30000, 40000, 5000},
 };
+// clang-format on
 // Cooler 7: factor on item prices, half the last per level; its 0 at level 1 reads as 1.
 constexpr StepRun cooler7Values[]{
     {1, 1, 0, 0, 0},
@@ -149,6 +155,7 @@ constexpr StepRun cooler7Values[]{
 constexpr PowerRun cooler7Power{2, 81, 1.0 / 2, 8.27181e-25};
 
 // Cooler 8: shown only; nothing computes with it.
+// clang-format off
 constexpr StepRun cooler8Values[]{
     {1, 11, 0, 100, 10},
     {12, 21, 115, 250, 15},
@@ -165,6 +172,7 @@ constexpr StepRun cooler8Values[]{
     {76, 79, 17500, 25000, 2500},
     {80, 81, 30000, 35000, 5000},
 };
+// clang-format on
 // Cooler 9: weight added to the better-luck battery level.
 constexpr StepRun cooler9Values[]{
     {1, 81, 0, 80, 1},
@@ -235,6 +243,7 @@ struct BaseRow {
 
 // The two base lines of the Bitcoin prices, levels 1 to 50.
 constexpr int baseLevels = 50;
+// clang-format off
 constexpr std::array<BaseRow, baseLevels> baseLines{{
     {        5,       800},  // 1
     {       10,      1000},  // 2
@@ -287,6 +296,7 @@ constexpr std::array<BaseRow, baseLevels> baseLines{{
     {600000000,      9e12},  // 49
     {      1e9,    1.4e13},  // 50
 }};
+// clang-format on
 
 enum class Base { A, B };
 

@@ -15,6 +15,7 @@ struct Language {
 class GameParams {
 public:
     // The interface languages in the order the language popup lists them.
+    // clang-format off
     static constexpr std::array<Language, 33> languages{{
         {"en", "English"},
         {"de", "Deutsch"},
@@ -50,6 +51,7 @@ public:
         {"da", "Dansk"},
         {"hi", "हिन्दी"},
     }};
+    // clang-format on
 
     // Hours between two refreshes of the ad-gift zone.
     static constexpr double giftZoneUpdatePeriod = 1;

@@ -30,6 +30,7 @@ constexpr std::array<GameUpgradeTable::Names, upgradeCount> names{{
 // starting money jumps a hundredfold from level 41 to 42, the item price factor is cut to
 // three digits once it starts halving.
 // Units: upgrade 4 in milliseconds, 5 a factor, 6 to 9 percents.
+// clang-format off
 constexpr std::array<Row, levelCount> amounts{{
     {        0,  1,  0, 3000,        1,      0,  0,     0,   0},  // 1
     {     2500,  2,  1, 2750,      0.8,     20,  5,    25,   5},  // 2
@@ -77,8 +78,10 @@ constexpr std::array<Row, levelCount> amounts{{
     {     5e46, 44, 43,  300,  1.9e-14, 140000, 97, 27000, 580},  // 44
     {     5e47, 45, 44,  290, 9.53e-15, 145000, 98, 28000, 600},  // 45
 }};
+// clang-format on
 
 // Price in active crystals of the next level, levels 1 to 26.
+// clang-format off
 constexpr std::array<Row, listedPriceLevels> listedPrices{{
     {        1,         5,         5,        25,        20,        10,        10,         5,       25},  // 1
     {        5,        40,        20,       110,        90,        50,       200,       150,      250},  // 2
@@ -107,6 +110,7 @@ constexpr std::array<Row, listedPriceLevels> listedPrices{{
     {   8.5e26,      2e34,    5.5e30,      1e33,      5e30,    1.5e27,      5e34,    6.5e32,     1e34},  // 25
     {   2.5e29,      5e37,    6.5e33,      2e35,      1e33,      5e29,      3e37,    7.5e35,     2e36},  // 26
 }};
+// clang-format on
 
 // From level 27 on every price grows by its upgrade's factor per level.
 constexpr Row priceFactors{125, 2000, 1000, 3000, 500, 700, 1500, 2000, 400};

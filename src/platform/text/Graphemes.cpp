@@ -18,6 +18,7 @@ struct KindRange {
 
 // Sorted by first. Marks of the scripts our fonts draw, Hangul jamo, flags and emoji;
 // precomposed Hangul syllables are worked out below, not listed.
+// clang-format off
 constexpr KindRange kKinds[] = {
     {0x0000, 0x0009, Kind::Control},      {0x000A, 0x000A, Kind::LF},
     {0x000B, 0x000C, Kind::Control},      {0x000D, 0x000D, Kind::CR},
@@ -67,6 +68,7 @@ constexpr KindRange kKinds[] = {
     {0xE0000, 0xE001F, Kind::Control},    {0xE0020, 0xE007F, Kind::Extend},
     {0xE0080, 0xE00FF, Kind::Control},    {0xE0100, 0xE01EF, Kind::Extend},
 };
+// clang-format on
 
 constexpr char32_t kHangulFirst = 0xAC00;
 constexpr char32_t kHangulLast = 0xD7A3;

@@ -13,6 +13,7 @@ struct ScriptRange {
 };
 
 // Sorted by first; anything outside these ranges is Common below U+3000 and Other above.
+// clang-format off
 constexpr ScriptRange kScriptRanges[] = {
     {0x0041, 0x005A, Script::Latin},      {0x0061, 0x007A, Script::Latin},
     {0x00AA, 0x00AA, Script::Latin},      {0x00BA, 0x00BA, Script::Latin},
@@ -50,6 +51,7 @@ constexpr ScriptRange kScriptRanges[] = {
     {0xFFDD, 0xFFFF, Script::Common},     {0x1F000, 0x1FAFF, Script::Common},
     {0x20000, 0x3FFFF, Script::Han},      {0xE0100, 0xE01EF, Script::Inherited},
 };
+// clang-format on
 
 }  // namespace
 
