@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartGameCase{"ZeroIsNotUnfinished", 0, 30, false, 0},
                       StartGameCase{"NegativeIsNotUnfinished", -3, 30, false, -3},
                       StartGameCase{"ZeroBackLaterIsSkipped", 0, 120, false, 9999999}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& test) { return std::string(test.param.what); });
 
 TEST(StartDecision, WithoutATutorialToShowNoStartResetsAndEveryRunCountsAsPastIt) {
     for (const int step : {1, 5, 9999998, 9999999, 0}) {

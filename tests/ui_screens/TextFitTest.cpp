@@ -54,7 +54,7 @@ protected:
             const TextBlock block = layout.Build(request);
             ++checked;
             const float floor = text->style.minSize > 0 ? text->style.minSize : TextLayout::SmallestSize(text->style.size);
-            EXPECT_TRUE(block.fits && block.pixelSize >= floor - 0.5f)
+            EXPECT_TRUE(block.fits && static_cast<float>(block.pixelSize) >= floor - 0.5f)
                 << code << " " << scene << ": " << node.Path() << " (" << text->key << ") \"" << request.text
                 << "\" needs " << block.width << "x" << block.height << " at " << block.pixelSize << " px in "
                 << box.w << "x" << box.h << ", floor " << floor;
@@ -106,7 +106,7 @@ TEST_F(TextFit, EveryItemNameFitsTheDetailTitleInEveryLanguage) {
             request.minPixelSize = style.minSize;
             request.language = code;
             const TextBlock block = layout.Build(request);
-            EXPECT_TRUE(block.fits && block.pixelSize >= look::kSmallestTitleSize)
+            EXPECT_TRUE(block.fits && static_cast<float>(block.pixelSize) >= look::kSmallestTitleSize)
                 << code << " item " << index << " \"" << request.text << "\": " << block.lines << " lines at "
                 << block.pixelSize << " px";
         }
