@@ -71,17 +71,18 @@ void Load(benchmark::State& state, int port, const std::function<std::string(int
     std::atomic<int> failures{0};
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> clients;
+    clients.reserve(kClients);
     for (int c = 0; c < kClients; ++c) {
         clients.emplace_back([&, c] {
             httplib::SSLClient client("127.0.0.1", port);
-            client.set_ca_cert_path(Certs().Cert().c_str());
+            client.set_ca_cert_path(Certs().Cert());
             client.enable_server_certificate_verification(true);
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             latencies[c].reserve(kRequestsPerClient);
             for (int i = 0; i < kRequestsPerClient; ++i) {
                 const auto sent = std::chrono::steady_clock::now();
-                auto result = client.Get(path(c, i).c_str());
+                auto result = client.Get(path(c, i));
                 if (!result || result->status != 200) ++failures;
                 latencies[c].push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - sent).count());
             }

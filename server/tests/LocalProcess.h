@@ -35,11 +35,12 @@ inline int FreePort() {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    const bool found = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0;
     close(fd);
-    return ntohs(address.sin_port);
+    // 0, which nothing listens on, when the system gave none.
+    return found ? ntohs(address.sin_port) : 0;
 }
 
 inline bool CanConnect(int port) {
@@ -64,11 +65,11 @@ public:
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(fd_, 16);
         socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        // Port 0 when any step fails, so that a test using it fails to connect at once.
+        if (bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(fd_, 16) == 0 &&
+            getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+            port_ = ntohs(address.sin_port);
     }
     ~SilentSocket() { close(fd_); }
     std::string BaseUrl() const { return "https://127.0.0.1:" + std::to_string(port_); }
@@ -87,6 +88,7 @@ public:
         if (pid_ != 0) return;
         if (FILE* out = std::freopen(output.c_str(), "w", stdout)) (void)out;
         std::vector<char*> args;
+        args.reserve(argv.size() + 1);
         for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);
         execvp(args[0], args.data());

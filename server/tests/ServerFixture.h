@@ -63,7 +63,7 @@ protected:
         httplib::Client client("127.0.0.1", server->Port());
         client.set_connection_timeout(5);
         client.set_read_timeout(5);
-        return client.Get((std::string(ToplistServer::kPath) + "?" + query).c_str());
+        return client.Get(std::string(ToplistServer::kPath) + "?" + query);
     }
 
     int Status(const std::string& query) {

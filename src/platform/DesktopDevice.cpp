@@ -155,6 +155,7 @@ void DesktopDevice::StartDetached(const std::vector<std::string>& argv) {
     // Made before the fork: the child may only call what is safe between fork and exec.
     std::vector<std::string> words = argv;
     std::vector<char*> pointers;
+    pointers.reserve(words.size() + 1);
     for (std::string& word : words) pointers.push_back(word.data());
     pointers.push_back(nullptr);
     pid_t child = fork();

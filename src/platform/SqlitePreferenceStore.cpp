@@ -302,7 +302,7 @@ bool IsStorable(const PrefValue& value) {
 
 }  // namespace
 
-void SqlitePreferenceStore::LockCloser::operator()(int* fd) const {
+void SqlitePreferenceStore::LockCloser::operator()(const int* fd) const {
     close(*fd);
     delete fd;
 }

@@ -72,7 +72,7 @@ protected:
     void RollBackTransaction() noexcept override;
 
 private:
-    struct LockCloser { void operator()(int* fd) const; };
+    struct LockCloser { void operator()(const int* fd) const; };
     struct DbCloser { void operator()(sqlite3* db) const; };
     struct StmtFinalizer { void operator()(sqlite3_stmt* stmt) const; };
     using Lock = std::unique_ptr<int, LockCloser>;

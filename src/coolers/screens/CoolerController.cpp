@@ -101,7 +101,7 @@ std::string CoolerController::FormatUpgradeText(const Cooler& cooler, double num
 }
 
 std::string CoolerController::UpgradeAmountText(const Cooler& cooler, const Localization& localization) {
-    const std::string next = FormatUpgradeText(cooler, cooler.GetAfterUpgradeAmount(), localization);
+    std::string next = FormatUpgradeText(cooler, cooler.GetAfterUpgradeAmount(), localization);
     const int id = cooler.GetIndex();
     if (id == CoolerData::kCheapWorkers || id == CoolerData::kCheapItems) return next;
     return FormatUpgradeText(cooler, cooler.GetCurrentUpgradeData(), localization) + " >>> " + next;

@@ -41,8 +41,9 @@ MiningCheckboxController& MiningCheckboxController::Build(Node& parent, BonusCry
     Node& tick1 = AddChoice(choice, "Step1", "x1", 320);
     Node& tick10 = AddChoice(choice, "Step10", "x10", 320 + kChoiceWidth + look::kGrid * 2);
     auto& controller = choice.AddController<MiningCheckboxController>(list, sounds, tick1, tick10);
+    // Copied by name: clang before 16, which clang-tidy runs on, cannot capture a binding.
     for (auto [tick, step] : {std::pair{&tick1, 1}, std::pair{&tick10, 10}})
-        tick->Parent()->SetButton([&controller, step] { controller.CheckboxSelected(step); });
+        tick->Parent()->SetButton([&controller, step = step] { controller.CheckboxSelected(step); });
     controller.ShowMarks(1);
     return controller;
 }
