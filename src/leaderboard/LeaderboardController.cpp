@@ -31,6 +31,10 @@ std::string LeaderboardController::ToCountryCode() const {
     return CountryTable::ToCountryCode(CountryTable::LanguageName(device_.SystemLanguage()));
 }
 
+UploadedPlayer LeaderboardController::Uploaded() const {
+    return UploadedPlayer{data_.GetPlayerName(), ToCountryCode(), data_.GetPlayerMoney()};
+}
+
 void LeaderboardController::Send(const std::string& url) {
     if (!IsOnline()) return;
     http_->Get(url, nullptr);

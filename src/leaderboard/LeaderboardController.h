@@ -4,6 +4,7 @@
 #include <string>
 
 #include "leaderboard/LeaderList.h"
+#include "leaderboard/LeaderRows.h"
 #include "mining/LeaderboardUpload.h"
 
 namespace dv {
@@ -56,6 +57,8 @@ public:
     const LeaderList& GetLeaderList() const { return leaderList_; }
     bool IsCacheStale() const;
     std::string ToCountryCode() const;
+    // The name, country and money this client sends: how the popup finds the player's own row.
+    UploadedPlayer Uploaded() const;
     const LeaderboardSettings& Settings() const { return settings_; }
 
 private:

@@ -80,11 +80,11 @@ TEST_F(WholePathTest, ThreeGamesUploadAndTheFourthsPopupShowsThemInOrder) {
     const auto shown = Play("dee", server.BaseUrl(),
                             "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
                             "shown LeaderList\nshown NoInternet\n"
-                            "text LeaderRow_1/Title\ntext LeaderRow_2/Title\ntext LeaderRow_3/Title\n"
+                            "text LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
                             "text LeaderRow_1/Money\ntext LeaderRow_2/Money\ntext LeaderRow_3/Money\n"
-                            "text LeaderRow_4/Title\ntext LeaderRow_4/Money\nquit\n");
-    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "#1. Cy", "#2. Ann & Co", "#3. Bob Smith", "7.5B$", "3M$",
-                                               "2K$", "#4. Player", "0$"}));
+                            "text LeaderRow_4/Rank\ntext LeaderRow_4/Name\ntext LeaderRow_4/Money\nquit\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "Cy", "Ann & Co", "Bob Smith", "7.5B$", "3M$", "2K$", "#4.",
+                                               "Player", "0$"}));
 }
 
 TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {
@@ -99,7 +99,7 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     SaveTutorialFinished(dataDir);
     Write(folder.path / "play.script",
           "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
-          "shown LeaderList\ntext LeaderRow_1/Title\nquit\n");
+          "shown LeaderList\ntext LeaderRow_1/Name\nquit\n");
     const std::string command = "DV_BUILD_DIR=" + Quoted(DV_BUILD_DIR) + " bash " + Quoted(DV_SOURCE_DIR "/scripts/play") +
                                 " --headless --data-dir " + Quoted(dataDir.string()) + " --script " +
                                 Quoted((folder.path / "play.script").string()) + " 2>/dev/null";
@@ -108,7 +108,7 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     std::array<char, 4096> buffer{};
     while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_NE(out.find("1\n#1. Player\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\nPlayer\n"), std::string::npos) << out;
     // The server said where it listened, and is gone with the game.
     const std::string log = toplist::test::ReadAll(dataDir / "toplist" / "server.log");
     EXPECT_NE(log.find("listening on https://127.0.0.1:"), std::string::npos) << log;
