@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/PngFile.h"
 #include "support/FinishedTutorial.h"
 #include <httplib.h>
 
@@ -85,6 +86,31 @@ TEST_F(WholePathTest, ThreeGamesUploadAndTheFourthsPopupShowsThemInOrder) {
                             "text LeaderRow_4/Rank\ntext LeaderRow_4/Name\ntext LeaderRow_4/Money\nquit\n");
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "Cy", "Ann & Co", "Bob Smith", "7.5B$", "3M$", "2K$", "#4.",
                                                "Player", "0$"}));
+}
+
+TEST_F(WholePathTest, NamesInAnyScriptKeepTheirRowsInPlaceAndThePlayersOwnRowIsFramed) {
+    ASSERT_TRUE(MakeCertificate(folder.path));
+    ToplistBinary server(folder.path, {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
+                                       (folder.path / "toplist-key.pem").string(), "--db",
+                                       (folder.path / "toplist.db").string(), "--list-cache-ms", "0"});
+    ASSERT_FALSE(server.BaseUrl().empty());
+    Upload("heb", "3000", "שלום עולם", server.BaseUrl());
+    Upload("ara", "2000", "محمد الأحمد", server.BaseUrl());
+    Upload("emo", "1000", "\u202E\U0001F468\u200D\U0001F469\u200D\U0001F467 Family \U0001F3AE", server.BaseUrl());
+    // Kept to be looked at.
+    const fs::path shot = fs::temp_directory_path() / "digvault-toplist-names.png";
+    const auto shown = Play("heb", server.BaseUrl(),
+                            "wait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+                            "text LeaderRow_1/Rank\ntext LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
+                            "wait 1\nscreenshot " + shot.string() + "\nquit\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"#1.", "שלום עולם", "محمد الأحمد",
+                                               "\U0001F468\u200D\U0001F469\u200D\U0001F467 Family \U0001F3AE"}));
+    const auto png = ReadPng(shot.string());
+    ASSERT_TRUE(png);
+    // The left edge of the first two rows: the player's own is framed in gold, the next is not.
+    const auto gold = [](Color c) { return c.r > 150 && c.g > 110 && c.b < 90; };
+    EXPECT_TRUE(gold(png->At(305, 236)));
+    EXPECT_FALSE(gold(png->At(305, 316)));
 }
 
 TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {

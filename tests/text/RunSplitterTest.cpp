@@ -58,6 +58,7 @@ const std::vector<SplitCase> kCases = {
     {"en", "สวัสดี ครับ", {{"สวัสดี ครับ", false, FontFace::Thai, Script::Thai}}},
     {"ja", "Ann \U0001F600",
      {{"Ann ", false, FontFace::CjkJapanese, Script::Latin}, {"\U0001F600", false, FontFace::Emoji, Script::Common}}},
+    {"en", "\U0001F44D\U0001F3FD", {{"\U0001F44D\U0001F3FD", false, FontFace::Emoji, Script::Common}}},
 };
 
 TEST(RunSplitter, SplitsMixedTextsByDirectionScriptAndFace) {

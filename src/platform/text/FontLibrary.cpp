@@ -107,6 +107,8 @@ std::vector<std::filesystem::path> FontFolders() {
 }
 
 constexpr std::size_t kMaxOpenFonts = 48;
+constexpr char32_t kFirstEmoji = 0x1F000;
+constexpr char32_t kLastEmoji = 0x1FAFF;
 constexpr int kCoverageProbeSize = 16;
 
 }  // namespace
@@ -178,6 +180,11 @@ bool FontLibrary::Provides(FontFace face, char32_t c) {
 }
 
 FontFace FontLibrary::FaceFor(const std::vector<FontFace>& chain, char32_t c) {
+    // Emoji come from the emoji face even where an earlier face has a few, so that the parts
+    // of one sequence (a hand and its skin tone) are drawn by the same face.
+    const bool emoji = c >= kFirstEmoji && c <= kLastEmoji;
+    if (emoji && std::find(chain.begin(), chain.end(), FontFace::Emoji) != chain.end() && Provides(FontFace::Emoji, c))
+        return FontFace::Emoji;
     for (FontFace face : chain)
         if (Provides(face, c)) return face;
     return chain.empty() ? FontFace::Latin : chain.front();
