@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "ui/NotificationSchedulerController.h"
+#include "notifications/NotificationSchedulerController.h"
 
 namespace dv {
 

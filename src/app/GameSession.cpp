@@ -13,11 +13,11 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/LanguageSwitch.h"
-#include "ui/NotificationManagerOld.h"
-#include "ui/NotificationSchedulerController.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/screens/SceneRegistry.h"
+#include "settings/LanguageSwitch.h"
+#include "notifications/NotificationManagerOld.h"
+#include "notifications/NotificationSchedulerController.h"
+#include "kit/ScreenContext.h"
+#include "shell/SceneRegistry.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
 #include "leaderboard/screens/LeaderPopupController.h"
-#include "ui/kit/Look.h"
-#include "ui/screens/SettingsPopupController.h"
+#include "kit/Look.h"
+#include "shell/SettingsPopupController.h"
 
 namespace dv::test {
 namespace {

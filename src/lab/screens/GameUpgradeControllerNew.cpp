@@ -8,7 +8,7 @@
 #include "lab/screens/GameUpgradeListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv {
 
@@ -176,6 +176,7 @@ void GameUpgradeControllerNew::BuyUpgrade() {
             list_.ShowPopupMaxUpgradeReached();
             return;
         case ActionOutcome::NotSaved:
+        case ActionOutcome::NotWatched:
         case ActionOutcome::Unavailable:
             list_.Failed();
             return;
