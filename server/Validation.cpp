@@ -32,7 +32,9 @@ std::optional<char32_t> NextCodePoint(const std::string& text, size_t& at) {
 
 // Embeddings, overrides and isolates would turn the rank and money around a name on every
 // client's list; the direction marks only steer the name itself, so those stay.
-bool IsDirectionControl(UChar32 code) { return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069); }
+bool IsDirectionControl(UChar32 code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
 
 bool IsRemoved(UChar32 code) { return u_charType(code) == U_CONTROL_CHAR || IsDirectionControl(code); }
 
@@ -52,7 +54,8 @@ bool IsVisible(UChar32 code) {
 // never cuts a listed name again. Without ICU's data nothing is kept: no name uncut.
 int32_t EndOfCharacters(const icu::UnicodeString& name, size_t limit) {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
     if (U_FAILURE(status)) return 0;
     breaks->setText(name);
     size_t count = 0;
@@ -93,7 +96,8 @@ std::optional<std::string> Validation::CleanName(const std::string& text) {
     }
     const icu::UnicodeString trimmed = TrimWhiteSpace(kept);
     // Cutting can leave white space at the end again: trim once more.
-    const icu::UnicodeString name = TrimWhiteSpace(icu::UnicodeString(trimmed, 0, EndOfCharacters(trimmed, kMaxNameCharacters)));
+    const int32_t end = EndOfCharacters(trimmed, kMaxNameCharacters);
+    const icu::UnicodeString name = TrimWhiteSpace(icu::UnicodeString(trimmed, 0, end));
     if (!HasVisible(name)) return std::nullopt;
     std::string utf8;
     return name.toUTF8String(utf8);

@@ -298,9 +298,12 @@ TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
     http.AnswerNetworkError();
     http.Poll();
     EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
-    client.UpdatePlayerName("   ");
-    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
-    EXPECT_EQ(http.Urls().size(), 1u);
+    for (const char* blank : {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t"}) {
+        SCOPED_TRACE(blank);
+        client.UpdatePlayerName(blank);
+        EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+        EXPECT_EQ(http.Urls().size(), 1u);
+    }
 }
 
 TEST_F(LeaderboardTest, WithoutAServerOrANetworkTheListFailsAndNothingIsSent) {
