@@ -62,6 +62,7 @@ set(DV_LIBRARY_HEADERS
   "curl/:            platform"
   "hiredis:          server"
   "httplib:          server"
+  "unicode/:         server"
   "fribidi:          platform"
   "dbus/:            platform"
   "systemd/sd-bus:   platform"
