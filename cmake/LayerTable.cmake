@@ -50,6 +50,7 @@ set(DV_LIBRARY_HEADERS
   "curl/:            platform"
   "hiredis:          server"
   "httplib:          server"
+  "boost/:           server"
   "fribidi:          platform"
   "dbus/:            platform"
   "systemd/sd-bus:   platform"

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ToplistService.h"
+#include "TrustedProxies.h"
 
 namespace CLI {
 class App;
@@ -18,7 +19,15 @@ struct ServerOptions {
     bool plainHttp = false;
     std::string db = "toplist.db";
     std::string redis;
-    int threads = 64;
+    // Threads for the storage calls: requests handled at once.
+    int threads = 16;
+    // Threads serving the sockets; 0: one per hardware thread.
+    int ioThreads = 0;
+    // Open connections one address may hold; 0: no cap.
+    int connectionsPerAddress = 32;
+    TrustedProxies trustedProxies;
+    // No access lines; errors are still written.
+    bool quiet = false;
     ServiceLimits limits;
 
     void AddTo(CLI::App& app);
