@@ -24,6 +24,8 @@ namespace http = beast::http;
 // Room for the largest request the parser lets through, and a little of the next one.
 constexpr size_t kMaxBuffered = RequestParser::kMaxHeaderBytes + RequestParser::kMaxBody + 4096;
 constexpr size_t kDrainChunk = 4096;
+// A whole top-list request fits.
+constexpr size_t kFirstRead = 1024;
 
 Answer Refusal(int status, const char* message) { return Answer{status, fmt::format(R"({{"error":"{}"}})", message)}; }
 
@@ -68,9 +70,21 @@ void HttpSession<Stream>::Begin() {
     }
 }
 
+// Idle until the first bytes come, under the idle timeout; the rest under the request time.
 template <class Stream>
 void HttpSession<Stream>::ReadRequest() {
     parser_.emplace();
+    if (buffer_.size() > 0) return ReadRest();
+    Socket().expires_after(context_.idleTimeout);
+    stream_.async_read_some(buffer_.prepare(kFirstRead), [self = this->shared_from_this()](error_code error, size_t read) {
+        if (error) return self->Close();
+        self->buffer_.commit(read);
+        self->ReadRest();
+    });
+}
+
+template <class Stream>
+void HttpSession<Stream>::ReadRest() {
     Socket().expires_after(kRequestTime);
     http::async_read(stream_, buffer_, *parser_,
                      [self = this->shared_from_this()](error_code error, size_t) { self->OnRead(error); });
@@ -124,7 +138,7 @@ void HttpSession<Stream>::Hand(std::string operation, Work work) {
 }
 
 template <class Stream>
-void HttpSession<Stream>::Respond(Answer answer, std::string operation) {
+void HttpSession<Stream>::Respond(Answer answer, const std::string& operation) {
     response_ = {};
     response_.version(parser_ ? parser_->Version() : 11);
     response_.result(static_cast<unsigned>(answer.status));
@@ -133,17 +147,16 @@ void HttpSession<Stream>::Respond(Answer answer, std::string operation) {
     response_.body() = std::move(answer.body);
     response_.keep_alive(keepAlive_);
     response_.prepare_payload();
+    // Logged before the client can have the answer, so no line is lost to a stop right after.
+    if (!context_.quiet) ServerLog::Access(address_, operation, answer.status, Clock::now() - received_);
     Socket().expires_after(kWriteTime);
-    http::async_write(stream_, response_,
-                      [self = this->shared_from_this(), operation = std::move(operation)](error_code error, size_t) {
-                          self->OnWritten(operation, error);
-                      });
+    http::async_write(stream_, response_, [self = this->shared_from_this()](error_code error, size_t) {
+        self->OnWritten(error);
+    });
 }
 
 template <class Stream>
-void HttpSession<Stream>::OnWritten(const std::string& operation, error_code error) {
-    if (!context_.quiet)
-        ServerLog::Access(address_, operation, static_cast<int>(response_.result_int()), Clock::now() - received_);
+void HttpSession<Stream>::OnWritten(error_code error) {
     if (error) return Close();
     if (draining_) {
         buffer_.consume(buffer_.size());

@@ -26,6 +26,8 @@ struct SessionContext {
     // The storage calls block, so they run here and never on the threads that serve sockets.
     boost::asio::thread_pool& workers;
     const TrustedProxies& proxies;
+    // How long a connection may wait for the first byte of its next request.
+    std::chrono::seconds idleTimeout;
     bool quiet;
 };
 
@@ -41,8 +43,9 @@ public:
     using error_code = boost::beast::error_code;
 
     // Every wait is short: a top-list client sends one small request and reads one answer.
+    // (How long a kept-alive connection may sit idle is the operator's: SessionContext.)
     static constexpr std::chrono::seconds kHandshakeTime{5};
-    // From the end of one answer to the whole next request, idle time included.
+    // From a request's first byte to its last.
     static constexpr std::chrono::seconds kRequestTime{5};
     static constexpr std::chrono::seconds kWriteTime{5};
     // After a refusal, how long and how much the rest of the request is read and dropped,
@@ -58,12 +61,13 @@ public:
 private:
     void Begin();
     void ReadRequest();
+    void ReadRest();
     void OnRead(error_code error);
     void Dispatch();
     template <class Work>
     void Hand(std::string operation, Work work);
-    void Respond(Answer answer, std::string operation);
-    void OnWritten(const std::string& operation, error_code error);
+    void Respond(Answer answer, const std::string& operation);
+    void OnWritten(error_code error);
     void Refuse(int status);
     void DrainSome();
     void Close();

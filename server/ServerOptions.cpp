@@ -42,6 +42,8 @@ void ServerOptions::AddTo(CLI::App& app) {
     app.add_option("--connections-per-address", connectionsPerAddress,
                    "Open connections one client address may hold; 0: no cap")
         ->check(CLI::Range(0, 1000000));
+    app.add_option("--idle-timeout", idleSeconds, "Seconds a kept-alive connection may wait for its next request")
+        ->check(CLI::Range(1, 3600));
     app.add_option_function<std::vector<std::string>>(
            "--trusted-proxy",
            [this](const std::vector<std::string>& ranges) {

@@ -26,6 +26,9 @@ struct ServerOptions {
     // Open connections one address may hold; 0: no cap.
     int connectionsPerAddress = 32;
     TrustedProxies trustedProxies;
+    // How long a kept-alive connection may wait for its next request; the game asks about
+    // once a minute and need not keep its connection that long.
+    int idleSeconds = 5;
     // No access lines; errors are still written.
     bool quiet = false;
     ServiceLimits limits;

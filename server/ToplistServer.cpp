@@ -68,7 +68,7 @@ struct ToplistServer::Transport {
         : connections(options.connectionsPerAddress),
           tls(MakeTls(options)),
           workers(static_cast<size_t>(options.threads)),
-          context{service, workers, options.trustedProxies, options.quiet} {}
+          context{service, workers, options.trustedProxies, std::chrono::seconds(options.idleSeconds), options.quiet} {}
 
     void Accept();
     void Admit(tcp::socket socket);

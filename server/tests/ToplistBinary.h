@@ -48,6 +48,7 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     int Port() const { return std::stoi(baseUrl_.substr(baseUrl_.rfind(':') + 1)); }
     int Stop() { return process_.Stop(); }
+    pid_t Pid() const { return process_.Pid(); }
     // What it wrote to stderr so far: its access and error lines.
     std::string Errors() const { return ReadAll(errors_); }
 
