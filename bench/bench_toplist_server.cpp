@@ -170,8 +170,9 @@ struct Toplist {
     Toplist(Engine engine, bool tls, bool quiet) {
         store = OpenEngine(engine, folder, redis);
         for (int i = 0; i < kListedPlayers; ++i) {
-            store->ChangeName("p" + std::to_string(i), fmt::format("Player number {}", i), i);
-            store->UpdatePlayer("p" + std::to_string(i), 1e6 * i + 0.5, "de", i);
+            const std::string device = fmt::format("p{}", i);
+            store->ChangeName(device, fmt::format("Player number {}", i), i);
+            store->UpdatePlayer(device, 1e6 * i + 0.5, "de", i);
         }
         if (tls) {
             options.cert = Certs().Cert();

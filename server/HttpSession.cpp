@@ -120,16 +120,28 @@ void HttpSession<Stream>::Dispatch() {
 
 template <class Stream>
 template <class Work>
+Answer HttpSession<Stream>::Call(const std::string& operation, Work& work) {
+    try {
+        return work(context_.service);
+    } catch (const std::exception& e) {
+        ServerLog::Error(fmt::format("{} failed: {}", operation, e.what()));
+        return Refusal(500, "internal error");
+    }
+}
+
+template <class Stream>
+template <class Work>
 void HttpSession<Stream>::Hand(std::string operation, Work work) {
+    std::atomic<int>& onSockets = context_.callsOnSocketThreads;
+    if (onSockets.fetch_add(1) < context_.maxCallsOnSocketThreads) {
+        Answer answer = Call(operation, work);
+        onSockets.fetch_sub(1);
+        return Respond(std::move(answer), operation);
+    }
+    onSockets.fetch_sub(1);
     net::post(context_.workers, [self = this->shared_from_this(), operation = std::move(operation),
                                  work = std::move(work)]() mutable {
-        Answer answer;
-        try {
-            answer = work(self->context_.service);
-        } catch (const std::exception& e) {
-            ServerLog::Error(fmt::format("{} failed: {}", operation, e.what()));
-            answer = Refusal(500, "internal error");
-        }
+        Answer answer = self->Call(operation, work);
         net::post(self->stream_.get_executor(),
                   [self, operation = std::move(operation), answer = std::move(answer)]() mutable {
                       self->Respond(std::move(answer), std::move(operation));

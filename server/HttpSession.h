@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -23,8 +24,12 @@ namespace toplist {
 // What every connection of one server shares.
 struct SessionContext {
     ToplistService& service;
-    // The storage calls block, so they run here and never on the threads that serve sockets.
+    // The storage calls block. Most run at once on the socket thread that read the request,
+    // sparing two thread hand-overs; but only so many at a time, the rest go to the workers,
+    // so a storage that hangs still leaves threads to serve every other connection.
     boost::asio::thread_pool& workers;
+    std::atomic<int>& callsOnSocketThreads;
+    int maxCallsOnSocketThreads;
     const TrustedProxies& proxies;
     // How long a connection may wait for the first byte of its next request.
     std::chrono::seconds idleTimeout;
@@ -35,7 +40,7 @@ using PlainStream = boost::beast::tcp_stream;
 using TlsStream = boost::beast::ssl_stream<boost::beast::tcp_stream>;
 
 // One client connection, plain or TLS: requests read one at a time under deadlines, each
-// handed to the workers, the answer written back. While it waits it holds no thread.
+// answered by the service, the answer written back. While it waits it holds no thread.
 template <class Stream>
 class HttpSession : public std::enable_shared_from_this<HttpSession<Stream>> {
 public:
@@ -66,6 +71,8 @@ private:
     void Dispatch();
     template <class Work>
     void Hand(std::string operation, Work work);
+    template <class Work>
+    Answer Call(const std::string& operation, Work& work);
     void Respond(Answer answer, const std::string& operation);
     void OnWritten(error_code error);
     void Refuse(int status);

@@ -63,12 +63,19 @@ int IoThreads(const ServerOptions& options) {
 
 // Declared in the order they must go in reverse: sessions still queued in `io` hand their
 // tickets back to `connections`, and the workers post into `io` until they are joined.
+// At most half the socket threads are ever inside a storage call.
 struct ToplistServer::Transport {
     Transport(ToplistService& service, const ServerOptions& options)
         : connections(options.connectionsPerAddress),
           tls(MakeTls(options)),
           workers(static_cast<size_t>(options.threads)),
-          context{service, workers, options.trustedProxies, std::chrono::seconds(options.idleSeconds), options.quiet} {}
+          context{service,
+                  workers,
+                  callsOnSocketThreads,
+                  IoThreads(options) / 2,
+                  options.trustedProxies,
+                  std::chrono::seconds(options.idleSeconds),
+                  options.quiet} {}
 
     void Accept();
     void Admit(tcp::socket socket);
@@ -80,6 +87,7 @@ struct ToplistServer::Transport {
     tcp::acceptor acceptor{io};
     net::steady_timer retry{io};
     net::thread_pool workers;
+    std::atomic<int> callsOnSocketThreads{0};
     SessionContext context;
 };
 

@@ -1,3 +1,4 @@
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -134,6 +135,53 @@ TEST_P(StaleListTest, WhileTheStorageIsAwayTheLastListIsServedMarkedStaleForAWhi
 }
 
 INSTANTIATE_TEST_SUITE_P(Redis, StaleListTest, ::testing::Values(Engine::Redis), EngineName);
+
+// A storage whose list does not come until the test lets it.
+class HangingStore : public ToplistStore {
+public:
+    void UpdatePlayer(const std::string&, double, const std::string&, std::int64_t) override {}
+    void ChangeName(const std::string&, const std::string&, std::int64_t) override {}
+    std::vector<ListedPlayer> TopList(int) override {
+        released_.wait();
+        return {};
+    }
+    bool IsHealthy() override { return true; }
+    void Release() { release_.set_value(); }
+
+private:
+    std::promise<void> release_;
+    std::shared_future<void> released_{release_.get_future().share()};
+};
+
+TEST(SlowStorageTest, AStorageThatHangsLeavesTheConnectionsServed) {
+    HangingStore store;
+    ServerOptions options;
+    options.plainHttp = true;
+    options.port = 0;
+    options.quiet = true;
+    options.ioThreads = 2;
+    options.threads = 2;
+    options.limits = ServiceLimits{0, 0, std::chrono::milliseconds(0)};
+    ToplistService service(store, options.limits);
+    ToplistServer server(service, options);
+    ASSERT_TRUE(server.Bind());
+    std::thread serving([&] { server.Run(); });
+    std::vector<std::unique_ptr<RawConnection>> waiting;
+    for (int i = 0; i < 6; ++i) {
+        waiting.push_back(std::make_unique<RawConnection>(server.Port()));
+        waiting.back()->Send(GetRequest(std::string(ToplistServer::kPath) + "?op=gettoplist"));
+    }
+    RawConnection other(server.Port());
+    ASSERT_TRUE(other.Send(GetRequest("/elsewhere")));
+    EXPECT_EQ(RawConnection::Status(other.ReadAnswer()), 404);
+    RawConnection hostile(server.Port());
+    ASSERT_TRUE(hostile.Send(GetRequest("/health", Fields(200, 8))));
+    EXPECT_EQ(RawConnection::Status(hostile.ReadAnswer()), 431);
+    store.Release();
+    for (auto& connection : waiting) EXPECT_EQ(RawConnection::Status(connection->ReadAnswer()), 200);
+    server.Stop();
+    serving.join();
+}
 
 TEST(TrustedProxiesTest, TheClientIsTheRightMostAddressNoTrustedProxyWrote) {
     TrustedProxies proxies;
