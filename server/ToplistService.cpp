@@ -113,7 +113,10 @@ std::string ToplistService::RenderTopList() {
 }
 
 Answer ToplistService::Health() {
-    if (!store_.IsHealthy()) return Error(503, "the storage does not answer");
+    if (!store_.IsHealthy()) {
+        ServerLog::Error("storage failed the health check");
+        return Error(503, "the storage does not answer");
+    }
     return Answer{200, R"({"status":"ok"})"};
 }
 
