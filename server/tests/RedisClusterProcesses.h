@@ -2,6 +2,7 @@
 
 #include <hiredis.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -22,14 +23,17 @@ public:
     static bool Available() { return OnPath("redis-server") && OnPath("redis-cli"); }
 
     RedisClusterProcesses() {
-        for (int i = 0; i < kNodes; ++i) ports_.push_back(FreeClusterPort());
+        while (ports_.size() < kNodes) {
+            const int port = FreeClusterPort();
+            if (std::find(ports_.begin(), ports_.end(), port) == ports_.end()) ports_.push_back(port);
+        }
         for (const int port : ports_) nodes_.push_back(std::make_unique<LocalProcess>(Argv(port)));
         for (const int port : ports_)
             for (int i = 0; i < 250 && !CanConnect(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::string create = "redis-cli --cluster create";
         for (const int port : ports_) create += " 127.0.0.1:" + std::to_string(port);
         create += " --cluster-replicas 1 --cluster-yes >/dev/null 2>&1";
-        ready_ = std::system(create.c_str()) == 0 && WaitUntilEveryNodeIsOk();
+        ready_ = std::system(create.c_str()) == 0 && WaitUntilEveryNodeIsOk() && WaitUntilEveryMasterHasAReplica();
     }
 
     bool Ready() const { return ready_; }
@@ -98,6 +102,15 @@ public:
     }
 
 private:
+    bool WaitUntilEveryMasterHasAReplica() const {
+        for (int i = 0; i < 500; ++i) {
+            if (!ReplicasOf(0).empty() && !ReplicasOf(kSlots / 2).empty() && !ReplicasOf(kSlots - 1).empty()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    static constexpr int kSlots = RedisCluster::kSlots;
     // The cluster bus listens 10000 above each port.
     static int FreeClusterPort() {
         for (;;) {
