@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <map>
@@ -85,7 +86,7 @@ private:
     std::vector<RedisAddress> seeds_;
     std::string password_;
     int database_ = 0;
-    bool cluster_ = false;
+    std::atomic<bool> cluster_{false};
     std::mutex mutex_;
     std::mutex refreshMutex_;
     std::vector<SlotRange> slots_;
