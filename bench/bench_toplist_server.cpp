@@ -321,7 +321,7 @@ constexpr int kDevicesPerClient = 10;
 void BM_Cluster_FailoverUnderLoad(benchmark::State& state) {
     RedisClusterProcesses cluster;
     if (!cluster.Ready()) {
-        state.SkipWithError("the cluster did not come up");
+        state.SkipWithError(cluster.Problem().c_str());
         return;
     }
     std::vector<RedisAddress> seeds;

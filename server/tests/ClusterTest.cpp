@@ -30,7 +30,7 @@ protected:
 
     void SetUp() override {
         if (!cluster) GTEST_SKIP() << "redis-server or redis-cli is not installed: scripts/install-deps installs them";
-        ASSERT_TRUE(cluster->Ready()) << "the cluster did not come up";
+        ASSERT_TRUE(cluster->Ready()) << cluster->Problem();
         ASSERT_TRUE(cluster->WaitUntilEveryNodeIsOk());
         cluster->FlushAll();
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LocalProcess.h"
+#include "ToplistBinary.h"
 #include "RedisCluster.h"
 
 namespace toplist::test {
@@ -23,20 +24,26 @@ public:
     static bool Available() { return OnPath("redis-server") && OnPath("redis-cli"); }
 
     RedisClusterProcesses() {
-        while (ports_.size() < kNodes) {
-            const int port = FreeClusterPort();
-            if (std::find(ports_.begin(), ports_.end(), port) == ports_.end()) ports_.push_back(port);
+        for (int attempt = 0; attempt < 20 && ports_.size() < kNodes; ++attempt) StartNode();
+        if (ports_.size() < kNodes) {
+            problem_ = "no free ports for the nodes";
+            return;
         }
-        for (const int port : ports_) nodes_.push_back(std::make_unique<LocalProcess>(Argv(port)));
-        for (const int port : ports_)
-            for (int i = 0; i < 250 && !CanConnect(port); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
         std::string create = "redis-cli --cluster create";
         for (const int port : ports_) create += " 127.0.0.1:" + std::to_string(port);
-        create += " --cluster-replicas 1 --cluster-yes >/dev/null 2>&1";
-        ready_ = std::system(create.c_str()) == 0 && WaitUntilEveryNodeIsOk() && WaitUntilEveryMasterHasAReplica();
+        const std::string output = (folder_.path / "create.out").string();
+        create += " --cluster-replicas 1 --cluster-yes >'" + output + "' 2>&1";
+        if (std::system(create.c_str()) != 0)
+            problem_ = "redis-cli --cluster create failed: " + ReadAll(output);
+        else if (!WaitUntilEveryNodeIsOk())
+            problem_ = "the nodes never all said cluster_state:ok";
+        else if (!WaitUntilEveryMasterHasAReplica())
+            problem_ = "a master has no replica";
     }
 
-    bool Ready() const { return ready_; }
+    bool Ready() const { return problem_.empty(); }
+    // Why it did not come up.
+    const std::string& Problem() const { return problem_; }
     const std::vector<int>& Ports() const { return ports_; }
     static std::string Url(int port) { return "redis://127.0.0.1:" + std::to_string(port); }
 
@@ -102,6 +109,23 @@ public:
     }
 
 private:
+    // A free port may be taken by another program before the node binds it: only a node
+    // that answers with its own process id counts.
+    void StartNode() {
+        const int port = FreeClusterPort();
+        if (std::find(ports_.begin(), ports_.end(), port) != ports_.end()) return;
+        auto node = std::make_unique<LocalProcess>(Argv(port));
+        const std::string own = "process_id:" + std::to_string(node->Pid()) + "\r\n";
+        for (int i = 0; i < 250; ++i) {
+            if (Ask(port, {"INFO", "server"}).find(own) != std::string::npos) {
+                ports_.push_back(port);
+                nodes_.push_back(std::move(node));
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    }
+
     bool WaitUntilEveryMasterHasAReplica() const {
         for (int i = 0; i < 500; ++i) {
             if (!ReplicasOf(0).empty() && !ReplicasOf(kSlots / 2).empty() && !ReplicasOf(kSlots - 1).empty()) return true;
@@ -144,7 +168,7 @@ private:
     TempFolder folder_;
     std::vector<int> ports_;
     std::vector<std::unique_ptr<LocalProcess>> nodes_;
-    bool ready_ = false;
+    std::string problem_;
 };
 
 }  // namespace toplist::test
