@@ -85,7 +85,7 @@ std::string RedirectTarget(std::string_view error) {
 
 void RedisReplyFree::operator()(redisReply* reply) const { freeReplyObject(reply); }
 
-RedisScript::RedisScript(const char* text) : text(text), sha(Sha1Hex(text)) {}
+RedisScript::RedisScript(const char* source) : text(source), sha(Sha1Hex(source)) {}
 
 RedisAddress RedisAddress::Parse(const std::string& url) {
     const std::string scheme = "redis://";

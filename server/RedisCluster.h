@@ -33,7 +33,7 @@ using RedisReply = std::unique_ptr<redisReply, RedisReplyFree>;
 
 // A Lua script sent by its hash, and in full only to a node that does not know it yet.
 struct RedisScript {
-    explicit RedisScript(const char* text);
+    explicit RedisScript(const char* source);
     const char* text;
     std::string sha;
 };
