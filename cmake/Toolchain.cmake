@@ -7,6 +7,10 @@
 add_library(dv_warnings INTERFACE)
 target_compile_options(dv_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
   $<$<CXX_COMPILER_ID:Clang>:-Wno-sign-conversion> $<$<BOOL:${DV_WERROR}>:-Werror>)
+# GCC 12 at -O3 warns falsely of overlapping copies inside libstdc++ wherever a literal is
+# put before a std::string ("x" + text: GCC bug 105651). Only that compiler, only Release.
+target_compile_options(dv_warnings INTERFACE
+  $<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>,$<CONFIG:Release>>:-Wno-restrict>)
 
 # Sanitizers apply to every file and link alike, or their checks miss what crosses a boundary.
 # Their instrumentation makes GCC warn falsely of uninitialised values (inside <regex>); the
