@@ -89,14 +89,14 @@ LoadFigures Load(int port, const PathOf& path, int perClient = kRequestsPerClien
     for (int c = 0; c < kClients; ++c) {
         clients.emplace_back([&, c] {
             httplib::SSLClient client("127.0.0.1", port);
-            client.set_ca_cert_path(Certs().Cert().c_str());
+            client.set_ca_cert_path(Certs().Cert());
             client.enable_server_certificate_verification(true);
             client.set_keep_alive(true);
             client.set_tcp_nodelay(true);
             latencies[c].reserve(perClient);
             for (int i = 0; i < perClient; ++i) {
                 const auto sent = std::chrono::steady_clock::now();
-                auto result = client.Get(path(c, i).c_str());
+                auto result = client.Get(path(c, i));
                 const int status = result ? result->status : 0;
                 if (status != 200) ++failures;
                 if (answered) answered(c, i, status);

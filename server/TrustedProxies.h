@@ -15,7 +15,7 @@ namespace toplist {
 class TrustedProxies {
 public:
     // "10.0.0.0/8", "fd00::/8" or a single address; false for anything else.
-    bool Add(const std::string& range);
+    bool Add(const std::string& text);
     bool Trusts(const boost::asio::ip::address& address) const;
     // The address a request counts against: the peer's own unless the peer is trusted, else
     // the right-most entry of X-Forwarded-For that is not a trusted proxy (each proxy appends

@@ -21,7 +21,7 @@ public:
 
 private:
     static std::string WriteConfig(const TempFolder& folder, int port, int backendPort) {
-        const std::string file = (folder.path / ("haproxy-" + std::to_string(port) + ".cfg")).string();
+        std::string file = (folder.path / ("haproxy-" + std::to_string(port) + ".cfg")).string();
         std::ofstream(file) << "global\n"
                                "    maxconn 256\n"
                                "defaults\n"
