@@ -102,7 +102,7 @@ AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
     if (!adGiftZone_) return {AdvOutcome::NothingOwed, {}};
     if (!adGiftZone_->EarnWatchPoint().IsDone()) return {AdvOutcome::NotSaved, {}};
-    const AdvReward reward{AdvOutcome::Paid, {{RewardRow::Kind::AdWatchPoint, 1, 0, {}}}};
+    AdvReward reward{AdvOutcome::Paid, {{RewardRow::Kind::AdWatchPoint, 1, 0, {}}}};
     if (adGiftsView_) adGiftsView_->DrawGiftsData();
     if (rewardPopup_) rewardPopup_->ShowRewards(reward);
     return reward;

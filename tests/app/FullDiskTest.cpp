@@ -87,7 +87,7 @@ TEST_F(SmallDisk, AFullDiskStopsNoGameAndDamagesNoSave) {
                                 "click BankCrypta_2/SellButton\nshown SaveWarning\npref money\n");
     ASSERT_EQ(sold.size(), 2u);
     EXPECT_EQ(sold[0], "0");
-    const std::string money = sold[1];
+    const std::string& money = sold[1];
 
     Fill();
     // The sale is refused whole, the player is told, and the game goes on.

@@ -164,7 +164,7 @@ TEST_F(HeadlessGameTest, ReadsShownTextsAndTheTree) {
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find('{')), "Start\n1\n0\n");
     const std::string tree = result.out.substr(result.out.find('{'));
-    EXPECT_EQ(tree.rfind("{", 0), 0u);
+    EXPECT_EQ(tree.rfind('{', 0), 0u);
     EXPECT_NE(tree.find("\"name\":\"StartButton\""), std::string::npos) << tree;
     EXPECT_NE(tree.find("\"rect\":["), std::string::npos) << tree;
     EXPECT_EQ(tree.find("\"name\":\"TranslatePopup\""), std::string::npos) << "only the subtree";

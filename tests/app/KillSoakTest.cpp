@@ -91,7 +91,7 @@ protected:
     void TearDown() override { fs::remove_all(root_); }
 
     fs::path FreshCopy(const std::string& name) const {
-        const fs::path dir = root_ / name;
+        fs::path dir = root_ / name;
         fs::copy(root_ / "start", dir);
         return dir;
     }

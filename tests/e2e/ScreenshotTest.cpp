@@ -43,7 +43,7 @@ fs::path ScriptWritingTo(const fs::path& shots) {
     std::ifstream in(ScriptPath("screens.txt"));
     std::ostringstream text;
     text << in.rdbuf();
-    const fs::path script = shots / "screens.txt";
+    fs::path script = shots / "screens.txt";
     std::ofstream(script) << std::regex_replace(text.str(), std::regex("SHOTS"), shots.string());
     return script;
 }

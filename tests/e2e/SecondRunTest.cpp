@@ -34,7 +34,7 @@ fs::path ScriptWritingTo(const fs::path& shots) {
     std::ifstream in(ScriptPath("second_run.txt"));
     std::ostringstream text;
     text << in.rdbuf();
-    const fs::path script = shots / "second_run.txt";
+    fs::path script = shots / "second_run.txt";
     std::ofstream(script) << std::regex_replace(text.str(), std::regex("SHOTS"), shots.string());
     return script;
 }

@@ -36,7 +36,7 @@ fs::path TutorialScript(const fs::path& shots, const std::string& stopBefore = {
     for (int i = 0; i < kTaps; ++i) taps << "tap 472 360\nwait 0.02\n";
     std::string script = std::regex_replace(text.str(), std::regex("SHOTS"), shots.string());
     script = std::regex_replace(script, std::regex("TAPS"), taps.str());
-    const fs::path file = shots / "tutorial.txt";
+    fs::path file = shots / "tutorial.txt";
     std::ofstream(file) << script;
     return file;
 }

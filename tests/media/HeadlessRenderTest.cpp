@@ -235,7 +235,7 @@ TEST_F(HeadlessRender, UnreadablePictureIsReportedAtMostOnceAndDrawsNothing) {
     const auto dir = std::filesystem::temp_directory_path() / "digvault-media-bad";
     std::filesystem::create_directories(dir);
     std::ofstream(dir / "broken.svg") << "this is not a picture";
-    std::ofstream(dir / "empty.png");
+    std::ofstream empty(dir / "empty.png");
     test::AssetsDirOverride here(dir);
     HeadlessTarget target(log_.Sink());
     DrawList list;

@@ -37,7 +37,9 @@ bool SameEntries(const std::vector<PrefEntry>& a, const std::vector<PrefEntry>& 
     for (size_t i = 0; i < a.size(); ++i) {
         if (a[i].first != b[i].first || a[i].second.index() != b[i].second.index()) return false;
         const float* fa = std::get_if<float>(&a[i].second);
-        if (fa ? std::memcmp(fa, &std::get<float>(b[i].second), sizeof(float)) != 0 : a[i].second != b[i].second)
+        // The bits themselves, so that a NaN matches only the same NaN.
+        if (fa ? std::memcmp(fa, &std::get<float>(b[i].second), sizeof(float)) != 0  // NOLINT(bugprone-suspicious-memory-comparison)
+               : a[i].second != b[i].second)
             return false;
     }
     return true;
@@ -200,7 +202,7 @@ TEST_F(SaveToolTest, ASaveInUseIsAClearErrorAndStaysUntouched) {
     test::WriteFile(dir.path / "empty.json", "{}");
     {
         SqlitePreferenceStore running{location};
-        for (std::string args : {"save get music"s, "save export"s,
+        for (const std::string& args : {"save get music"s, "save export"s,
                                  fmt::format("save import '{}'", (dir.path / "empty.json").string())}) {
             Result result = RunSaveTool(dir, args);
             EXPECT_EQ(result.exitCode, 2) << args;

@@ -23,7 +23,8 @@ using Outcome = SaveOpenReport::Outcome;
 
 bool SameBits(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
-    if (auto* fa = std::get_if<float>(&a)) return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
+    if (auto* fa = std::get_if<float>(&a))
+        return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
     return a == b;
 }
 

@@ -41,10 +41,10 @@ private:
 
     bool CoversArea(const DrawList& list) const;
     void Clear(Color clear, int outputWidth, int outputHeight, bool canvas);
-    void DrawCommand(const DrawRect& rect);
-    void DrawCommand(const DrawImage& image);
-    void DrawCommand(const DrawText& text);
-    void DrawCommand(const PushClip& clip);
+    void DrawCommand(const DrawRect& command);
+    void DrawCommand(const DrawImage& command);
+    void DrawCommand(const DrawText& command);
+    void DrawCommand(const PushClip& command);
     void DrawCommand(const PopClip& clip);
 
     PixelRect ToPixels(const RectF& rect) const;

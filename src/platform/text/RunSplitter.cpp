@@ -19,7 +19,8 @@ std::vector<int> RunSplitter::Levels(const std::u32string& paragraph) {
     FriBidiParType base = FRIBIDI_PAR_ON;
     if (fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), length, &base, raw.data()) == 0)
         return levels;
-    for (std::size_t i = 0; i < raw.size(); ++i) levels[i] = raw[i];
+    // Embedding levels run from 0 to 126: a signed char holds them as they are.
+    for (std::size_t i = 0; i < raw.size(); ++i) levels[i] = raw[i];  // NOLINT(bugprone-signed-char-misuse)
     return levels;
 }
 

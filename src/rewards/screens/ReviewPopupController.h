@@ -33,7 +33,7 @@ public:
     static constexpr const char* kDoneButton = "DoneButton";
 
     ReviewPopupController(ReviewRequest request, GameSoundsController& sounds, ReviewPanels panels)
-        : request_(std::move(request)), sounds_(sounds), panels_(std::move(panels)) {}
+        : request_(request), sounds_(sounds), panels_(std::move(panels)) {}
 
     // The hidden popup under parent.
     static Node& Build(Node& parent, ScreenContext& context);
