@@ -109,7 +109,7 @@ void GameSession::MakeNotifications(const AppOptions& options) {
 }
 
 void GameSession::ChooseLanguage(const std::string& code) {
-    if (game_->Language().SwitchLanguage(code) == LanguageSwitchResult::UnknownLanguage)
+    if (game_->Language().SwitchLanguage(code).outcome == ActionOutcome::Unavailable)
         LogLine("no language has the code \"" + code + "\"; the stored one stays");
 }
 

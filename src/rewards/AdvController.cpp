@@ -111,12 +111,12 @@ AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
 ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
     if (!adGiftZone_) return {ActionOutcome::Unavailable, 0};
     const GiftClaim claim = adGiftZone_->ClaimGift(adGift, positionId);
-    if (!claim.result.IsDone()) return claim.result;
+    if (!claim.IsDone()) return claim;
     if (adGiftsView_) adGiftsView_->DrawGiftsData();
     const AdvReward reward{AdvOutcome::Paid,
-                           {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}};
+                           {{RewardRow::Kind::AdGift, claim.value.value, claim.value.cryptaIndex, claim.value.logo}}};
     if (rewardPopup_) rewardPopup_->ShowRewards(reward);
-    return claim.result;
+    return claim;
 }
 
 AdvReward AdvController::InstantRemoveFinished(bool completed) {

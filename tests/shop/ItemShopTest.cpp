@@ -304,7 +304,9 @@ TEST(ItemPurchaseRules, ADamagedSaveListingUnhiredMinersChargesNothingForThem) {
     for (int worker = 1; worker <= 4; ++worker) data.UpdateItemSelectedByWorker(worker, 1);
     const Item& item = *game.Items().GetItem(3);
     data.UpdatePlayerMoneyBy(10 * item.GetPrice());
-    game.Purchase().UpgradeOtherWorkers(item);
+    const ActionResult upgraded = game.Purchase().UpgradeOtherWorkers(item);
+    EXPECT_TRUE(upgraded.IsDone());
+    EXPECT_DOUBLE_EQ(upgraded.price, item.GetPrice()) << "the price is what was paid";
     EXPECT_DOUBLE_EQ(data.GetPlayerMoney(), 9 * item.GetPrice()) << "only the one hired worker";
 }
 

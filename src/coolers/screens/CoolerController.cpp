@@ -126,8 +126,8 @@ void CoolerController::UpdateCoolerData() {
     const CoolerUpgradeResult test =
         rules_.purchase.UpgradeCooler(coolerId_, cooler.GetLevel(), CoolerPriceKind::Discounted, ActionMode::Test);
     std::string warning;
-    if (!test.batteriesHeld) warning = rules_.localization.Translate(kNotEnoughBatteriesKey);
-    if (!test.bitcoinsHeld) {
+    if (!test.value.batteriesHeld) warning = rules_.localization.Translate(kNotEnoughBatteriesKey);
+    if (!test.value.bitcoinsHeld) {
         if (!warning.empty()) warning += kLineBreak;
         warning += rules_.localization.Translate(kNotEnoughBitcoinsKey);
     }

@@ -110,14 +110,14 @@ Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
     look::MakePanel(panel);
     Nodes nodes;
     AddHeader(panel, nodes);
-    WorkerCheckboxMaxUpgradeController::Build(panel, context.data, context.kit.sounds)
+    WorkerCheckboxMaxUpgradeController::Build(panel, context.purchase, context.kit.sounds)
         .SetRect(look::kMargin + 584, 28, kWidth - look::kMargin * 2 - kCloseSize - kHireWidth - 600 - 32, 48);
     AddHireButton(panel, nodes);
     AddCloseButton(panel, context.kit.ui);
     AddList(panel, nodes);
     const Rules rules{context.data, context.hire, context.workers, context.scheduler, context.kit.sounds};
     const WorkerController::Rules rows{context.clock, context.random, context.data,      context.workers,
-                                       context.items, context.mining, context.kit.sounds};
+                                       context.purchase, context.mining, context.kit.sounds};
     panel.AddController<WorkerListController>(rules, rows, nodes);
     panel.SetActive(false);
     return panel;
@@ -192,7 +192,7 @@ void WorkerListController::UpdateHireButton() {
         return;
     }
     if (Node* price = nodes_.hirePrice.Get()) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
-    const bool affordable = rules_.data.GetPlayerMoney() >= newWorkerPrice_;
+    const bool affordable = rules_.hire.HireNewWorker(ActionMode::Test).IsDone();
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
@@ -200,13 +200,20 @@ void WorkerListController::UpdateHireButton() {
     if (affordable)
         button->SetButton([this] { HireNewWorker(); });
     else
-        button->SetButton([this] { PopupCantHireNewWorker(); });
+        button->SetButton([this] { PopupCantHireNewWorker(rules_.hire.HireNewWorker(ActionMode::Test)); });
 }
 
+// The money may have gone since the button was drawn: then the press is refused as such.
 void WorkerListController::HireNewWorker() {
+    const ActionResult hired = rules_.hire.HireNewWorker();
+    if (!hired.IsDone()) {
+        if (hired.outcome == ActionOutcome::NotEnough) PopupCantHireNewWorker(hired);
+        else rules_.sounds.PlayBtnClickFailure();
+        UpdatePanelButtons();
+        return;
+    }
     rules_.sounds.PlayBtnClickSuccess();
-    const int workerId = rules_.hire.HireNewWorker().IsDone() ? rules_.data.GetWorkersAmount() : 0;
-    if (workerId == 0) return;
+    const int workerId = rules_.data.GetWorkersAmount();
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = nodes_.noWorkers.Get()) notice->SetActive(false);
     AddRow(workerId);
@@ -215,9 +222,9 @@ void WorkerListController::HireNewWorker() {
     RedrawCryptaList();
 }
 
-void WorkerListController::PopupCantHireNewWorker() {
+void WorkerListController::PopupCantHireNewWorker(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
-    MessagePopups::Show(GetNode(), MessagePopups::kCantHireNewWorker);
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kCantHireNewWorker, refused);
 }
 
 void WorkerListController::UpdateTotalWorkersAmount() {
