@@ -38,7 +38,7 @@ constexpr ShortfallLook kShortfallLooks[] = {
     {Currency::WatchPoints, "Images/Icons/ad_watch_point", ""},
 };
 
-constexpr float kShortfallTop = 184;
+constexpr float kShortfallTop = 192;
 constexpr float kShortfallHeight = 36;
 constexpr float kShortfallIcon = 32;
 
@@ -67,7 +67,7 @@ void DrawShortfall(Node& popup, const ActionResult& result) {
     line->SetActive(shown != nullptr);
     if (!shown) return;
     if (Node* icon = line->Find("Icon")) icon->SetPicture(shown->icon);
-    if (Node* amount = line->Find("Amount")) amount->SetLabel(Util::FormatNumber(-result.shortBy) + shown->unit);
+    if (Node* amount = line->Find("Amount")) amount->SetLabel("-" + Util::FormatNumber(result.shortBy) + shown->unit);
 }
 
 MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,

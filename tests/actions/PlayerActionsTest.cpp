@@ -261,6 +261,49 @@ TEST_F(PlayerActions, BuyingAnItemPaysOwnsAndRecomputesOrSaysWhyNot) {
     EXPECT_EQ(Data().GetWorkerLevel(0), 2);
 }
 
+// A worker's next item is the one after its highest; after the last there is none.
+TEST_F(PlayerActions, AWorkersNextItemIsBoughtAsAnyItemIsAndEndsAtTheLast) {
+    SaveMoney(1e6);
+    Start();
+    game->Hire().GrantWorker(3);
+    ItemPurchase& purchase = game->Purchase();
+    const ActionResult next = TestThenExecute([&](ActionMode mode) { return purchase.BuyNextItem(1, mode); });
+    EXPECT_TRUE(next.IsDone());
+    EXPECT_DOUBLE_EQ(next.price, game->Items().GetItem(4)->GetPrice());
+    EXPECT_EQ(Data().GetWorkerLevel(1), 4);
+    EXPECT_EQ(purchase.BuyNextItem(2).outcome, ActionOutcome::Unavailable) << "no such worker";
+
+    Data().UpdatePurchasedItemList(1, ItemData::kItemCount, true);
+    EXPECT_EQ(purchase.BuyNextItem(1, ActionMode::Test).outcome, ActionOutcome::MaximumReached);
+}
+
+// Each option flips with one save; a refused save leaves it as it was.
+TEST_F(PlayerActions, ThePurchaseOptionsFlipWithOneSaveOrStayAsTheyWere) {
+    Start();
+    ItemPurchase& purchase = game->Purchase();
+    const struct {
+        const char* what;
+        ActionResult (ItemPurchase::*flip)();
+        bool (ItemPurchase::*isOn)() const;
+        const char* key;
+    } cases[] = {
+        {"buy previous items", &ItemPurchase::SwitchBuyPreviousItems, &ItemPurchase::IsBuyPreviousItemsOn,
+         "buypreviousitemsenabled"},
+        {"worker max upgrade", &ItemPurchase::SwitchWorkerMaxUpgrade, &ItemPurchase::IsWorkerMaxUpgradeOn,
+         "isworkermaxupgradeenabled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE((purchase.*c.isOn)());
+        EXPECT_TRUE((purchase.*c.flip)().IsDone());
+        EXPECT_TRUE((purchase.*c.isOn)());
+        EXPECT_EQ(prefs.GetInt(c.key, 0), 1);
+        RefusedWhole([&] { return (purchase.*c.flip)(); }, [&] { return (purchase.*c.isOn)(); });
+        EXPECT_TRUE((purchase.*c.flip)().IsDone());
+        EXPECT_FALSE((purchase.*c.isOn)());
+    }
+}
+
 // With the max-upgrade option, the workers' upgrades are part of the one purchase.
 TEST_F(PlayerActions, AWorkerUpgradeForAllIsOnePurchaseAndRefusedWhole) {
     SaveMoney(1e6);

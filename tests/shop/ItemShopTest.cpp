@@ -195,6 +195,19 @@ TEST_F(ItemShop, TheButtonKeepsWhatWasAffordableWhenThePanelWasDrawn) {
     EXPECT_TRUE(Data().IsItemPurchased(0, 2));
 }
 
+TEST_F(ItemShop, MoneyGoneBeforeThePressIsRefusedWithThePopupAndTheShopStays) {
+    Data().UpdatePlayerMoneyBy(Price(2));
+    Load("shop");
+    Press("Item_2");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem");
+    Data().UpdatePlayerMoneyBy(-1);
+    Press("ItemDetail/BuyButton");
+    EXPECT_TRUE(Shown("PopupNotEnoughMoney"));
+    EXPECT_FALSE(Data().IsItemPurchased(0, 2));
+    EXPECT_EQ(ui.Scenes().ActiveScene(), "shop");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
+}
+
 TEST_F(ItemShop, BuyPreviousItemsBuysEveryMissingLowerItemOnce) {
     Own(0, {3});
     Load("shop");

@@ -72,6 +72,7 @@ TEST_F(Hiring, MoneyExactlyAtThePriceHiresAndLeavesNothing) {
     EXPECT_FALSE(Shown(kCantHire));
     EXPECT_TRUE(Press(kHire));
     EXPECT_TRUE(Shown(kCantHire));
+    EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-600 $");
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
     EXPECT_EQ(game.Data().GetWorkersAmount(), 3) << "nothing hired";
     EXPECT_EQ(game.Data().GetPlayerMoney(), 0) << "nothing charged";
