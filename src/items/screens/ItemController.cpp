@@ -106,8 +106,12 @@ ActionResult ItemController::TestPurchase() const {
     return rules_.purchase.BuyItem(workerId_, item_, ActionMode::Test);
 }
 
+// Asking the purchase reads the saved lists, so a card asks only when the money moved.
 void ItemController::Update(double) {
     if (isPurchased_) return;
+    const double money = rules_.data.GetPlayerMoney();
+    if (money == shownMoney_) return;
+    shownMoney_ = money;
     const bool affordable = TestPurchase().IsDone();
     if (shownAffordable_ == affordable) return;
     const bool changed = shownAffordable_.has_value();

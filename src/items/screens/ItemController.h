@@ -85,6 +85,7 @@ private:
     bool isPurchased_;
     // What the card showed last: affordable or not, or nothing yet.
     std::optional<bool> shownAffordable_;
+    double shownMoney_ = -1;
 };
 
 }  // namespace dv
