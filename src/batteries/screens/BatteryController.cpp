@@ -104,7 +104,8 @@ Node& BatteryController::Build(Node& parent, const Rules& rules, Screen screen, 
     Node& card = parent.CreateChild("Battery_" + std::to_string(batteryLevel));
     card.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
     AddTexts(card, batteryLevel, amount);
-    const bool topLevel = batteryLevel >= BatteryUpgrade::topLevel;
+    const ActionResult test = rules.upgrades.UpgradeBattery(batteryLevel, ActionMode::Test);
+    const bool topLevel = test.outcome == ActionOutcome::MaximumReached;
     const Nodes nodes = AddControls(card, topLevel);
     auto& entry = card.AddController<BatteryController>(rules, std::move(screen), nodes, batteryLevel);
     if (topLevel) return card;
@@ -115,7 +116,7 @@ Node& BatteryController::Build(Node& parent, const Rules& rules, Screen screen, 
     entry.HideBatteryButtons(upgrading);
     if (!upgrading) {
         // The look says what a press will do: upgrade when the upgrade can start, else the popup.
-        const bool enough = rules.upgrades.UpgradeBattery(batteryLevel, ActionMode::Test).IsDone();
+        const bool enough = test.IsDone();
         if (Node* button = nodes.upgradeAvailBtn.Get()) button->SetActive(enough);
         if (Node* button = nodes.upgradeNotAvailBtn.Get()) button->SetActive(!enough);
         return card;

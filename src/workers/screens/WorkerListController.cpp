@@ -187,12 +187,13 @@ void WorkerListController::AddRow(int workerId) {
 void WorkerListController::UpdateHireButton() {
     Node* button = nodes_.hireButton.Get();
     if (!button) return;
-    if (!rules_.hire.IsNewWorkerAvailable()) {
+    const ActionResult test = rules_.hire.HireNewWorker(ActionMode::Test);
+    if (test.outcome == ActionOutcome::MaximumReached) {
         button->SetActive(false);
         return;
     }
     if (Node* price = nodes_.hirePrice.Get()) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
-    const bool affordable = rules_.hire.HireNewWorker(ActionMode::Test).IsDone();
+    const bool affordable = test.IsDone();
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
