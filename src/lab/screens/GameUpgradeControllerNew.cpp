@@ -177,8 +177,8 @@ void GameUpgradeControllerNew::BuyUpgrade() {
             list_.ShowPopupMaxUpgradeReached();
             return;
         case ActionOutcome::NotSaved:
-        case ActionOutcome::Unavailable:
         case ActionOutcome::NotWatched:
+        case ActionOutcome::Unavailable:
             list_.Failed();
             return;
     }
