@@ -220,7 +220,7 @@ public:
     void EnableGiftDrop();
 
 private:
-    // Each video the game shows, for what it pays.
+    // What each video pays for; the coin reward is only ever paid by name, with no video.
     enum class Placement {
         DoubleMining, Boost, AdWatchPoint, InstantRemove, InstantUpgrade, Discount,
         FreeMoney, FreeEnergy, RandomGift, FreeCoin,
