@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ToplistService.h"
 #include "TrustedProxies.h"
@@ -18,7 +19,10 @@ struct ServerOptions {
     std::string key;
     bool plainHttp = false;
     std::string db = "toplist.db";
-    std::string redis;
+    // Seeds of one Redis or a Redis Cluster; empty: SQLite.
+    std::vector<std::string> redis;
+    // Players not seen for so many days are removed; 0 keeps them for ever.
+    int forgetAfterDays = 0;
     // Threads for the storage calls: requests handled at once.
     int threads = 16;
     // Threads serving the sockets; 0: one per hardware thread.

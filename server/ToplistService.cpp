@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "LocalRateLimits.h"
 #include "ServerLog.h"
 #include "Validation.h"
 
@@ -34,12 +35,19 @@ std::int64_t NowMicros() {
 }  // namespace
 
 ToplistService::ToplistService(ToplistStore& store, ServiceLimits limits)
-    : store_(store), limits_(limits), addresses_(limits.addressPerMinute), devices_(limits.devicePerMinute) {}
+    : store_(store),
+      limits_(limits),
+      ownLimits_(std::make_unique<LocalRateLimits>(limits.addressPerMinute, limits.devicePerMinute)),
+      rateLimits_(*ownLimits_) {}
+
+ToplistService::ToplistService(ToplistStore& store, ServiceLimits limits, RateLimits& rateLimits)
+    : store_(store), limits_(limits), rateLimits_(rateLimits) {}
 
 Answer ToplistService::Handle(const Params& params, const std::string& address) {
-    if (!addresses_.Allow(address)) return Error(429, "too many requests from this address");
     const auto op = Single(params, "op");
     try {
+        if (!rateLimits_.Allow(RateLimits::Kind::Address, address))
+            return Error(429, "too many requests from this address");
         if (op == "updateplayer") return UpdatePlayer(params);
         if (op == "changename") return ChangeName(params);
         if (op == "gettoplist") return GetTopList();

@@ -2,12 +2,13 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "RateLimiter.h"
+#include "RateLimits.h"
 #include "ToplistStore.h"
 
 namespace toplist {
@@ -37,7 +38,10 @@ public:
     static constexpr const char* kStaleHeader = "X-Toplist-Stale";
     using Params = std::multimap<std::string, std::string>;
 
+    // With the limits counted in this process.
     ToplistService(ToplistStore& store, ServiceLimits limits);
+    // With the limits counted in `rateLimits`, shared with other servers.
+    ToplistService(ToplistStore& store, ServiceLimits limits, RateLimits& rateLimits);
 
     Answer Handle(const Params& params, const std::string& address);
     // 200 while the storage answers, else 503.
@@ -49,12 +53,12 @@ private:
     Answer GetTopList();
     Answer StaleTopList(std::chrono::steady_clock::time_point now);
     std::string RenderTopList();
-    bool AllowDevice(const std::string& device) { return devices_.Allow(device); }
+    bool AllowDevice(const std::string& device) { return rateLimits_.Allow(RateLimits::Kind::Device, device); }
 
     ToplistStore& store_;
     ServiceLimits limits_;
-    RateLimiter addresses_;
-    RateLimiter devices_;
+    std::unique_ptr<RateLimits> ownLimits_;
+    RateLimits& rateLimits_;
     std::mutex listMutex_;
     std::string list_;
     std::chrono::steady_clock::time_point listUntil_{};

@@ -9,6 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "LocalRateLimits.h"
+#include "PlayerForgetter.h"
+#include "RedisRateLimits.h"
 #include "RedisToplistStore.h"
 #include "ServerOptions.h"
 #include "SqliteToplistStore.h"
@@ -19,10 +22,24 @@ namespace {
 
 using namespace toplist;
 
-std::unique_ptr<ToplistStore> OpenStore(const ServerOptions& options) {
-    if (options.redis.empty()) return std::make_unique<SqliteToplistStore>(options.db);
+// The list, and the request limits where every server sharing the list counts them.
+struct Storage {
+    std::unique_ptr<ToplistStore> store;
+    std::unique_ptr<RateLimits> limits;
+};
+
+Storage OpenStorage(const ServerOptions& options) {
+    const int perAddress = options.limits.addressPerMinute;
+    const int perDevice = options.limits.devicePerMinute;
+    if (options.redis.empty())
+        return {std::make_unique<SqliteToplistStore>(options.db),
+                std::make_unique<LocalRateLimits>(perAddress, perDevice)};
+    std::vector<RedisAddress> seeds;
+    for (const std::string& url : options.redis) seeds.push_back(RedisAddress::Parse(url));
     const char* password = std::getenv("DIGVAULT_REDIS_PASSWORD");
-    return std::make_unique<RedisToplistStore>(RedisAddress::Parse(options.redis), password ? password : "");
+    auto redis = std::make_unique<RedisToplistStore>(seeds, password ? password : "");
+    auto limits = std::make_unique<RedisRateLimits>(redis->Cluster(), perAddress, perDevice);
+    return {std::move(redis), std::move(limits)};
 }
 
 int Fail(const std::string& message) {
@@ -66,12 +83,17 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
     RaiseDescriptorLimit();
 
-    std::unique_ptr<ToplistStore> store;
+    Storage storage;
+    std::unique_ptr<PlayerForgetter> forgetter;
     std::unique_ptr<ToplistService> service;
     std::unique_ptr<ToplistServer> server;
     try {
-        store = OpenStore(options);
-        service = std::make_unique<ToplistService>(*store, options.limits);
+        storage = OpenStorage(options);
+        if (options.forgetAfterDays > 0) {
+            forgetter = std::make_unique<PlayerForgetter>(*storage.store, std::chrono::days(options.forgetAfterDays));
+            forgetter->Start();
+        }
+        service = std::make_unique<ToplistService>(*storage.store, options.limits, *storage.limits);
         server = std::make_unique<ToplistServer>(*service, options);
     } catch (const std::exception& e) {
         return Fail(e.what());

@@ -145,6 +145,7 @@ public:
         released_.wait();
         return {};
     }
+    int Forget(std::int64_t, std::int64_t, int) override { return 0; }
     bool IsHealthy() override { return true; }
     void Release() { release_.set_value(); }
 
