@@ -165,6 +165,7 @@ TEST(LeaderNameTest, NamesAreShownUnderTheServersOwnRules) {
         {"families only", Repeat(family, 30), Repeat(family, 24)},
         {"conjunct at the cut", std::string(23, 'x') + "\u0915\u094D\u0937z", std::string(23, 'x') + "\u0915\u094D\u0937"},
         {"space at the cut", std::string(23, 'x') + " yz", std::string(23, 'x')},
+        {"24 Tamil syllables the server kept", Repeat("தமிழ்", 8), Repeat("தமிழ்", 8)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
