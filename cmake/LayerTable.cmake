@@ -63,6 +63,7 @@ set(DV_LIBRARY_HEADERS
   "hiredis:          server"
   "httplib:          server"
   "unicode/:         server"
+  "boost/:           server"
   "fribidi:          platform"
   "dbus/:            platform"
   "systemd/sd-bus:   platform"
