@@ -86,6 +86,7 @@ struct ToplistServer::Transport {
     net::io_context io;
     tcp::acceptor acceptor{io};
     net::steady_timer retry{io};
+    bool acceptFailing = false;
     net::thread_pool workers;
     std::atomic<int> callsOnSocketThreads{0};
     SessionContext context;
@@ -95,13 +96,17 @@ void ToplistServer::Transport::Accept() {
     acceptor.async_accept(net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
         if (error == net::error::operation_aborted) return;
         if (error) {
-            ServerLog::Error(fmt::format("cannot accept a connection: {}", error.message()));
+            // Once for a run of failures: out of descriptors it fails ten times a second.
+            if (!acceptFailing) ServerLog::Error(fmt::format("cannot accept connections: {}", error.message()));
+            acceptFailing = true;
             retry.expires_after(kAcceptRetry);
             retry.async_wait([this](boost::system::error_code waited) {
                 if (!waited) Accept();
             });
             return;
         }
+        if (acceptFailing) ServerLog::Error("accepting connections again");
+        acceptFailing = false;
         Admit(std::move(socket));
         Accept();
     });
