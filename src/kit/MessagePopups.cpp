@@ -20,8 +20,6 @@ const Node* SceneTop(const Node& anyNode) {
     return top;
 }
 
-Node* Layer(const Node& anyNode) { return SceneTop(anyNode)->Find(MessagePopups::kLayerName); }
-
 MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,
                                          GameSoundsController& sounds) {
     if (std::string_view(entry.name) == MessagePopups::kNextLevelNotEnoughMoney)
@@ -73,10 +71,8 @@ bool MessagePopups::Show(const Node& anyNode, std::string_view name) {
     return true;
 }
 
-Node* MessagePopups::TopShown(const Node& anyNode) {
-    Node* layer = Layer(anyNode);
-    if (!layer) return nullptr;
-    const std::vector<Node*> popups = layer->Children();
+Node* MessagePopups::TopShown(const Node& layer) {
+    const std::vector<Node*> popups = layer.Children();
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
         if ((*it)->IsActiveSelf()) return *it;
     return nullptr;

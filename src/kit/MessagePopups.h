@@ -47,8 +47,8 @@ public:
     // Makes the popup visible, as a screen that refuses an action does. False when the
     // screen has no such popup.
     static bool Show(const Node& anyNode, std::string_view name);
-    // The front-most visible one, or null.
-    static Node* TopShown(const Node& anyNode);
+    // The front-most visible one of the layer that Build made, or null.
+    static Node* TopShown(const Node& layer);
 };
 
 }  // namespace dv

@@ -141,6 +141,7 @@ void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tu
     lock.SetRect(32, 26, 20, 24);
     lock.SetPicture("Images/Icons/lock");
     lock.GetImage()->raycastTarget = false;
+    controller.SetLabLock(lock);
 }
 
 }  // namespace

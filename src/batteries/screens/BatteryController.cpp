@@ -10,6 +10,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -81,7 +82,7 @@ BatteryController::Nodes AddControls(Node& card, bool topLevel) {
                                       -kButtonHeight / 2, kButtonHeight);
     Node& notAvail = AddButton(card, BatteryController::kUpgradeNotAvail, kNotAvailPicture, "BATTERY_UPGRADE",
                                -kButtonHeight / 2, kButtonHeight);
-    if (Node* text = notAvail.Find("Text")) text->GetText()->style.color = look::kTextDisabled;
+    Require(notAvail, "Text").GetText()->style.color = look::kTextDisabled;
     nodes.upgradeNotAvailBtn = notAvail;
 
     Node& process = card.CreateChild(BatteryController::kUpgradeProcess);
@@ -91,8 +92,9 @@ BatteryController::Nodes AddControls(Node& card, bool topLevel) {
     countdown.SetRect(0, 0, kControlsWidth, kCountdownHeight);
     Node& instant = look::AddButton(process, "InstantBtn", kInstantPicture, "BATTERY_UPGRADE_INSTANTLY");
     instant.SetRect(0, kCountdownHeight, kControlsWidth, kButtonHeight);
-    if (Node* text = instant.Find("Text")) text->GetPlacement().offsetMin.x = kVideoIconWidth;
+    Require(instant, "Text").GetPlacement().offsetMin.x = kVideoIconWidth;
     nodes.upgradeProcess = process;
+    nodes.instant = instant;
     nodes.countdown = countdown;
     return nodes;
 }
@@ -110,7 +112,7 @@ Node& BatteryController::Build(Node& parent, const Rules& rules, Screen screen, 
     if (topLevel) return card;
     if (Node* button = nodes.upgradeAvailBtn.Get()) button->SetButton([&entry] { entry.UpgradeBattery(); });
     if (Node* button = nodes.upgradeNotAvailBtn.Get()) button->SetButton([&entry] { entry.UpgradeNotAvailable(); });
-    if (Node* button = card.FindPath(kInstant)) button->SetButton([&entry] { entry.UpgradeInstantly(); });
+    if (Node* button = nodes.instant.Get()) button->SetButton([&entry] { entry.UpgradeInstantly(); });
     const bool upgrading = !endText.empty();
     entry.HideBatteryButtons(upgrading);
     if (!upgrading) {

@@ -176,6 +176,7 @@ void GameUpgradeControllerNew::BuyUpgrade() {
             list_.ShowPopupMaxUpgradeReached();
             return;
         case ActionOutcome::NotSaved:
+        case ActionOutcome::NotWatched:
         case ActionOutcome::Unavailable:
             list_.Failed();
             return;
