@@ -105,16 +105,16 @@ Node& AddCryptaPanel(Node& root) {
 Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* key, int index) {
     Node& button = bar.CreateChild(name);
     button.SetRect(look::kGrid + static_cast<float>(index) * (kNavButtonWidth + look::kGrid), look::kGrid,
-                   kNavButtonWidth, look::kButtonHeight);
+                   kNavButtonWidth, look::size::kPrimaryButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     Node& picture = button.CreateChild("Icon");
-    picture.SetRect(12, (look::kButtonHeight - kNavIconSize) / 2, kNavIconSize, kNavIconSize);
+    picture.SetRect(12, (look::size::kPrimaryButton - kNavIconSize) / 2, kNavIconSize, kNavIconSize);
     picture.SetPicture(icon);
     picture.GetImage()->raycastTarget = false;
     TextStyle style = look::Style(kNavLabelSize, look::kText, HAlign::Left, true);
     style.wrap = true;
     Node& label = look::AddKeyLabel(button, "Text", key, style);
-    label.SetRect(56, 2, kNavButtonWidth - 64, look::kButtonHeight - 4);
+    label.SetRect(56, 2, kNavButtonWidth - 64, look::size::kPrimaryButton - 4);
     return button;
 }
 
@@ -177,10 +177,10 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
             controller->ShowIfAsking();
     })
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
-                 look::kButtonHeight);
+                 look::size::kPrimaryButton);
     PopupAdGiftsController::Build(sceneRoot, context, coinList)
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth,
-                 kAreaTop + 120 + look::kButtonHeight + 2 * look::kGrid, kSideWidth, look::kButtonHeight);
+                 kAreaTop + 120 + look::size::kPrimaryButton + 2 * look::kGrid, kSideWidth, look::size::kPrimaryButton);
     AddNavBar(sceneRoot, controller, tutorial);
     Node& offline = AddSlot(sceneRoot, kOfflinePanel);
     OfflineMiningController::Build(offline, context);

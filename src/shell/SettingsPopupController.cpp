@@ -55,15 +55,15 @@ void AddSlider(Node& popup, ScreenContext& context, const char* row, const char*
 void AddLanguage(Node& popup, SettingsPopupController& controller) {
     Node& row = AddRow(popup, "LanguageRow", nullptr, "LANGUAGE", 2);
     Node& button = row.CreateChild("ChangeLanguageButton");
-    button.SetRect(kControlX, 8, SliderController::kWidth, look::kButtonHeight);
+    button.SetRect(kControlX, 8, SliderController::kWidth, look::size::kPrimaryButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     button.SetButton([&controller] { controller.ChangeLanguage(); });
     Node& flag = button.CreateChild("Flag");
-    flag.SetRect(16, (look::kButtonHeight - 32) / 2, 48, 32);
+    flag.SetRect(16, (look::size::kPrimaryButton - 32) / 2, 48, 32);
     flag.SetPicture("");
     flag.GetImage()->raycastTarget = false;
     Node& name = look::AddLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
-    name.SetRect(80, 0, SliderController::kWidth - 96, look::kButtonHeight);
+    name.SetRect(80, 0, SliderController::kWidth - 96, look::size::kPrimaryButton);
 }
 
 constexpr const char* kReminderKeys[] = {"SETTINGS_REMINDER_OFFLINE", "SETTINGS_REMINDER_MORNING",
@@ -94,28 +94,28 @@ void AddName(Node& popup, SettingsPopupController& controller) {
     constexpr float kRenameWidth = 136;
     Node& row = AddRow(popup, "NameRow", nullptr, "SETTINGS_NAME", 5);
     Node& field = TextFieldController::Build(row, SettingsPopupController::kNameField, SettingsPopupController::kNameLength);
-    field.SetRect(kControlX, 8, SliderController::kWidth - kRenameWidth - look::kGrid, look::kButtonHeight);
+    field.SetRect(kControlX, 8, SliderController::kWidth - kRenameWidth - look::kGrid, look::size::kPrimaryButton);
     Node& rename = look::AddButton(row, SettingsPopupController::kRenameButton, "Images/btn_plain_green", "SETTINGS_RENAME");
-    rename.SetRect(kControlX + SliderController::kWidth - kRenameWidth, 8, kRenameWidth, look::kButtonHeight);
+    rename.SetRect(kControlX + SliderController::kWidth - kRenameWidth, 8, kRenameWidth, look::size::kPrimaryButton);
     rename.SetButton([&controller] { controller.UpdatePlayerName(); });
 }
 
 void AddNotation(Node& popup, SettingsPopupController& controller) {
     Node& row = AddRow(popup, "NotationRow", nullptr, "SETTINGS_NUMBERS", 6);
     Node& button = row.CreateChild(SettingsPopupController::kNotationButton);
-    button.SetRect(kControlX, 8, SliderController::kWidth, look::kButtonHeight);
+    button.SetRect(kControlX, 8, SliderController::kWidth, look::size::kPrimaryButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     button.SetButton([&controller] { controller.ChangeNotation(); });
     Node& name = look::AddKeyLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
-    name.SetRect(16, 0, SliderController::kWidth / 2 - 16, look::kButtonHeight);
+    name.SetRect(16, 0, SliderController::kWidth / 2 - 16, look::size::kPrimaryButton);
     Node& example = look::AddLabel(button, "Example", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
-    example.SetRect(SliderController::kWidth / 2, 0, SliderController::kWidth / 2 - 16, look::kButtonHeight);
+    example.SetRect(SliderController::kWidth / 2, 0, SliderController::kWidth / 2 - 16, look::size::kPrimaryButton);
 }
 
 void AddRate(Node& popup, SettingsPopupController& controller) {
     Node& rate = look::AddButton(popup, SettingsPopupController::kRateButton, "Images/btn_plain_gold", "SETTINGS_RATE");
     rate.SetRect(look::kMargin + kControlX, kHeaderHeight + 7 * look::kRowHeight + 8, SliderController::kWidth,
-                 look::kButtonHeight);
+                 look::size::kPrimaryButton);
     rate.SetButton([&controller] { controller.GiveUsRate(); });
 }
 

@@ -23,7 +23,6 @@ namespace dv {
 namespace {
 
 constexpr float kButtonWidth = 330;
-constexpr float kButtonHeight = 88;
 // The button stands on the ground in front of the house.
 constexpr float kButtonTop = 600;
 constexpr float kTitleTop = 36;
@@ -82,7 +81,7 @@ void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     AddBackdrop(sceneRoot);
     auto& controller = sceneRoot.AddController<StartSceneController>(context.kit, context.data, context.start);
     Node& button = look::AddButton(sceneRoot, kStartButton, "Images/btn_plain_green", "START_GAME");
-    button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight);
+    button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, look::size::kHeroButton);
     button.Find("Text")->GetText()->style.size = look::kTitleSize;
     button.SetButton([&controller] { controller.StartGame(); });
     context.kit.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });

@@ -20,7 +20,7 @@ namespace {
 constexpr float kIconSize = 40;
 constexpr float kWalletWidth = 456;
 constexpr float kMoneyWidth = 216;
-constexpr float kSquare = look::kButtonHeight;
+constexpr float kSquare = look::size::kPrimaryButton;
 constexpr float kOfferSize = 40;
 constexpr float kLevelWidth = 264;
 constexpr int kSquareButtons = 4;

@@ -20,7 +20,6 @@ constexpr float kIconSize = 80;
 constexpr float kTextLeft = look::kGrid * 2 + kIconSize + look::kGrid * 2;
 constexpr float kControlsWidth = 164;
 constexpr float kControlsInset = look::kGrid * 2;
-constexpr float kButtonHeight = 48;
 constexpr float kCountdownHeight = 32;
 constexpr const char* kAvailPicture = "Images/btn_plain_green";
 constexpr const char* kNotAvailPicture = "Images/btn_plain_off";
@@ -74,24 +73,24 @@ BatteryController::Nodes AddControls(Node& card, bool topLevel) {
     if (topLevel) {
         Node& top = look::AddKeyLabel(card, BatteryController::kTopLevel, "BATTERY_TOP_LEVEL",
                                       look::Style(look::kCaptionSize, look::kGold, HAlign::Center, true));
-        AtRight(top, -kButtonHeight / 2, kButtonHeight);
+        AtRight(top, -look::size::kCompactButton / 2, look::size::kCompactButton);
         return {};
     }
     BatteryController::Nodes nodes;
     nodes.upgradeAvailBtn = AddButton(card, BatteryController::kUpgradeAvail, kAvailPicture, "BATTERY_UPGRADE",
-                                      -kButtonHeight / 2, kButtonHeight);
+                                      -look::size::kCompactButton / 2, look::size::kCompactButton);
     Node& notAvail = AddButton(card, BatteryController::kUpgradeNotAvail, kNotAvailPicture, "BATTERY_UPGRADE",
-                               -kButtonHeight / 2, kButtonHeight);
+                               -look::size::kCompactButton / 2, look::size::kCompactButton);
     Require(notAvail, "Text").GetText()->style.color = look::kTextDisabled;
     nodes.upgradeNotAvailBtn = notAvail;
 
     Node& process = card.CreateChild(BatteryController::kUpgradeProcess);
-    AtRight(process, -(kCountdownHeight + kButtonHeight) / 2, kCountdownHeight + kButtonHeight);
+    AtRight(process, -(kCountdownHeight + look::size::kCompactButton) / 2, kCountdownHeight + look::size::kCompactButton);
     Node& countdown = look::AddLabel(process, "Countdown", timedjob::CountdownText(timedjob::waitTime),
                                      look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Center, true));
     countdown.SetRect(0, 0, kControlsWidth, kCountdownHeight);
     Node& instant = look::AddButton(process, "InstantBtn", kInstantPicture, "BATTERY_UPGRADE_INSTANTLY");
-    instant.SetRect(0, kCountdownHeight, kControlsWidth, kButtonHeight);
+    instant.SetRect(0, kCountdownHeight, kControlsWidth, look::size::kCompactButton);
     Require(instant, "Text").GetPlacement().offsetMin.x = kVideoIconWidth;
     nodes.upgradeProcess = process;
     nodes.instant = instant;

@@ -39,8 +39,8 @@ InsertedBatteryController::Offer InsertedBatteryController::BuildOffer(Node& par
     lines.SetRect(kTextX, 52, 6 * kLineWidth, 40);
     parts.coinLines = lines;
     Node& select = look::AddButton(offer, kSelectBtn, "Images/btn_plain_green", "INSERT_BATTERY_SELECT");
-    select.GetPlacement() = Placement{{1, 0.5f}, {1, 0.5f}, {-look::kGrid * 2 - kSelectWidth, -look::kButtonHeight / 2},
-                                      {-look::kGrid * 2, look::kButtonHeight / 2}};
+    select.GetPlacement() = Placement{{1, 0.5f}, {1, 0.5f}, {-look::kGrid * 2 - kSelectWidth, -look::size::kPrimaryButton / 2},
+                                      {-look::kGrid * 2, look::size::kPrimaryButton / 2}};
     parts.select = select;
     return {offer, parts};
 }

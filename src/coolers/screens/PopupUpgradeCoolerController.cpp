@@ -23,7 +23,6 @@ constexpr float kSectionHeight = kHeight - kSectionTop - look::kMargin;
 constexpr float kEntryHeight = 48;
 constexpr float kIconSize = 44;
 constexpr float kButtonWidth = 240;
-constexpr float kButtonHeight = 64;
 // The faces keep their icon in the left 64 px and the inactive one's lock in the right 40.
 constexpr float kButtonIcon = 64;
 constexpr float kButtonLock = 40;
@@ -84,14 +83,14 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     Node& bitcoins =
         AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
     Node& button = bg.CreateChild(buttonName);
-    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - kButtonHeight - look::kGrid * 2, kButtonWidth,
-                   kButtonHeight);
+    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - look::size::kRowButton - look::kGrid * 2, kButtonWidth,
+                   look::size::kRowButton);
     button.SetPicture(face.picture);
     button.SetButton({});
     // The face's icon and lock are drawn in the picture: its label keeps their sides.
     button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 12);
+    text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 12);
     return {EntryOf(batteries), EntryOf(bitcoins), NodeRef(button)};
 }
 

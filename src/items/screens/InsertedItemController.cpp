@@ -30,7 +30,7 @@ void PlaceRight(Node& node, float right, float width, float height) {
 
 Node& AddSlotButton(Node& entry, const char* name, const char* picture, const char* key) {
     Node& button = look::AddButton(entry, name, picture, key);
-    PlaceRight(button, look::kGrid * 2, kActionWidth, look::kButtonHeight);
+    PlaceRight(button, look::kGrid * 2, kActionWidth, look::size::kPrimaryButton);
     button.SetActive(false);
     return button;
 }
@@ -46,10 +46,10 @@ Node& AddRemoveProcess(Node& entry, InsertedItemController::Nodes& nodes) {
     countdown.SetRect(0, 28, countdownWidth, 40);
     nodes.countdown = countdown;
     Node& hasten = look::AddButton(process, InsertedItemController::kHastenBtn, "Images/btn_plain_gold", "SLOT_HASTEN");
-    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::kButtonHeight) / 2, kHastenWidth, look::kButtonHeight);
+    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::size::kPrimaryButton) / 2, kHastenWidth, look::size::kPrimaryButton);
     // The video's mark, before the label.
     Node& ad = hasten.CreateChild("AdIcon");
-    ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
+    ad.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
     if (Node* label = hasten.Find("Text")) {

@@ -91,7 +91,7 @@ void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
     nodes.coinLines = lines;
 
     Node& buy = look::AddButton(detail, "BuyButton", "Images/btn_buyitem", "ITEM_BUY");
-    buy.GetPlacement() = Placement{{0.5f, 1}, {0.5f, 1}, {-160, -kGap - look::kButtonHeight - 8}, {160, -kGap}};
+    buy.GetPlacement() = Placement{{0.5f, 1}, {0.5f, 1}, {-160, -kGap - look::size::kPrimaryButton - 8}, {160, -kGap}};
     // The face carries its icon on the left: the price sits beside it.
     Node& buyText = Require(buy, "Text");
     buyText.GetPlacement().offsetMin.x = 56;

@@ -43,7 +43,7 @@ void AddHeader(Node& panel, const LabShopController::Shell& shell) {
     RoomNavigation& navigation = shell.navigation;
     close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
     shell.newRunButton(panel).SetRect(kWidth - 2 * look::kMargin - kIconButton - kNewRunWidth, look::kMargin - 4,
-                                      kNewRunWidth, look::kButtonHeight);
+                                      kNewRunWidth, look::size::kPrimaryButton);
 }
 
 void AddRows(Node& tabPanel, const LabShopController::Tab& tab, const GameUpgradeControllerNew::Rules& rules,

@@ -45,7 +45,7 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
     trend.SetRect(kPriceX + kPriceWidth + look::kGrid, (look::kRowHeight - kTrendSize) / 2, kTrendSize, kTrendSize);
     trend.SetPicture(PriceTrend::kDownPicture);
     Node& sell = look::AddButton(row, kSellButton, "Images/btn_plain_gold", "BANK_SELL");
-    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::kButtonHeight) / 2, kSellWidth, look::kButtonHeight);
+    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::size::kPrimaryButton) / 2, kSellWidth, look::size::kPrimaryButton);
     row.SetActive(false);
     return row;
 }

@@ -49,7 +49,7 @@ Node& AddBar(Node& row, const char* name, const char* picture) {
 
 Node& AddRightButton(Node& row, const char* name, const char* picture) {
     Node& button = look::AddButton(row, name, picture, "UPGRADE_MINING");
-    button.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 8, 8}, {-8, 8 + look::kButtonHeight}};
+    button.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 8, 8}, {-8, 8 + look::size::kPrimaryButton}};
     return button;
 }
 

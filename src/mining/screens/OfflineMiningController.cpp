@@ -38,19 +38,19 @@ OfflinePanelNodes AddTexts(Node& panel) {
 }
 
 void AddButtons(Node& panel, OfflineMiningController& controller) {
-    const float y = kHeight - look::kMargin - look::kButtonHeight;
+    const float y = kHeight - look::kMargin - look::size::kPrimaryButton;
     const float gap = kWidth - 2 * look::kMargin - 2 * kButtonWidth;
     Node& collect =
         look::AddButton(panel, OfflineMiningController::kCollectButton, "Images/btn_plain_green", "OFFLINE_COLLECT");
-    collect.SetRect(look::kMargin, y, kButtonWidth, look::kButtonHeight);
+    collect.SetRect(look::kMargin, y, kButtonWidth, look::size::kPrimaryButton);
     collect.SetButton([&controller] { controller.NoBonus(); });
     Node& doubled = look::AddButton(panel, OfflineMiningController::kDoubleButton, "Images/btn_plain_gold",
                                     "OFFLINE_COLLECT_DOUBLE");
-    doubled.SetRect(look::kMargin + kButtonWidth + gap, y, kButtonWidth, look::kButtonHeight);
+    doubled.SetRect(look::kMargin + kButtonWidth + gap, y, kButtonWidth, look::size::kPrimaryButton);
     doubled.SetButton([&controller] { controller.DoubleMining(); });
     // The video's mark, left of the label.
     Node& ad = doubled.CreateChild("AdIcon");
-    ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
+    ad.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
     if (Node* label = doubled.Find("Text")) label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;

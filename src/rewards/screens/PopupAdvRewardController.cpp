@@ -56,7 +56,7 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     const float inner = kWidth - 2 * look::kMargin;
     look::AddKeyLabel(popup, "Title", "REWARD_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
         .SetRect(look::kMargin, look::kMargin, inner, 48);
-    const float listHeight = kHeight - kListTop - look::kButtonHeight - 2 * look::kMargin;
+    const float listHeight = kHeight - kListTop - look::size::kPrimaryButton - 2 * look::kMargin;
     Node& list = popup.CreateChild(kRewardList);
     list.SetRect(look::kMargin, kListTop, inner, listHeight);
     list.SetScrollList({look::kGrid, 0});

@@ -33,8 +33,8 @@ PopupDroppingGiftController& PopupDroppingGiftController::Build(Node& parent, Ad
     look::AddKeyLabel(popup, "Text", "DROP_GIFT_TEXT", body)
         .SetRect(look::kMargin, 88 + kPictureSize + look::kGrid, kWidth - 2 * look::kMargin, 56);
     Node& watch = look::AddButton(popup, kWatchButton, "Images/btn_plain_violet", "GIFT_WATCH");
-    watch.SetRect((kWidth - kWatchWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kWatchWidth,
-                  look::kButtonHeight);
+    watch.SetRect((kWidth - kWatchWidth) / 2, kHeight - look::kMargin - look::size::kPrimaryButton, kWatchWidth,
+                  look::size::kPrimaryButton);
     watch.SetButton([&controller] { controller.PlayDroppingGiftAdv(); });
     popup.SetActive(false);
     return controller;
