@@ -6,6 +6,7 @@
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -54,7 +55,7 @@ Node& MessagePopups::Build(Node& sceneRoot, GameSoundsController& sounds) {
     for (const Entry& entry : kTable) {
         Node& popup = popup_look::BuildModal(layer, entry.name, entry.titleKey, entry.textKey);
         MessagePopupController& controller = AttachController(popup, entry, sounds);
-        popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
+        Require(popup, OverlayController::kCloseButton).SetButton([&controller] { controller.ClosePopup(); });
     }
     return layer;
 }

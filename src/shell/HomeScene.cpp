@@ -14,6 +14,7 @@
 #include "tutorial/screens/TutorialController.h"
 #include "kit/Look.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 #include "shell/BatteryScene.h"
 #include "shell/InterfaceController.h"
 #include "shell/ScreenFrame.h"
@@ -85,7 +86,7 @@ CoinDropArea CoinArea(float leftX, const Node& leftZone, const Node& rightZone) 
     const float rightX = UiRuntime::kCanvasWidth - look::kMargin - kSideWidth - look::kGrid * 2;
     CoinDropArea area{{leftX, kAreaTop, rightX - leftX, kAreaHeight}, {kRoomWindow}, {}};
     for (const Node* zone : {&leftZone, &rightZone})
-        if (Node* pad = zone->Find("Pad")) area.clearNodes.emplace_back(*pad);
+        area.clearNodes.emplace_back(Require(*zone, "Pad"));
     return area;
 }
 

@@ -14,6 +14,7 @@
 #include "tutorial/screens/TutorialController.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 #include "shell/BatteryScene.h"
 #include "shell/HomeScene.h"
 #include "shell/InterfaceController.h"
@@ -47,8 +48,8 @@ TutorialControls BankTutorial(Node& root) {
     TutorialControls tutorial;
     Node* panel = root.Find(BankShopController::kNodeName);
     if (!panel) return tutorial;
-    tutorial.controls[TutorialControl::SellingBtns] = *panel->Find(BankCryptaListController::kNodeName);
-    tutorial.controls[TutorialControl::BankPanelCloseBtn] = *panel->Find(OverlayController::kCloseButton);
+    tutorial.controls[TutorialControl::SellingBtns] = Require(*panel, BankCryptaListController::kNodeName);
+    tutorial.controls[TutorialControl::BankPanelCloseBtn] = Require(*panel, OverlayController::kCloseButton);
     tutorial.coinRowButton = [](Node& rows, int cryptaId) -> Node* {
         Node* row = rows.Find(BankCryptaListController::kRowPrefix + std::to_string(cryptaId));
         return row ? row->Find(BankCryptaController::kSellButton) : nullptr;

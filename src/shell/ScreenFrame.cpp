@@ -52,8 +52,8 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     Node& bar = TopBar::Build(sceneRoot, controller);
     Node& popups = sceneRoot.CreateChild(kPopups);
     popups.Fill();
-    SettingsPopupController::Build(popups, context);
-    TranslatePopupController::Build(popups, context);
+    Node& settings = SettingsPopupController::Build(popups, context);
+    settings.GetController<SettingsPopupController>()->SetLanguagePopup(TranslatePopupController::Build(popups, context));
     LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
     GiftPopupController::Build(popups, context);
     PopupMoreMoneyController::Build(popups, context.adv, context.kit.sounds);

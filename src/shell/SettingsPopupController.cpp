@@ -10,6 +10,7 @@
 #include "settings/NotationSetting.h"
 #include "notifications/ReminderSwitches.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
@@ -137,19 +138,14 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     AddName(popup, controller);
     AddNotation(popup, controller);
     AddRate(popup, controller);
+    Nodes& nodes = controller.nodes_;
+    nodes = {Require(popup, kLanguageFlag),  Require(popup, kLanguageName),  Require(popup, kNameField),
+             Require(popup, kRateButton),    Require(popup, kNotationName),  Require(popup, kNotationExample),
+             {}};
+    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id)
+        nodes.toggleChecks[id] = Require(popup, ToggleName(id) + "/Check");
     popup.SetActive(false);
     return popup;
-}
-
-std::vector<std::string> SettingsPopupController::LookedUpNames() const {
-    std::vector<std::string> names{kLanguageFlag, kLanguageName, TranslatePopupController::kNodeName,
-                                   OverlayController::kNodeName};
-    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) names.push_back(ToggleName(id) + "/Check");
-    names.push_back(kNameField);
-    names.push_back(kNotationName);
-    names.push_back(kNotationExample);
-    names.push_back(kRateButton);
-    return names;
 }
 
 void SettingsPopupController::ShowPopup() {
@@ -180,14 +176,13 @@ void SettingsPopupController::ShowNotation() {
     static constexpr const char* kNames[Util::kNotations] = {"SETTINGS_NOTATION_SHORT", "SETTINGS_NOTATION_SCIENTIFIC",
                                                              "SETTINGS_NOTATION_ENGINEERING", "SETTINGS_NOTATION_LETTERS"};
     constexpr double kExample = 1.5e15;
-    if (Node* name = GetNode().FindPath(kNotationName)) name->SetTextKey(kNames[static_cast<int>(Util::GetNotation())]);
-    if (Node* example = GetNode().FindPath(kNotationExample)) example->SetLabel(Util::FormatNumber(kExample));
+    if (Node* name = nodes_.notationName.Get()) name->SetTextKey(kNames[static_cast<int>(Util::GetNotation())]);
+    if (Node* example = nodes_.notationExample.Get()) example->SetLabel(Util::FormatNumber(kExample));
 }
 
 void SettingsPopupController::ChangeLanguage() {
     ClosePopup();
-    UiRuntime* runtime = GetNode().Runtime();
-    Node* popup = runtime ? runtime->Find(TranslatePopupController::kNodeName) : nullptr;
+    Node* popup = languagePopup_.Get();
     auto* language = popup ? popup->GetController<TranslatePopupController>() : nullptr;
     if (!language) return;
     // Back to the settings afterwards, where the language was chosen from.
@@ -198,15 +193,15 @@ void SettingsPopupController::ChangeLanguage() {
 
 void SettingsPopupController::ShowLanguage() {
     const std::string code = data_.GetUserLanguage();
-    if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + code);
-    if (Node* name = GetNode().FindPath(kLanguageName)) {
+    if (Node* flag = nodes_.languageFlag.Get()) flag->SetPicture("Images/Flags/flag_" + code);
+    if (Node* name = nodes_.languageName.Get()) {
         name->SetLabel(GameParams::GetLanguageByCode(code));
         name->GetText()->language = code;
     }
 }
 
 TextFieldController* SettingsPopupController::NameField() const {
-    Node* field = GetNode().Find(kNameField);
+    Node* field = nodes_.nameField.Get();
     return field ? field->GetController<TextFieldController>() : nullptr;
 }
 
@@ -224,7 +219,7 @@ void SettingsPopupController::UpdatePlayerName() {
 }
 
 void SettingsPopupController::ShowRateButton() {
-    if (Node* rate = GetNode().Find(kRateButton)) rate->SetActive(!storePage_.empty());
+    if (Node* rate = nodes_.rate.Get()) rate->SetActive(!storePage_.empty());
 }
 
 void SettingsPopupController::GiveUsRate() {
@@ -234,7 +229,7 @@ void SettingsPopupController::GiveUsRate() {
 
 void SettingsPopupController::ShowNotificationsToggles() {
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) {
-        Node* check = GetNode().FindPath(ToggleName(id) + "/Check");
+        Node* check = nodes_.toggleChecks[id].Get();
         if (check) check->SetPicture(ReminderSwitches::IsOn(data_, id) ? "Images/Icons/checkbox_ticked" : "Images/Icons/checkbox");
     }
 }

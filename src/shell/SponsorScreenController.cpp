@@ -7,6 +7,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -80,7 +81,7 @@ Node& SponsorScreenController::Build(Node& layer, SponsorCountdown& countdown) {
                     look::size::kPrimaryButton);
     collect.SetActive(false);
     auto& controller = screen.AddController<SponsorScreenController>(
-        countdown, Nodes{*panel.Find(kCountdownText), collect, *close.Find(kCloseLabel)});
+        countdown, Nodes{Require(panel, kCountdownText), collect, Require(close, kCloseLabel)});
     close.SetButton([&controller] { controller.Close(); });
     collect.SetButton([&controller] { controller.Close(); });
     controller.ShowCountdown();

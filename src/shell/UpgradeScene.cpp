@@ -10,6 +10,7 @@
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
 #include "kit/ShopTabs.h"
+#include "kit/NodeLookups.h"
 #include "shell/ScreenFrame.h"
 #include "shell/UpgradeShopController.h"
 
@@ -25,11 +26,11 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     TutorialControls tutorial;
     if (Node* mining = panelOf(UpgradeShopController::kTab2))
         tutorial.controls[TutorialControl::UpgradeMiningBtns] =
-            *BuildBonusMiningPanel(*mining, context).GetNode().Find(BonusCryptaListController::kList);
+            Require(BuildBonusMiningPanel(*mining, context).GetNode(), BonusCryptaListController::kList);
     if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, shops, context);
     tutorial.controls[TutorialControl::MiningPanelTab] =
-        *shop.FindPath(std::string(UpgradeShopController::kTab2) + "/" + ShopTabs::kHeader);
-    tutorial.controls[TutorialControl::CloseUpgradePanelBtn] = *shop.Find(OverlayController::kCloseButton);
+        Require(shop, std::string(UpgradeShopController::kTab2) + "/" + ShopTabs::kHeader);
+    tutorial.controls[TutorialControl::CloseUpgradePanelBtn] = Require(shop, OverlayController::kCloseButton);
     tutorial.coinRowButton = [](Node& rows, int cryptaId) -> Node* {
         Node* row = rows.Find(BonusCryptaListController::kRowPrefix + std::to_string(cryptaId));
         return row ? row->Find(BonusCryptaControllerNew::kUpgradeAvailButton) : nullptr;

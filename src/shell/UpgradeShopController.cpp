@@ -8,6 +8,7 @@
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/ShopTabs.h"
+#include "kit/NodeLookups.h"
 #include "shell/HelpPopupController.h"
 #include "shell/InterfaceController.h"
 
@@ -65,7 +66,7 @@ Node& UpgradeShopController::Build(Node& parent, GameSoundsController& sounds, I
     Node& tab3 = ShopTabs::AddTab(body, kTab3, texts.tabKeys[2], 2, false);
     auto& controller = shop.AddController<UpgradeShopController>(sounds, texts.helpPopup, tab1, tab2, tab3);
     for (Node* tab : {&tab1, &tab2, &tab3})
-        tab->Find(ShopTabs::kHeader)->SetButton([&controller, tab] { controller.OpenTab(*tab); });
+        Require(*tab, ShopTabs::kHeader).SetButton([&controller, tab] { controller.OpenTab(*tab); });
     return shop;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -85,7 +86,7 @@ CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int 
                                    look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
     text.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, look::size::kSmallButton - 4);
 
-    auto part = [&card](const char* path) { return NodeRef(*card.FindPath(path)); };
+    auto part = [&card](const char* path) { return NodeRef(Require(card, path)); };
     const Nodes nodes{NodeRef(card),       part(kLevel),  part(kUpgradeAmount), part(kNotEnoughMessage),
                       part(kUpgradeBtn), part(kUpgradeBtnText), popup};
     return card.AddController<CoolerController>(rules, nodes, coolerId);

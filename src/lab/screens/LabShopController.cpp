@@ -11,6 +11,7 @@
 #include "kit/RoomNavigation.h"
 #include "kit/ScreenContext.h"
 #include "kit/ShopTabs.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -73,12 +74,12 @@ Node& LabShopController::Build(Node& parent, ScreenContext& context, const Shell
     std::array<NodeRef, kTabCount> tabs;
     for (int index = 0; index < kTabCount; ++index) {
         Node& tab = ShopTabs::AddTab(body, kTabs[index].name, kTabs[index].titleKey, index, index == 0);
-        AddRows(*tab.Find(OverlayController::kTabPanel), kTabs[index], rules, list);
+        AddRows(Require(tab, OverlayController::kTabPanel), kTabs[index], rules, list);
         tabs[index] = tab;
     }
     auto& controller = panel.AddController<LabShopController>(context.kit.sounds, tabs);
     for (int index = 0; index < kTabCount; ++index)
-        tabs[index]->Find(ShopTabs::kHeader)->SetButton([&controller, index] { controller.OpenTab(index); });
+        Require(*tabs[index].Get(), ShopTabs::kHeader).SetButton([&controller, index] { controller.OpenTab(index); });
     return panel;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -52,7 +53,7 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
 
 // Looked up once on the fresh clone: the row refreshes its figures every frame.
 BankCryptaController& BankCryptaController::AddTo(Node& row, const Rules& rules, int cryptaId, int counter) {
-    auto part = [&row](const char* name) { return NodeRef(*row.Find(name)); };
+    auto part = [&row](const char* name) { return NodeRef(Require(row, name)); };
     Nodes nodes{part(kTitle), part(kCounter), part(kIcon), part(kPrice), part(kPriceTrend), part(kAmount), part(kSellButton)};
     auto& controller = row.AddController<BankCryptaController>(rules, nodes, cryptaId, counter);
     controller.UpdateCryptaData();

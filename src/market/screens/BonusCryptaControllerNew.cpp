@@ -13,6 +13,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -90,10 +91,10 @@ BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCry
     nodes.price = price;
     Node& avail = AddRightButton(row, kUpgradeAvailButton, "Images/btn_plain_green");
     nodes.upgradeAvailBtn = avail;
-    nodes.upgradeAvailText = *avail.Find("Text");
+    nodes.upgradeAvailText = Require(avail, "Text");
     Node& notAvail = AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");
     nodes.upgradeNotAvailBtn = notAvail;
-    nodes.upgradeNotAvailText = *notAvail.Find("Text");
+    nodes.upgradeNotAvailText = Require(notAvail, "Text");
     auto& controller = row.AddController<BonusCryptaControllerNew>(list, rules, std::move(nodes), cryptaId, step);
     avail.SetButton([&controller] { controller.BuyUpgradeAvail(); });
     notAvail.SetButton([&controller] { controller.BuyUpgradeNotAvail(); });

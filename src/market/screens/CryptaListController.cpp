@@ -6,6 +6,7 @@
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -66,8 +67,8 @@ void CryptaListController::DrawCryptaList() {
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
         // Looked up once on the fresh clone: mining refreshes the amount at every tap.
-        const CryptaController::Nodes nodes{*row.Find(CryptaController::kIconImage), *row.Find(CryptaController::kNameText),
-                                            *row.Find(CryptaController::kAmountText), infoPopup_};
+        const CryptaController::Nodes nodes{Require(row, CryptaController::kIconImage), Require(row, CryptaController::kNameText),
+                                            Require(row, CryptaController::kAmountText), infoPopup_};
         auto& controller = row.AddController<CryptaController>(rows_, nodes, cryptaId);
         row.SetButton([&controller] { controller.ShowCryptaInfo(); });
         controller.UpdateCryptaData();

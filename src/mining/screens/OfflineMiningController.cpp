@@ -10,6 +10,7 @@
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -53,7 +54,7 @@ void AddButtons(Node& panel, OfflineMiningController& controller) {
     ad.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
-    if (Node* label = doubled.Find("Text")) label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+    Require(doubled, "Text").GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
 }
 
 }  // namespace
