@@ -177,6 +177,7 @@ void GameUpgradeControllerNew::BuyUpgrade() {
         case ActionOutcome::NotSaved:
         case ActionOutcome::NotWatched:
         case ActionOutcome::Unavailable:
+        case ActionOutcome::NotWatched:
             list_.Failed();
             return;
     }
