@@ -175,7 +175,6 @@ void GameUpgradeControllerNew::BuyUpgrade() {
             list_.ShowPopupMaxUpgradeReached();
             return;
         case ActionOutcome::NotSaved:
-        case ActionOutcome::NotWatched:
         case ActionOutcome::Unavailable:
         case ActionOutcome::NotWatched:
             list_.Failed();
