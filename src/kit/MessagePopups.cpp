@@ -24,7 +24,7 @@ const Node* SceneTop(const Node& anyNode) {
 MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,
                                          GameSoundsController& sounds) {
     if (std::string_view(entry.name) == MessagePopups::kNextLevelNotEnoughMoney)
-        return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds);
+        return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds, Require(popup, "Window/Text"));
     return popup.AddController<MessagePopupController>(sounds, entry.kind, entry.closeSound);
 }
 

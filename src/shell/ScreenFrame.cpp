@@ -60,6 +60,7 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     PopupMoreEnergyController::Build(popups, context.adv, context.kit.sounds);
     // Where every video of the screen lists what it paid.
     PopupAdvRewardController::Build(popups, context);
+    TopBar::Connect(bar, popups);
     Node& overlay = OverlayController::Build(sceneRoot, context.kit.sounds).GetNode();
     Node& messages = MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);

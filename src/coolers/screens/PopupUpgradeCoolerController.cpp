@@ -7,6 +7,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
@@ -53,8 +54,9 @@ Node& AddEntry(Node& section, const char* name, float y, const char* picture, bo
 }
 
 PopupUpgradeCoolerController::Entry EntryOf(Node& entry) {
+    // Only the bitcoin entry names a level.
     Node* level = entry.Find("Level");
-    return {NodeRef(*entry.Find("Icon")), NodeRef(*entry.Find("Amount")), level ? NodeRef(*level) : NodeRef()};
+    return {Require(entry, "Icon"), Require(entry, "Amount"), level ? NodeRef(*level) : NodeRef()};
 }
 
 struct Section {

@@ -45,6 +45,8 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     Node& rowTemplate = BuildRowTemplate(popup);
+    // Every drawn row is a copy of the template: its parts are checked here, once.
+    for (const char* part : {kRowTitle, kRowMoney, kRowFlag}) Require(rowTemplate, part);
     Node& list = popup.CreateChild(kList);
     list.SetRect(look::kMargin, kHeaderHeight, kInner, kHeight - kHeaderHeight - look::kMargin);
     list.SetScrollList({look::kGrid, 0});
@@ -63,10 +65,7 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
 // The client outlives every screen: it must not call a popup that is gone.
 LeaderPopupController::~LeaderPopupController() { OnHidden(); }
 
-std::vector<std::string> LeaderPopupController::LookedUpNames() const {
-    const std::string row = std::string(kTemplateName) + "/";
-    return {row + kRowTitle, row + kRowMoney, row + kRowFlag, OverlayController::kNodeName};
-}
+std::vector<std::string> LeaderPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void LeaderPopupController::ShowPopup() {
     sounds_.PlayBtnClickSuccess();
@@ -121,9 +120,9 @@ void LeaderPopupController::DrawRows(const std::vector<LeaderRow>& rows) {
     for (const LeaderRow& drawn : rows) {
         Node& row = rowTemplate->CloneUnder(*list);
         row.SetName(kRowPrefix + std::to_string(++index));
-        if (Node* title = row.Find(kRowTitle)) title->SetLabel(drawn.title);
-        if (Node* money = row.Find(kRowMoney)) money->SetLabel(drawn.money);
-        if (Node* flag = row.Find(kRowFlag)) flag->SetPicture(drawn.flag);
+        Require(row, kRowTitle).SetLabel(drawn.title);
+        Require(row, kRowMoney).SetLabel(drawn.money);
+        Require(row, kRowFlag).SetPicture(drawn.flag);
         row.SetActive(true);
     }
 }

@@ -54,7 +54,9 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
 // Looked up once on the fresh clone: the row refreshes its figures every frame.
 BankCryptaController& BankCryptaController::AddTo(Node& row, const Rules& rules, int cryptaId, int counter) {
     auto part = [&row](const char* name) { return NodeRef(Require(row, name)); };
-    Nodes nodes{part(kTitle), part(kCounter), part(kIcon), part(kPrice), part(kPriceTrend), part(kAmount), part(kSellButton)};
+    const std::string sellText = std::string(kSellButton) + "/Text";
+    Nodes nodes{part(kTitle),      part(kCounter), part(kIcon),       part(kPrice),
+                part(kPriceTrend), part(kAmount),  part(kSellButton), part(sellText.c_str())};
     auto& controller = row.AddController<BankCryptaController>(rules, nodes, cryptaId, counter);
     controller.UpdateCryptaData();
     return controller;
@@ -97,7 +99,7 @@ void BankCryptaController::UpdateCryptaMinedAmount() {
 void BankCryptaController::ShowSellable(bool sellable) {
     if (shownSellable_ == sellable) return;
     shownSellable_ = sellable;
-    if (Node* sell = nodes_.sellButton.Get()) look::ShowAffordable(*sell, sell->Find("Text"), nullptr, sellable, look::kText);
+    if (Node* sell = nodes_.sellButton.Get()) look::ShowAffordable(*sell, nodes_.sellText.Get(), nullptr, sellable, look::kText);
 }
 
 void BankCryptaController::SellCrypta() {

@@ -40,7 +40,7 @@ public:
     };
     // The parts of the row that its figures change.
     struct Nodes {
-        NodeRef title, counter, icon, price, priceTrend, amount, sellButton;
+        NodeRef title, counter, icon, price, priceTrend, amount, sellButton, sellText;
     };
 
     BankCryptaController(const Rules& rules, Nodes nodes, int cryptaId, int counter)

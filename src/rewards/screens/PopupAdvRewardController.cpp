@@ -9,6 +9,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
@@ -99,8 +100,8 @@ void PopupAdvRewardController::AddAmountRow(const std::string& logo, double amou
 // What was paid counts up from nothing and throws a few sparks off its picture; both
 // tweens die with the row.
 void PopupAdvRewardController::Landed(Node& row, double amount, const std::string& unit) {
-    Node* text = row.Find(kAmountText);
-    if (!text) return;
+    // The row was just made by AddRow: its amount is there, or that builder is wrong.
+    Node* text = &Require(row, kAmountText);
     const std::string final = text->GetText()->text;
     NodeRef label = *text;
     Tweens& tweens = ui_.GetTweens();
