@@ -21,13 +21,12 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame);
-    auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
-    if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
+    auto panelOf = [&shop](const char* tab) -> Node& { return UpgradeShopController::TabPanel(shop, tab); };
+    BuildItemShopPanel(panelOf(UpgradeShopController::kTab1), context);
     TutorialControls tutorial;
-    if (Node* mining = panelOf(UpgradeShopController::kTab2))
-        tutorial.controls[TutorialControl::UpgradeMiningBtns] =
-            Require(BuildBonusMiningPanel(*mining, context).GetNode(), BonusCryptaListController::kList);
-    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, shops, context);
+    tutorial.controls[TutorialControl::UpgradeMiningBtns] =
+        Require(BuildBonusMiningPanel(panelOf(UpgradeShopController::kTab2), context).GetNode(), BonusCryptaListController::kList);
+    CoolerPanel::Build(panelOf(UpgradeShopController::kTab3), shops, context);
     tutorial.controls[TutorialControl::MiningPanelTab] =
         Require(shop, std::string(UpgradeShopController::kTab2) + "/" + ShopTabs::kHeader);
     tutorial.controls[TutorialControl::CloseUpgradePanelBtn] = Require(shop, OverlayController::kCloseButton);

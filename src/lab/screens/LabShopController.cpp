@@ -83,8 +83,6 @@ Node& LabShopController::Build(Node& parent, ScreenContext& context, const Shell
     return panel;
 }
 
-std::vector<std::string> LabShopController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void LabShopController::Start() {
     for (int index = 0; index < kTabCount; ++index) tabList_[index] = tabs_[index];
     OverlayController* overlay = OverlayController::Of(GetNode());

@@ -5,6 +5,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 
@@ -64,8 +65,6 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
 
 // The client outlives every screen: it must not call a popup that is gone.
 LeaderPopupController::~LeaderPopupController() { OnHidden(); }
-
-std::vector<std::string> LeaderPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void LeaderPopupController::ShowPopup() {
     sounds_.PlayBtnClickSuccess();

@@ -8,6 +8,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/ScreenContext.h"
 
 namespace dv {
@@ -17,6 +18,8 @@ BankCryptaListController& BankCryptaListController::Build(Node& parent, ScreenCo
     list.SetRect(rect.x, rect.y, rect.w, rect.h);
     list.SetScrollList({look::kGrid, 0});
     Node& rowTemplate = BankCryptaController::BuildTemplate(parent, rect.w);
+    // Each row is a copy of the template: its parts are checked here, once.
+    for (const std::string& part : BankCryptaController::RowParts()) Require(rowTemplate, part);
     const BankCryptaController::Rules rows{context.crypta, context.engine, context.kit.sounds};
     return list.AddController<BankCryptaListController>(context.mining, rows, rowTemplate);
 }

@@ -7,7 +7,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -17,7 +16,7 @@ struct ScreenContext;
 
 // The bank's list: every mined coin but Bitcoin, numbered from 1, rebuilt each time it is
 // shown; and the button that sells them all.
-class BankCryptaListController : public Controller, public NodeLookups {
+class BankCryptaListController : public Controller {
 public:
     static constexpr const char* kNodeName = "BankList";
     static constexpr const char* kRowPrefix = "BankCrypta_";
@@ -34,8 +33,6 @@ public:
     void SellAllCrypta();
 
     // The parts of each fresh row.
-    std::vector<std::string> LookedUpNames() const override { return BankCryptaController::RowParts(); }
-
 private:
     const MiningData& mining_;
     BankCryptaController::Rules rows_;

@@ -81,10 +81,6 @@ Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNaviga
     return panel;
 }
 
-std::vector<std::string> BankShopController::LookedUpNames() const {
-    return {OverlayController::kNodeName};
-}
-
 void BankShopController::Start() {
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowScreenPanel(GetNode());
     UpdatePriceMarks();

@@ -70,8 +70,6 @@ Node& CryptaInfoPopupController::Build(Node& parent, CryptaData& crypta, GameSou
     return popup;
 }
 
-std::vector<std::string> CryptaInfoPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void CryptaInfoPopupController::ShowPopup() {
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());
 }

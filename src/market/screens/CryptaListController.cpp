@@ -29,6 +29,9 @@ CryptaListController* CryptaListController::Build(Node& list, Node& sceneRoot, M
     if (!list.Parent()) return nullptr;
     const float width = list.GetPlacement().offsetMax.x - list.GetPlacement().offsetMin.x;
     Node& cryptaTemplate = BuildTemplate(*list.Parent(), width);
+    // Each row is a copy of the template: its parts are checked here, once.
+    for (const char* part : {CryptaController::kIconImage, CryptaController::kNameText, CryptaController::kAmountText})
+        Require(cryptaTemplate, part);
     Node& popup = CryptaInfoPopupController::Build(sceneRoot, rows.crypta, rows.sounds);
     return &list.AddController<CryptaListController>(engine, mining, rows, cryptaTemplate, popup);
 }

@@ -74,8 +74,6 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
 // The old screen goes before the next one is built, so no newer panel is registered yet.
 OfflineMiningController::~OfflineMiningController() { Earnings().SetPanel(nullptr); }
 
-std::vector<std::string> OfflineMiningController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void OfflineMiningController::Start() {
     Earnings().SetPanel(this);
     if (!parts_.data.IsOfflineMiningCollected()) CalculateOfflineMining();

@@ -117,8 +117,6 @@ Node& PopupResetGameController::BuildOpenButton(Node& parent) {
     return button;
 }
 
-std::vector<std::string> PopupResetGameController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void PopupResetGameController::Start() {
     const double bonus = parts_.coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();
     SetParam(nodes_.intro, "poweramount", PlainNumber(bonus));

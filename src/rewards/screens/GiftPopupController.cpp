@@ -62,8 +62,6 @@ Node& GiftPopupController::Build(Node& parent, ScreenContext& context) {
     return popup;
 }
 
-std::vector<std::string> GiftPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void GiftPopupController::Update(double delta) {
     sinceTick_ += delta;
     if (sinceTick_ < 1) return;

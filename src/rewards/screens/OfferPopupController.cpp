@@ -39,8 +39,6 @@ void OfferPopupController::BuildLook(Node& popup) {
     popup.SetActive(false);
 }
 
-std::vector<std::string> OfferPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void OfferPopupController::OnShown() {
     if (rewardAmount_ < 0) rewardAmount_ = OfferAmount();
     if (Node* text = text_.Get()) text->SetTextParam(offer_.amountParam, Util::FormatNumber(rewardAmount_));

@@ -95,8 +95,6 @@ Node& PopupAdGiftsController::Build(Node& parent, ScreenContext& context, Crypta
 
 PopupAdGiftsController::~PopupAdGiftsController() { adv_.SetAdGiftsView(nullptr); }
 
-std::vector<std::string> PopupAdGiftsController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void PopupAdGiftsController::OnShown() {
     DrawGiftsData();
     secondsLeft_ = zone_.GetSecondsLeft();

@@ -71,8 +71,6 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
 // The screen goes before the next one is built, so no newer popup is registered yet.
 PopupAdvRewardController::~PopupAdvRewardController() { adv_.SetRewardPopup(nullptr); }
 
-std::vector<std::string> PopupAdvRewardController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
 void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {

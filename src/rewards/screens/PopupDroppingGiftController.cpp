@@ -40,8 +40,6 @@ PopupDroppingGiftController& PopupDroppingGiftController::Build(Node& parent, Ad
     return controller;
 }
 
-std::vector<std::string> PopupDroppingGiftController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 // The gift falls on out of sight and comes back to its resting place at the end of its fall.
 void PopupDroppingGiftController::ShowGiftRewardPopup() {
     sounds_.PlayBtnClickSuccess();

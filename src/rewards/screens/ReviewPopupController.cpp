@@ -77,8 +77,6 @@ Node& ReviewPopupController::Build(Node& parent, ScreenContext& context) {
     return popup;
 }
 
-std::vector<std::string> ReviewPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void ReviewPopupController::ShowIfAsking() {
     if (!request_.AskPlayerForReview()) return;
     if (OverlayController* overlay = OverlayController::Of(GetNode()))
