@@ -1,6 +1,8 @@
 #include "shell/HomeScene.h"
 
 #include "items/screens/RoomItemListController.h"
+#include "lab/screens/LabShopController.h"
+#include "market/screens/BankShopController.h"
 #include "market/screens/CryptaListController.h"
 #include "mining/screens/BoostModeController.h"
 #include "mining/screens/EmitterController.h"
@@ -12,6 +14,7 @@
 #include "rewards/screens/PopupAdGiftsController.h"
 #include "rewards/screens/ReviewPopupController.h"
 #include "tutorial/screens/TutorialController.h"
+#include "workers/screens/WorkersShopController.h"
 #include "kit/Look.h"
 #include "kit/ScreenContext.h"
 #include "kit/NodeLookups.h"
@@ -124,11 +127,11 @@ void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tu
     bar.SetRect((UiRuntime::kCanvasWidth - kNavWidth) / 2, kAreaBottom + look::kGrid, kNavWidth, look::kRowHeight);
     look::MakePanel(bar);
     Node& bank = AddNavButton(bar, "BankButton", "Images/Icons/bank", "NAV_BANK", 0);
-    bank.SetButton([&controller] { controller.MoveToRoom("bank"); });
+    bank.SetButton([&controller] { controller.MoveToRoom(BankShopController::kSceneName); });
     Node& upgrade = AddNavButton(bar, "UpgradeButton", "Images/Icons/shop", "NAV_UPGRADE", 1);
     upgrade.SetButton([&controller] { controller.UpgradePlayer(); });
     Node& workers = AddNavButton(bar, "WorkersButton", "Images/Icons/workers", "NAV_WORKERS", 2);
-    workers.SetButton([&controller] { controller.MoveToRoom("workers"); });
+    workers.SetButton([&controller] { controller.MoveToRoom(WorkersShopController::kSceneName); });
     tutorial.controls[TutorialControl::BankNavigationBtn] = bank;
     tutorial.controls[TutorialControl::UpgradeNavigationBtn] = upgrade;
     tutorial.controls[TutorialControl::WorkersNavigationBtn] = workers;
@@ -136,7 +139,7 @@ void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tu
         controller.MoveToRoom(BatteryScene::kSceneName);
     });
     Node& lab = AddNavButton(bar, "LabButton", "Images/Icons/lab", "NAV_LAB", 4);
-    lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
+    lab.SetButton([&controller] { controller.MoveToRoom(LabShopController::kSceneName); });
     // Shown while the lab is locked: a badge on the flask.
     Node& lock = lab.CreateChild("Lock");
     lock.SetRect(32, 26, 20, 24);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Localization.h"
@@ -11,6 +12,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
+#include "lab/screens/LabShopController.h"
 
 namespace dv {
 
@@ -66,10 +68,10 @@ void InterfaceController::UpdatePlayerLevel() {
     if (Node* label = nodes_.nextLevel.Get()) label->SetTextParam(kNextLevelParam, std::to_string(level + 1));
 }
 
-void InterfaceController::UpgradePlayer() { LoadScene(kUpgrade); }
+void InterfaceController::UpgradePlayer() { LoadScene(scenes::kUpgrade); }
 
 void InterfaceController::MoveToRoom(const std::string& roomName) {
-    if (roomName == kLab && !IsLabAccessable()) {
+    if (roomName == LabShopController::kSceneName && !IsLabAccessable()) {
         if (Node* popup = nodes_.labNotAvail.Get()) ShowPopup(*popup);
         return;
     }

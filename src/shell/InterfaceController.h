@@ -30,8 +30,6 @@ public:
     static constexpr const char* kLanguageFlag = "LanguageButton/Flag";
     static constexpr const char* kLevelParam = "homelevel";
     static constexpr const char* kNextLevelParam = "homenextlevel";
-    static constexpr const char* kLab = "lab";
-    static constexpr const char* kUpgrade = "upgrade";
     // The lab opens once the player owns an item of this index or higher.
     static constexpr int kLabItemIndex = 9;
     static constexpr float kGiftPulseScale = 1.2f;

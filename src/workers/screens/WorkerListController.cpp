@@ -73,7 +73,7 @@ void AddHireButton(Node& panel, WorkerListController::Nodes& nodes) {
 }
 
 void AddCloseButton(Node& panel, UiRuntime& ui) {
-    Node& close = panel.CreateChild(WorkerListController::kCloseButton);
+    Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&ui, &panel] {

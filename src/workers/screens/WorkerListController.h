@@ -27,7 +27,6 @@ public:
     static constexpr const char* kTotalWorkers = "TotalWorkers";
     static constexpr const char* kTotalMined = "TotalMined";
     static constexpr const char* kList = "WorkerList";
-    static constexpr const char* kCloseButton = "CloseButton";
     // The coin list of the screen, when it has one.
     static constexpr const char* kHirePicture = "Images/hire_btn";
     static constexpr const char* kHireInactivePicture = "Images/hire_btn_inactive";
