@@ -21,6 +21,9 @@ constexpr float kInner = kWidth - 2 * look::kMargin;
 constexpr float kFlagWidth = 48;
 constexpr float kFlagHeight = 32;
 constexpr float kMoneyWidth = 200;
+// Room for "#100." at body size.
+constexpr float kRankWidth = 72;
+constexpr float kOwnBorderWidth = 3;
 
 Node& BuildRowTemplate(Node& popup) {
     Node& row = popup.CreateChild(LeaderPopupController::kTemplateName);
@@ -30,9 +33,13 @@ Node& BuildRowTemplate(Node& popup) {
     flag.SetRect(look::kGrid * 2, (look::kRowHeight - kFlagHeight) / 2, kFlagWidth, kFlagHeight);
     flag.SetPicture(LeaderRows::kUnknownFlag);
     flag.GetImage()->raycastTarget = false;
-    const float titleX = look::kGrid * 4 + kFlagWidth;
-    look::AddLabel(row, LeaderPopupController::kRowTitle, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
-        .SetRect(titleX, 0, kInner - titleX - kMoneyWidth - look::kGrid * 4, look::kRowHeight);
+    const float rankX = look::kGrid * 4 + kFlagWidth;
+    look::AddLabel(row, LeaderPopupController::kRowRank, "", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
+        .SetRect(rankX, 0, kRankWidth, look::kRowHeight);
+    // The name's own text, so its direction stays inside it.
+    const float nameX = rankX + kRankWidth + look::kGrid;
+    look::AddLabel(row, LeaderPopupController::kRowName, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
+        .SetRect(nameX, 0, kInner - nameX - kMoneyWidth - look::kGrid * 4, look::kRowHeight);
     look::AddLabel(row, LeaderPopupController::kRowMoney, "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true))
         .SetRect(kInner - kMoneyWidth - look::kGrid * 2, 0, kMoneyWidth, look::kRowHeight);
     row.SetActive(false);
@@ -47,7 +54,7 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
     look::MakePanel(popup);
     Node& rowTemplate = BuildRowTemplate(popup);
     // Every drawn row is a copy of the template: its parts are checked here, once.
-    for (const char* part : {kRowTitle, kRowMoney, kRowFlag}) Require(rowTemplate, part);
+    for (const char* part : {kRowRank, kRowName, kRowMoney, kRowFlag}) Require(rowTemplate, part);
     Node& list = popup.CreateChild(kList);
     list.SetRect(look::kMargin, kHeaderHeight, kInner, kHeight - kHeaderHeight - look::kMargin);
     list.SetScrollList({look::kGrid, 0});
@@ -104,7 +111,7 @@ void LeaderPopupController::Open() {
 void LeaderPopupController::OnHidden() { leaderboard_.SetView(nullptr); }
 
 void LeaderPopupController::DrawTopList(const LeaderList& list) {
-    auto rows = LeaderRows::Of(list, [](const std::string& name) { return AssetExists(name); });
+    auto rows = LeaderRows::Of(list, leaderboard_.Uploaded(), [](const std::string& name) { return AssetExists(name); });
     WhenFree([rows = std::move(rows)](LeaderPopupController& popup) { popup.DrawRows(rows); });
 }
 
@@ -119,11 +126,23 @@ void LeaderPopupController::DrawRows(const std::vector<LeaderRow>& rows) {
     for (const LeaderRow& drawn : rows) {
         Node& row = rowTemplate->CloneUnder(*list);
         row.SetName(kRowPrefix + std::to_string(++index));
-        Require(row, kRowTitle).SetLabel(drawn.title);
+        Require(row, kRowRank).SetLabel(drawn.rank);
+        Node& name = Require(row, kRowName);
+        name.SetLabel(drawn.name);
         Require(row, kRowMoney).SetLabel(drawn.money);
         Require(row, kRowFlag).SetPicture(drawn.flag);
+        if (drawn.own) MarkOwn(row, name);
         row.SetActive(true);
     }
+}
+
+// The player's own row: a gold frame and a gold name.
+void LeaderPopupController::MarkOwn(Node& row, Node& name) {
+    if (BackgroundPart* background = row.GetBackground()) {
+        background->border = look::kGold;
+        background->borderWidth = kOwnBorderWidth;
+    }
+    if (TextPart* text = name.GetText()) text->style.color = look::kGold;
 }
 
 void LeaderPopupController::ShowNoInternet() {
