@@ -2,7 +2,6 @@
 
 #include "coolers/screens/CoolerPanel.h"
 #include "items/screens/ItemListController.h"
-#include "market/screens/BonusCryptaControllerNew.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
 #include "tutorial/screens/TutorialController.h"
@@ -24,15 +23,15 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     auto panelOf = [&shop](const char* tab) -> Node& { return UpgradeShopController::TabPanel(shop, tab); };
     BuildItemShopPanel(panelOf(UpgradeShopController::kTab1), context);
     TutorialControls tutorial;
-    tutorial.controls[TutorialControl::UpgradeMiningBtns] =
-        Require(BuildBonusMiningPanel(panelOf(UpgradeShopController::kTab2), context).GetNode(), BonusCryptaListController::kList);
+    const NodeRef bonus(BuildBonusMiningPanel(panelOf(UpgradeShopController::kTab2), context).GetNode());
+    tutorial.controls[TutorialControl::UpgradeMiningBtns] = Require(*bonus.Get(), BonusCryptaListController::kList);
     CoolerPanel::Build(panelOf(UpgradeShopController::kTab3), shops, context);
     tutorial.controls[TutorialControl::MiningPanelTab] =
         Require(shop, std::string(UpgradeShopController::kTab2) + "/" + ShopTabs::kHeader);
     tutorial.controls[TutorialControl::CloseUpgradePanelBtn] = Require(shop, OverlayController::kCloseButton);
-    tutorial.coinRowButton = [](Node& rows, int cryptaId) -> Node* {
-        Node* row = rows.Find(BonusCryptaListController::kRowPrefix + std::to_string(cryptaId));
-        return row ? row->Find(BonusCryptaControllerNew::kUpgradeAvailButton) : nullptr;
+    tutorial.coinRowButton = [bonus](Node&, int cryptaId) -> Node* {
+        const auto* list = bonus ? bonus->GetController<BonusCryptaListController>() : nullptr;
+        return list ? list->UpgradeButtonOf(cryptaId) : nullptr;
     };
     ScreenFrame::End(sceneRoot, context, frame);
     TutorialController::Build(sceneRoot, context, TutorialScreen::Upgrade, std::move(tutorial));

@@ -41,14 +41,21 @@ void BankCryptaListController::DrawBankCryptaList() {
     Node* rowTemplate = rowTemplate_.Get();
     if (!rowTemplate) return;
     for (Node* row : GetNode().Children()) row->Destroy();
+    sellButtons_.clear();
     int counter = 0;
     for (const auto& [cryptaId, mined] : mining_.GetMiningCoinsList()) {
         if (cryptaId == CryptaData::kBitcoinId || !rows_.crypta.FindCoinData(cryptaId)) continue;
         Node& row = rowTemplate->CloneUnder(GetNode());
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
-        BankCryptaController::AddTo(row, rows_, cryptaId, ++counter);
+        if (Node* sell = BankCryptaController::AddTo(row, rows_, cryptaId, ++counter).SellButton())
+            sellButtons_[cryptaId] = *sell;
     }
+}
+
+Node* BankCryptaListController::SellButtonOf(int cryptaId) const {
+    const auto found = sellButtons_.find(cryptaId);
+    return found == sellButtons_.end() ? nullptr : found->second.Get();
 }
 
 void BankCryptaListController::SellAllCrypta() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,12 +32,14 @@ public:
 
     void DrawBankCryptaList();
     void SellAllCrypta();
+    // The sell button of the coin's row as last drawn, or null.
+    Node* SellButtonOf(int cryptaId) const;
 
-    // The parts of each fresh row.
 private:
     const MiningData& mining_;
     BankCryptaController::Rules rows_;
     NodeRef rowTemplate_;
+    std::map<int, NodeRef> sellButtons_;
 };
 
 }  // namespace dv
