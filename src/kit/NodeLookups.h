@@ -15,8 +15,9 @@ class Node;
 // "a/b" is a descendant b under a; a single name is any descendant of that name.
 Node& Require(const Node& from, std::string_view path);
 
-// A controller that still finds nodes of its screen by name after the build says which,
-// so one test can build every scene and check that each of those names is there.
+// A controller that shows one of the frame's message popups by name when pressed (the
+// frame builds them after the screen's content) says which, so one test can build every
+// scene and check that each of those names is there.
 class NodeLookups {
 public:
     virtual ~NodeLookups() = default;

@@ -7,7 +7,6 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
-#include "kit/NodeLookups.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
@@ -30,7 +29,8 @@ constexpr float kButtonLock = 40;
 constexpr const char* kBtcPicture = "Images/Crypta/coin_btc";
 
 // The icon leads; the battery level keeps the far end.
-Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel) {
+PopupUpgradeCoolerController::Entry AddEntry(Node& section, const char* name, float y, const char* picture,
+                                             bool withLevel) {
     constexpr float kWidthInside = kSectionWidth - 2 * look::kMargin;
     constexpr float kTextX = kIconSize + look::kGrid * 2;
     constexpr float kAmountWidth = 150;
@@ -45,18 +45,11 @@ Node& AddEntry(Node& section, const char* name, float y, const char* picture, bo
     icon.GetImage()->raycastTarget = false;
     Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     place(amount, kTextX, withLevel ? kAmountWidth : kWidthInside - kTextX);
-    if (withLevel) {
-        Node& level =
-            look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
-        place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
-    }
-    return entry;
-}
-
-PopupUpgradeCoolerController::Entry EntryOf(Node& entry) {
-    // Only the bitcoin entry names a level.
-    Node* level = entry.Find("Level");
-    return {Require(entry, "Icon"), Require(entry, "Amount"), level ? NodeRef(*level) : NodeRef()};
+    if (!withLevel) return {icon, amount, NodeRef()};
+    Node& level =
+        look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
+    place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
+    return {icon, amount, level};
 }
 
 struct Section {
@@ -80,9 +73,9 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     header.SetTextParam(PopupUpgradeCoolerController::kDiscountParam, std::to_string(discountSize));
     Node& section = bg.CreateChild(sectionName);
     section.SetRect(look::kMargin, 40, kSectionWidth - 2 * look::kMargin, 2 * kEntryHeight);
-    Node& batteries =
+    const PopupUpgradeCoolerController::Entry batteries =
         AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true);
-    Node& bitcoins =
+    const PopupUpgradeCoolerController::Entry bitcoins =
         AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
     Node& button = bg.CreateChild(buttonName);
     button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - look::size::kRowButton - look::kGrid * 2, kButtonWidth,
@@ -93,7 +86,7 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
     text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 12);
-    return {EntryOf(batteries), EntryOf(bitcoins), NodeRef(button)};
+    return {batteries, bitcoins, NodeRef(button)};
 }
 
 }  // namespace

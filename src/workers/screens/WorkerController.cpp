@@ -12,6 +12,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "workers/Worker.h"
 #include "workers/WorkerData.h"
@@ -101,7 +102,7 @@ WorkerController::WorkerController(const Rules& rules, Nodes nodes, const Worker
 
 // Looked up once on the fresh clone: the rows refresh their figures on timers and their bars every frame.
 WorkerController& WorkerController::AddTo(Node& row, const Rules& rules, const Worker& worker, NodeRef itemPopup) {
-    auto part = [&row](const char* path) { return NodeRef(*row.FindPath(path)); };
+    auto part = [&row](const char* path) { return NodeRef(Require(row, path)); };
     const Nodes nodes{part(kBg),       part(kIdName),  part(kAvatar), part(kTotalMined),
                       part(kProgress), part(kUpgrade), part(kLevel),  itemPopup};
     return row.AddController<WorkerController>(rules, nodes, worker);

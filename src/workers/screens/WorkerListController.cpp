@@ -134,8 +134,10 @@ WorkerListController* WorkerListController::Of(const Node& anyNode) {
 
 void WorkerListController::OnShown() { newWorkerPrice_ = GetNewWorkerPrice(); }
 
-// The message popup a refused hire shows is the frame's, found by name when pressed.
-std::vector<std::string> WorkerListController::LookedUpNames() const { return {MessagePopups::kCantHireNewWorker}; }
+// A refused hire and a row's unaffordable next level show the frame's popups, found when pressed.
+std::vector<std::string> WorkerListController::LookedUpNames() const {
+    return {MessagePopups::kCantHireNewWorker, MessagePopups::kNextLevelNotEnoughMoney};
+}
 
 void WorkerListController::Start() {
     DrawWorkerList();
