@@ -8,6 +8,7 @@
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -21,8 +22,6 @@ const Node* SceneTop(const Node& anyNode) {
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
     return top;
 }
-
-Node* Layer(const Node& anyNode) { return SceneTop(anyNode)->Find(MessagePopups::kLayerName); }
 
 // How a shortfall of each currency shows: its icon beside the amount, and the unit after it.
 struct ShortfallLook {
@@ -73,7 +72,7 @@ void DrawShortfall(Node& popup, const ActionResult& result) {
 MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,
                                          GameSoundsController& sounds) {
     if (std::string_view(entry.name) == MessagePopups::kNextLevelNotEnoughMoney)
-        return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds);
+        return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds, Require(popup, "Window/Text"));
     return popup.AddController<MessagePopupController>(sounds, entry.kind, entry.closeSound);
 }
 
@@ -105,7 +104,7 @@ Node& MessagePopups::Build(Node& sceneRoot, GameSoundsController& sounds) {
         Node& popup = popup_look::BuildModal(layer, entry.name, entry.titleKey, entry.textKey);
         AddShortfall(*popup.Find("Window"));
         MessagePopupController& controller = AttachController(popup, entry, sounds);
-        popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
+        Require(popup, OverlayController::kCloseButton).SetButton([&controller] { controller.ClosePopup(); });
     }
     return layer;
 }
@@ -125,10 +124,8 @@ bool MessagePopups::ShowRefusal(const Node& anyNode, std::string_view name, cons
     return true;
 }
 
-Node* MessagePopups::TopShown(const Node& anyNode) {
-    Node* layer = Layer(anyNode);
-    if (!layer) return nullptr;
-    const std::vector<Node*> popups = layer->Children();
+Node* MessagePopups::TopShown(const Node& layer) {
+    const std::vector<Node*> popups = layer.Children();
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
         if ((*it)->IsActiveSelf()) return *it;
     return nullptr;

@@ -52,8 +52,8 @@ public:
     static bool Show(const Node& anyNode, std::string_view name);
     // The same, telling under the text what the refused action lacks and how much of it.
     static bool ShowRefusal(const Node& anyNode, std::string_view name, const ActionResult& refused);
-    // The front-most visible one, or null.
-    static Node* TopShown(const Node& anyNode);
+    // The front-most visible one of the layer that Build made, or null.
+    static Node* TopShown(const Node& layer);
 };
 
 }  // namespace dv

@@ -28,7 +28,7 @@ constexpr float kUnitHeight = 340;
 constexpr float kPictureSize = 104;
 constexpr float kIconSize = 40;
 constexpr float kWatchWidth = 260;
-constexpr float kOpenHeight = look::kButtonHeight;
+constexpr float kOpenHeight = look::size::kPrimaryButton;
 constexpr double kSecondsPerHour = 3600;
 
 AdGiftsNodes AddPointsBar(Node& popup, PopupAdGiftsController& controller) {
@@ -46,8 +46,8 @@ AdGiftsNodes AddPointsBar(Node& popup, PopupAdGiftsController& controller) {
     points.SetRect(look::kGrid * 4 + kIconSize, 0, 120, look::kRowHeight);
     nodes.points = points;
     Node& watch = look::AddButton(bar, PopupAdGiftsController::kWatchButton, "Images/btn_plain_green", "AD_WATCH_VIDEO");
-    watch.SetRect(look::kGrid * 5 + kIconSize + 120, (look::kRowHeight - look::kButtonHeight) / 2, kWatchWidth,
-                  look::kButtonHeight);
+    watch.SetRect(look::kGrid * 5 + kIconSize + 120, (look::kRowHeight - look::size::kPrimaryButton) / 2, kWatchWidth,
+                  look::size::kPrimaryButton);
     watch.SetButton([&controller] { controller.PlayAdWatchPoint(); });
     const float timerX = look::kGrid * 7 + kIconSize + 120 + kWatchWidth;
     TextStyle timerStyle = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Right);
@@ -94,8 +94,6 @@ Node& PopupAdGiftsController::Build(Node& parent, ScreenContext& context, Crypta
 }
 
 PopupAdGiftsController::~PopupAdGiftsController() { adv_.SetAdGiftsView(nullptr); }
-
-std::vector<std::string> PopupAdGiftsController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void PopupAdGiftsController::OnShown() {
     DrawGiftsData();
@@ -171,8 +169,8 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     fill.GetImage()->fill = gift.price > 0 ? std::clamp(static_cast<float>(points) / gift.price, 0.0f, 1.0f) : 1;
     Node& claim =
         look::AddButton(unit, kClaimButton, affordable ? "Images/btn_plain_green" : "Images/btn_plain_off", "GIFT_CLAIM");
-    claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::kButtonHeight, kUnitWidth - look::kGrid * 4,
-                  look::kButtonHeight);
+    claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::size::kPrimaryButton, kUnitWidth - look::kGrid * 4,
+                  look::size::kPrimaryButton);
     if (!affordable) {
         claim.SetButton([this] { sounds_.PlayBtnClickFailure(); });
         return;
