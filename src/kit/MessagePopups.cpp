@@ -80,13 +80,14 @@ MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry
 
 // Who shows each popup: the item shop (not enough money), the lab and battery sets
 // (crystals), the workers panel (hire, next level), the lab (maximum, locked), the
-// battery screen (fewer than ten), screen controls (the rest).
+// battery screen (fewer than ten), the ad gifts (watch points), screen controls (the rest).
 const MessagePopups::Entry MessagePopups::kTable[] = {
     // name                       kind           close sound          title key                    text key
     {kNotEnoughMoney,          Kind::Front,   Sound::None,         "NOT_ENOUGH_MONEY_TITLE",     "NOT_ENOUGH_MONEY_TEXT"},      // PopupNotEnoughMoneyController
     {kNotEnoughCrystals,       Kind::Front,   Sound::BeforeHiding, "NOT_ENOUGH_CRYSTALS_TITLE",  "NOT_ENOUGH_CRYSTALS_TEXT"},   // PopupNotEnoughCrystalsController
     {kNotEnoughCrystalsShort,  Kind::Front,   Sound::AfterHiding,  "NOT_ENOUGH_CRYSTALS_TITLE",  "NOT_ENOUGH_CRYSTALS_TEXT"},   // NotEnoughCrystalsContoller
     {kNotEnoughResources,      Kind::Front,   Sound::None,         "NOT_ENOUGH_RESOURCES_TITLE", "NOT_ENOUGH_RESOURCES_TEXT"},  // PopupNotEnoughResourcesController
+    {kNotEnoughPoints,         Kind::Front,   Sound::BeforeHiding,        "NOT_ENOUGH_POINTS_TITLE",    "NOT_ENOUGH_POINTS_TEXT"},
     {kCantHireNewWorker,       Kind::Front,   Sound::BeforeHiding, "CANT_HIRE_TITLE",            "CANT_HIRE_TEXT"},             // PopupCantHireNewWorkerController
     {kMaxUpgradeReached,       Kind::Front,   Sound::BeforeHiding, "MAX_UPGRADE_TITLE",          "MAX_UPGRADE_TEXT"},           // PopupMaxUpgradeReachedController
     {kNextLevelNotEnoughMoney, Kind::Front,   Sound::BeforeHiding, "NOT_ENOUGH_MONEY_TITLE",     "NEXT_LEVEL_PRICE_TEXT"},      // PopupNextLevelNotEnoughMoneyController

@@ -22,6 +22,7 @@ public:
     static constexpr const char* kNotEnoughCrystals = "PopupNotEnoughCrystals";
     static constexpr const char* kNotEnoughCrystalsShort = "NotEnoughCrystals";
     static constexpr const char* kNotEnoughResources = "PopupNotEnoughResources";
+    static constexpr const char* kNotEnoughPoints = "PopupNotEnoughPoints";
     static constexpr const char* kCantHireNewWorker = "PopupCantHireNewWorker";
     static constexpr const char* kMaxUpgradeReached = "PopupMaxUpgradeReached";
     static constexpr const char* kNextLevelNotEnoughMoney = "PopupNextLevelNotEnoughMoney";

@@ -58,9 +58,14 @@ Node* BankCryptaListController::SellButtonOf(int cryptaId) const {
     return found == sellButtons_.end() ? nullptr : found->second.Get();
 }
 
+// Every press clicks, also one that finds nothing to sell; only a sale the save refused,
+// which changed nothing, sounds as a failure.
 void BankCryptaListController::SellAllCrypta() {
+    if (rows_.engine.SellAllCrypta().outcome == ActionOutcome::NotSaved) {
+        rows_.sounds.PlayBtnClickFailure();
+        return;
+    }
     rows_.sounds.PlayBtnClickSuccess();
-    rows_.engine.SellAllCrypta();
 }
 
 }  // namespace dv

@@ -59,6 +59,7 @@ public:
 
 private:
     void DrawUnit(Node& units, const AdGift& gift, int positionId, int points);
+    void RefuseGift(const ActionResult& refused);
     void ShowTimeLeft();
 
     AdGiftZone& zone_;
