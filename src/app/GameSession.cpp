@@ -33,7 +33,7 @@ void LogLine(const std::string& line) { std::cerr << "digvault: " << line << "\n
 
 GameSession::GameSession(const AppOptions& options, Clock& clock)
     : location_(LocationOf(options)),
-      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue)),
+      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue, options.store)),
       clock_(clock),
       random_(options.seed.value_or(std::random_device{}())),
       scheduler_(clock),
@@ -109,7 +109,7 @@ void GameSession::MakeNotifications(const AppOptions& options) {
 }
 
 void GameSession::ChooseLanguage(const std::string& code) {
-    if (game_->Language().SwitchLanguage(code) == LanguageSwitchResult::UnknownLanguage)
+    if (game_->Language().SwitchLanguage(code).outcome == ActionOutcome::Unavailable)
         LogLine("no language has the code \"" + code + "\"; the stored one stays");
 }
 

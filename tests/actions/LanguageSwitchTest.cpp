@@ -46,7 +46,7 @@ protected:
 
 TEST_F(Switch, StoresTheLanguageAndTranslatesCoinsItemsCoolersAndLabInThatOrder) {
     localization.asked.clear();
-    EXPECT_EQ(game.Language().SwitchLanguage("de"), LanguageSwitchResult::Switched);
+    EXPECT_TRUE(game.Language().SwitchLanguage("de").IsDone());
     EXPECT_EQ(tp.prefs.GetString("userlanguage", ""), "de");
     EXPECT_EQ(localization.Language(), "de");
     const std::vector<std::string> firstNames{game.Crypta().GetCoinData(1).GetName(), game.Items().GetItem(1)->GetTitle(),
@@ -66,7 +66,7 @@ TEST_F(Switch, AnUnknownCodeChangesNothing) {
     localization.asked.clear();
     for (const char* code : {"xx", "", "EN", "de-DE"}) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(game.Language().SwitchLanguage(code), LanguageSwitchResult::UnknownLanguage);
+        EXPECT_EQ(game.Language().SwitchLanguage(code).outcome, ActionOutcome::Unavailable);
     }
     EXPECT_FALSE(tp.prefs.Has("userlanguage"));
     EXPECT_EQ(localization.Language(), "en");

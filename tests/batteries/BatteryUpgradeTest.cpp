@@ -28,7 +28,7 @@ TEST_F(Upgrades, WhoMayStartAnUpgrade) {
     };
     const Case cases[] = {
         {"exactly ten", 2, 10, false, Outcome::Done},
-        {"nine are too few", 2, 9, false, Outcome::NotEnoughMoney},
+        {"nine are too few", 2, 9, false, Outcome::NotEnough},
         {"one per level at a time", 2, 30, true, Outcome::Unavailable},
         {"the top level has none", 9, 50, false, Outcome::MaximumReached},
         {"no level 0", 0, 50, false, Outcome::Unavailable},
@@ -45,7 +45,12 @@ TEST_F(Upgrades, WhoMayStartAnUpgrade) {
         const auto before = prefs.All();
         EXPECT_EQ(Rules().UpgradeBattery(c.level, ActionMode::Test).outcome, c.outcome);
         EXPECT_EQ(prefs.All(), before) << "a test changes nothing";
-        EXPECT_EQ(Rules().UpgradeBattery(c.level).outcome, c.outcome);
+        const ActionResult result = Rules().UpgradeBattery(c.level);
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.outcome == Outcome::NotEnough) {
+            EXPECT_EQ(result.lacking, Currency::Batteries);
+            EXPECT_EQ(result.shortBy, 10 - c.stock);
+        }
         if (c.outcome != Outcome::Done) {
             EXPECT_EQ(prefs.All(), before);
         }
@@ -102,7 +107,7 @@ TEST_F(Upgrades, AWatchedVideoHalvesWhatIsLeft) {
         SCOPED_TRACE(c.left);
         SetEnds({"", "", InSeconds(c.left), "", "", "", "", "", ""});
         game->Adv().PlayInstantUpgradeAdv(3, requester);
-        EXPECT_TRUE(game->Adv().InstantUpgradeFinished(true).IsPaid());
+        EXPECT_TRUE(game->Adv().InstantUpgradeFinished(true).IsDone());
         EXPECT_EQ(Rules().EndText(3), InSeconds(c.newLeft));
     }
 }
@@ -119,13 +124,13 @@ TEST_F(Upgrades, TheVideoRedrawsTheListOnlyWhenItHastened) {
     SetEnds({"", "", InSeconds(600), "", "", "", "", "", ""});
     const auto before = prefs.All();
     game->Adv().PlayInstantUpgradeAdv(3, requester);
-    EXPECT_EQ(game->Adv().InstantUpgradeFinished(false).outcome, AdvOutcome::NotWatched);
+    EXPECT_EQ(game->Adv().InstantUpgradeFinished(false).outcome, ActionOutcome::NotWatched);
     EXPECT_EQ(prefs.All(), before) << "a skipped video changes nothing";
     game->Adv().PlayInstantUpgradeAdv(4, requester);
-    EXPECT_EQ(game->Adv().InstantUpgradeFinished(true).outcome, AdvOutcome::NothingOwed) << "level 4 is idle";
+    EXPECT_EQ(game->Adv().InstantUpgradeFinished(true).outcome, ActionOutcome::Unavailable) << "level 4 is idle";
     EXPECT_EQ(list.draws, 0);
     game->Adv().PlayInstantUpgradeAdv(3, requester);
-    EXPECT_TRUE(game->Adv().InstantUpgradeFinished(true).IsPaid());
+    EXPECT_TRUE(game->Adv().InstantUpgradeFinished(true).IsDone());
     EXPECT_EQ(list.draws, 1);
     game->Adv().SetBatteryList(nullptr);
 }

@@ -195,6 +195,19 @@ TEST_F(ItemShop, TheButtonKeepsWhatWasAffordableWhenThePanelWasDrawn) {
     EXPECT_TRUE(Data().IsItemPurchased(0, 2));
 }
 
+TEST_F(ItemShop, MoneyGoneBeforeThePressIsRefusedWithThePopupAndTheShopStays) {
+    Data().UpdatePlayerMoneyBy(Price(2));
+    Load("shop");
+    Press("Item_2");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem");
+    Data().UpdatePlayerMoneyBy(-1);
+    Press("ItemDetail/BuyButton");
+    EXPECT_TRUE(Shown("PopupNotEnoughMoney"));
+    EXPECT_FALSE(Data().IsItemPurchased(0, 2));
+    EXPECT_EQ(ui.Scenes().ActiveScene(), "shop");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
+}
+
 TEST_F(ItemShop, BuyPreviousItemsBuysEveryMissingLowerItemOnce) {
     Own(0, {3});
     Load("shop");
@@ -252,8 +265,12 @@ protected:
         }
         Own(2, {5});
         ui.Scenes().Register("workershop", [this](Node& root) {
+            // The popup's owner closes it from the callback it hands the shop.
             Node& popup = root.CreateChild("PopupSelectUpgradeItem");
-            ItemListController::Build(popup, context, 1).SetOnWorkerItemBought([this] { ++refreshes; });
+            ItemListController::Build(popup, context, 1).SetOnWorkerItemBought([this, &popup] {
+                ++refreshes;
+                popup.SetActive(false);
+            });
             root.CreateChild("PopupNotEnoughMoney").SetActive(false);
         });
     }
@@ -304,7 +321,9 @@ TEST(ItemPurchaseRules, ADamagedSaveListingUnhiredMinersChargesNothingForThem) {
     for (int worker = 1; worker <= 4; ++worker) data.UpdateItemSelectedByWorker(worker, 1);
     const Item& item = *game.Items().GetItem(3);
     data.UpdatePlayerMoneyBy(10 * item.GetPrice());
-    game.Purchase().UpgradeOtherWorkers(item);
+    const ActionResult upgraded = game.Purchase().UpgradeOtherWorkers(item);
+    EXPECT_TRUE(upgraded.IsDone());
+    EXPECT_DOUBLE_EQ(upgraded.price, item.GetPrice()) << "the price is what was paid";
     EXPECT_DOUBLE_EQ(data.GetPlayerMoney(), 9 * item.GetPrice()) << "only the one hired worker";
 }
 

@@ -72,9 +72,24 @@ TEST_F(Hiring, MoneyExactlyAtThePriceHiresAndLeavesNothing) {
     EXPECT_FALSE(Shown(kCantHire));
     EXPECT_TRUE(Press(kHire));
     EXPECT_TRUE(Shown(kCantHire));
+    EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-600 $");
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
     EXPECT_EQ(game.Data().GetWorkersAmount(), 3) << "nothing hired";
     EXPECT_EQ(game.Data().GetPlayerMoney(), 0) << "nothing charged";
+}
+
+// Between two frames the money can go: the press asks the hire, which refuses it.
+TEST_F(Hiring, MoneyGoneBeforeThePressHiresNobodyAndShowsWhatIsLacking) {
+    SetMoney(100);
+    OpenWorkers();
+    EXPECT_EQ(Picture(kHire), "Images/hire_btn");
+    SetMoney(40);
+    EXPECT_TRUE(Press(kHire));
+    EXPECT_TRUE(Shown(kCantHire));
+    EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-60 $");
+    EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
+    EXPECT_EQ(game.Data().GetWorkersAmount(), 0);
+    EXPECT_EQ(game.Data().GetPlayerMoney(), 40);
 }
 
 TEST_F(Hiring, ShortMoneyShowsTheCantHirePopupAndTheButtonTurnsWhenMoneyArrives) {
@@ -128,8 +143,9 @@ TEST_F(Hiring, TheLastHireOfTheTableHidesTheButton) {
 
 TEST_F(Hiring, AHireRedrawsTheCoinListOfTheScreen) {
     SetMoney(100);
-    OpenWorkers();
+    WorkerListController& panel = OpenWorkers();
     auto& coins = ui.SceneRoot()->CreateChild("CryptaList").AddController<CountingCryptaList>();
+    panel.SetCoinList(coins);
     Press(kHire);
     EXPECT_EQ(coins.draws, 1) << "the new worker's coins join the list";
     Press(kHire);  // short of money now: no hire, no redraw

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 
@@ -26,7 +27,6 @@ public:
     static constexpr const char* kUpgradeNotAvail = "UpgradeNotAvailBtn";
     static constexpr const char* kUpgradeProcess = "UpgradeProcess";
     static constexpr const char* kCountdown = "UpgradeProcess/Countdown";
-    static constexpr const char* kInstant = "UpgradeProcess/InstantBtn";
     static constexpr const char* kTopLevel = "TopLevel";
     static constexpr const char* kLevelKey = "BATTERY_LEVEL";
     static constexpr const char* kAmountKey = "BATTERY_AMOUNT";
@@ -36,7 +36,7 @@ public:
     // What the entry asks of the screen it is on.
     struct Screen {
         std::function<void()> redraw;
-        std::function<void()> lessThanTen;
+        std::function<void(const ActionResult& refused)> lessThanTen;
         std::function<void(int level)> upgradeInstantly;
     };
     struct Rules {
@@ -45,7 +45,7 @@ public:
         GameSoundsController& sounds;
     };
     struct Nodes {
-        NodeRef upgradeAvailBtn, upgradeNotAvailBtn, upgradeProcess, countdown;
+        NodeRef upgradeAvailBtn, upgradeNotAvailBtn, upgradeProcess, countdown, instant;
     };
 
     BatteryController(const Rules& rules, Screen screen, Nodes nodes, int batteryLevel)
@@ -66,6 +66,8 @@ public:
     void SetEndTime(DateTime endTime);
 
 private:
+    // A press the upgrade refused: the failure sound, and what is lacking when it is batteries.
+    void Refused(const ActionResult& refused);
     void DrawCountdown(long long secondsLeft);
 
     Rules rules_;

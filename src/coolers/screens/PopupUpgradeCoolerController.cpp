@@ -23,14 +23,14 @@ constexpr float kSectionHeight = kHeight - kSectionTop - look::kMargin;
 constexpr float kEntryHeight = 48;
 constexpr float kIconSize = 44;
 constexpr float kButtonWidth = 240;
-constexpr float kButtonHeight = 64;
 // The faces keep their icon in the left 64 px and the inactive one's lock in the right 40.
 constexpr float kButtonIcon = 64;
 constexpr float kButtonLock = 40;
 constexpr const char* kBtcPicture = "Images/Crypta/coin_btc";
 
 // The icon leads; the battery level keeps the far end.
-Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel) {
+PopupUpgradeCoolerController::Entry AddEntry(Node& section, const char* name, float y, const char* picture,
+                                             bool withLevel) {
     constexpr float kWidthInside = kSectionWidth - 2 * look::kMargin;
     constexpr float kTextX = kIconSize + look::kGrid * 2;
     constexpr float kAmountWidth = 150;
@@ -45,17 +45,11 @@ Node& AddEntry(Node& section, const char* name, float y, const char* picture, bo
     icon.GetImage()->raycastTarget = false;
     Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     place(amount, kTextX, withLevel ? kAmountWidth : kWidthInside - kTextX);
-    if (withLevel) {
-        Node& level =
-            look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
-        place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
-    }
-    return entry;
-}
-
-PopupUpgradeCoolerController::Entry EntryOf(Node& entry) {
-    Node* level = entry.Find("Level");
-    return {NodeRef(*entry.Find("Icon")), NodeRef(*entry.Find("Amount")), level ? NodeRef(*level) : NodeRef()};
+    if (!withLevel) return {icon, amount, NodeRef()};
+    Node& level =
+        look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
+    place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
+    return {icon, amount, level};
 }
 
 struct Section {
@@ -79,20 +73,20 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     header.SetTextParam(PopupUpgradeCoolerController::kDiscountParam, std::to_string(discountSize));
     Node& section = bg.CreateChild(sectionName);
     section.SetRect(look::kMargin, 40, kSectionWidth - 2 * look::kMargin, 2 * kEntryHeight);
-    Node& batteries =
+    const PopupUpgradeCoolerController::Entry batteries =
         AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true);
-    Node& bitcoins =
+    const PopupUpgradeCoolerController::Entry bitcoins =
         AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
     Node& button = bg.CreateChild(buttonName);
-    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - kButtonHeight - look::kGrid * 2, kButtonWidth,
-                   kButtonHeight);
+    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - look::size::kRowButton - look::kGrid * 2, kButtonWidth,
+                   look::size::kRowButton);
     button.SetPicture(face.picture);
     button.SetButton({});
     // The face's icon and lock are drawn in the picture: its label keeps their sides.
     button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 12);
-    return {EntryOf(batteries), EntryOf(bitcoins), NodeRef(button)};
+    text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 12);
+    return {batteries, bitcoins, NodeRef(button)};
 }
 
 }  // namespace
@@ -159,23 +153,25 @@ void PopupUpgradeCoolerController::DrawUpgradePrices() {
     const CoolerUpgradeResult real = purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Full, ActionMode::Test);
     const CoolerUpgradeResult discount =
         purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Discounted, ActionMode::Test);
-    const std::string batteryPicture = "Images/batteries_" + std::to_string(real.cost.batteryLevel);
-    const std::string batteryLevel = "Lv. " + std::to_string(real.cost.batteryLevel);
+    const CoolerPrice& realPrice = real.value.price;
+    const CoolerPrice& discountPrice = discount.value.price;
+    const std::string batteryPicture = "Images/batteries_" + std::to_string(realPrice.batteryLevel);
+    const std::string batteryLevel = "Lv. " + std::to_string(realPrice.batteryLevel);
     for (const Entry* entry : {&nodes_.realBatteries, &nodes_.discountBatteries}) {
         if (Node* icon = entry->icon.Get()) icon->SetPicture(batteryPicture);
         if (Node* level = entry->level.Get()) level->SetLabel(batteryLevel);
     }
-    DrawEntry(nodes_.realBatteries, Util::FormatNumber(real.cost.batteries), real.batteriesHeld);
-    DrawEntry(nodes_.realBitcoins, Util::FormatNumber(real.cost.bitcoins), real.bitcoinsHeld);
-    DrawEntry(nodes_.discountBatteries, Util::FormatNumber(discount.cost.batteries), discount.batteriesHeld);
-    DrawEntry(nodes_.discountBitcoins, Util::FormatNumber(discount.cost.bitcoins), discount.bitcoinsHeld);
+    DrawEntry(nodes_.realBatteries, Util::FormatNumber(realPrice.batteries), real.value.batteriesHeld);
+    DrawEntry(nodes_.realBitcoins, Util::FormatNumber(realPrice.bitcoins), real.value.bitcoinsHeld);
+    DrawEntry(nodes_.discountBatteries, Util::FormatNumber(discountPrice.batteries), discount.value.batteriesHeld);
+    DrawEntry(nodes_.discountBitcoins, Util::FormatNumber(discountPrice.bitcoins), discount.value.bitcoinsHeld);
     if (Node* button = nodes_.realButton.Get()) {
         button->SetPicture(real.IsDone() ? kRealPicture : kRealPictureOff);
-        button->SetButton([this, done = real.IsDone()] { done ? PayRealPrice() : PriceNotAvail(); });
+        button->SetButton([this, real] { real.IsDone() ? PayRealPrice() : PriceNotAvail(real); });
     }
     if (Node* button = nodes_.discountButton.Get()) {
         button->SetPicture(discount.IsDone() ? kDiscountPicture : kDiscountPictureOff);
-        button->SetButton([this, done = discount.IsDone()] { done ? PlayAdForDiscount() : PriceNotAvail(); });
+        button->SetButton([this, discount] { discount.IsDone() ? PlayAdForDiscount() : PriceNotAvail(discount); });
     }
 }
 
@@ -199,13 +195,13 @@ void PopupUpgradeCoolerController::PayDiscountPrice(int coolerId, int coolerLeve
 void PopupUpgradeCoolerController::Paid(const CoolerUpgradeResult& result) {
     if (Node* list = nodes_.coolerList.Get())
         if (auto* controller = list->GetController<CoolerListController>()) controller->DrawCoolers();
-    if (result.outcome == ActionOutcome::NotEnoughMoney) PriceNotAvail();
+    if (result.outcome == ActionOutcome::NotEnough) PriceNotAvail(result);
     else if (!result.IsDone()) rules_.sounds.PlayBtnClickFailure();
 }
 
-void PopupUpgradeCoolerController::PriceNotAvail() {
+void PopupUpgradeCoolerController::PriceNotAvail(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
-    MessagePopups::Show(GetNode(), MessagePopups::kNotEnoughResources);
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNotEnoughResources, refused);
 }
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ActionResult.h"
 #include "items/Item.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
@@ -44,17 +45,27 @@ public:
         GameSoundsController& sounds;
     };
 
-    ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId, bool isPurchased);
+    // What a card shows, kept from when it is built.
+    struct Parts {
+        NodeRef icon, level, title, price, lock, tick, batterySlot;
+    };
+    struct Card {
+        Node& node;
+        Parts parts;
+    };
+
+    ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId, bool isPurchased,
+                   Parts parts);
 
     // A card under parent, ready for UpdateItemData.
-    static Node& BuildCard(Node& parent, int index);
+    static Card BuildCard(Node& parent, int index);
 
     void UpdateItemData();
     void Update(double delta) override;
     void SelectItem(bool playBtnClickSound);
     void UpdateItemBg();
     void UpdateBuyBtn();
-    void ShowNotEnoughtPopup();
+    void ShowNotEnoughtPopup(const ActionResult& refused);
     void BuyItem();
 
     const Item& GetItem() const { return item_; }
@@ -66,6 +77,8 @@ public:
     bool IsHidden() const;
 
 private:
+    // The purchase asked whether it can be done now, and at what price.
+    ActionResult TestPurchase() const;
     void DrawDetailCoins(Node& bitcoinLine, Node& lines);
     void PlayInterstitialItemPurchased();
     void FinishPurchase();
@@ -76,12 +89,11 @@ private:
     int activeItemId_;
     Item item_;
     std::string background_;
-    NodeRef batterySlot_;
-    NodeRef price_;
-    NodeRef lock_;
+    Parts parts_;
     bool isPurchased_;
     // What the card showed last: affordable or not, or nothing yet.
     std::optional<bool> shownAffordable_;
+    double shownMoney_ = -1;
 };
 
 }  // namespace dv

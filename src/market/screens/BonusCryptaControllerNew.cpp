@@ -13,6 +13,8 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -49,7 +51,7 @@ Node& AddBar(Node& row, const char* name, const char* picture) {
 
 Node& AddRightButton(Node& row, const char* name, const char* picture) {
     Node& button = look::AddButton(row, name, picture, "UPGRADE_MINING");
-    button.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 8, 8}, {-8, 8 + look::kButtonHeight}};
+    button.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 8, 8}, {-8, 8 + look::size::kPrimaryButton}};
     return button;
 }
 
@@ -90,10 +92,10 @@ BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCry
     nodes.price = price;
     Node& avail = AddRightButton(row, kUpgradeAvailButton, "Images/btn_plain_green");
     nodes.upgradeAvailBtn = avail;
-    nodes.upgradeAvailText = *avail.Find("Text");
+    nodes.upgradeAvailText = Require(avail, "Text");
     Node& notAvail = AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");
     nodes.upgradeNotAvailBtn = notAvail;
-    nodes.upgradeNotAvailText = *notAvail.Find("Text");
+    nodes.upgradeNotAvailText = Require(notAvail, "Text");
     auto& controller = row.AddController<BonusCryptaControllerNew>(list, rules, std::move(nodes), cryptaId, step);
     avail.SetButton([&controller] { controller.BuyUpgradeAvail(); });
     notAvail.SetButton([&controller] { controller.BuyUpgradeNotAvail(); });
@@ -144,8 +146,7 @@ void BonusCryptaControllerNew::UpdateBonusCryptaData() {
 void BonusCryptaControllerNew::Update(double) { UpdateBuyBtnRealTime(); }
 
 void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
-    const bool affordable = rules_.purchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Test) ==
-                            BonusMiningPurchase::Result::Bought;
+    const bool affordable = rules_.purchase.BuyBonusMining(cryptaId_, step_, ActionMode::Test).IsDone();
     nodes_.upgradeAvailBtn->SetActive(affordable);
     nodes_.upgradeNotAvailBtn->SetActive(!affordable);
     nodes_.coinLogo->SetPicture(affordable ? "Images/coin" : "Images/coin_disabled");
@@ -153,9 +154,9 @@ void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
 
 void BonusCryptaControllerNew::BuyUpgradeAvail() {
     // Shown as affordable at the last frame; a press that comes too late buys nothing.
-    if (rules_.purchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Execute) !=
-        BonusMiningPurchase::Result::Bought) {
-        BuyUpgradeNotAvail();
+    const ActionResult bought = rules_.purchase.BuyBonusMining(cryptaId_, step_);
+    if (!bought.IsDone()) {
+        Refused(bought);
         UpdateBuyBtnRealTime();
         return;
     }
@@ -163,6 +164,14 @@ void BonusCryptaControllerNew::BuyUpgradeAvail() {
     list_.DrawList(step_);
 }
 
-void BonusCryptaControllerNew::BuyUpgradeNotAvail() { rules_.sounds.PlayBtnClickFailure(); }
+void BonusCryptaControllerNew::BuyUpgradeNotAvail() {
+    Refused(rules_.purchase.BuyBonusMining(cryptaId_, step_, ActionMode::Test));
+}
+
+void BonusCryptaControllerNew::Refused(const ActionResult& refused) {
+    rules_.sounds.PlayBtnClickFailure();
+    if (refused.outcome == ActionOutcome::NotEnough)
+        MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNotEnoughMoney, refused);
+}
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 
@@ -45,6 +46,7 @@ public:
         : list_(list), rules_(rules), nodes_(std::move(nodes)), cryptaId_(cryptaId), step_(step) {}
 
     // The coin's row under parent, drawn.
+    Node* UpgradeAvailButton() const { return nodes_.upgradeAvailBtn.Get(); }
     static BonusCryptaControllerNew& Build(Node& parent, BonusCryptaListController& list, const Rules& rules,
                                            int cryptaId, int step);
 
@@ -66,6 +68,8 @@ public:
     static double StepGain(int step, double level);
 
 private:
+    // A press the purchase refused: the failure sound, and the popup of what is lacking.
+    void Refused(const ActionResult& refused);
     Crypta& GetCrypta() const;
 
     BonusCryptaListController& list_;

@@ -4,7 +4,7 @@
 
 #include "core/GameDataController.h"
 #include "core/Util.h"
-#include "items/ItemData.h"
+#include "items/ItemPurchase.h"
 #include "mining/MiningData.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -12,6 +12,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "workers/Worker.h"
 #include "workers/WorkerData.h"
@@ -29,7 +30,6 @@ constexpr float kBarHeight = 14;
 constexpr float kMinedX = 540;
 constexpr float kMinedWidth = 340;
 constexpr float kButtonWidth = 240;
-constexpr float kButtonHeight = 64;
 // The button face draws its icon in the left 64 px, and its inactive face a lock in the
 // right 40: the label keeps between them.
 constexpr float kButtonIcon = 64;
@@ -51,13 +51,13 @@ void AddProgressBar(Node& bg) {
 
 void AddUpgradeButton(Node& bg, float width) {
     Node& button = bg.CreateChild("Upgrade");
-    button.SetRect(width - kRowPad - kButtonWidth, (look::kRowHeight - kButtonHeight) / 2 + 2, kButtonWidth,
-                   kButtonHeight);
+    button.SetRect(width - kRowPad - kButtonWidth, (look::kRowHeight - look::size::kRowButton) / 2 + 2, kButtonWidth,
+                   look::size::kRowButton);
     button.SetPicture(kActivePicture);
     button.SetButton({});
     Node& level = look::AddKeyLabel(button, "Level", WorkerController::kLevelKey,
                                     look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 10);
+    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 10);
     level.SetTextParam("workerlevel", "2");
 }
 
@@ -102,7 +102,7 @@ WorkerController::WorkerController(const Rules& rules, Nodes nodes, const Worker
 
 // Looked up once on the fresh clone: the rows refresh their figures on timers and their bars every frame.
 WorkerController& WorkerController::AddTo(Node& row, const Rules& rules, const Worker& worker, NodeRef itemPopup) {
-    auto part = [&row](const char* path) { return NodeRef(*row.FindPath(path)); };
+    auto part = [&row](const char* path) { return NodeRef(Require(row, path)); };
     const Nodes nodes{part(kBg),       part(kIdName),  part(kAvatar), part(kTotalMined),
                       part(kProgress), part(kUpgrade), part(kLevel),  itemPopup};
     return row.AddController<WorkerController>(rules, nodes, worker);
@@ -144,29 +144,23 @@ void WorkerController::UpdateMinedData() {
         mined->SetTextParam("workertotalmined", Util::FormatNumber(rules_.workers.GetMinedAmount(WorkerId())) + "$");
 }
 
-bool WorkerController::NextItemPrice(double& price) const {
-    const Item* item = rules_.items.GetItem(rules_.data.GetWorkerLevel(WorkerId()) + 1);
-    if (!item) return false;
-    price = item->GetPrice();
-    return true;
-}
+ActionResult WorkerController::TestUpgrade() const { return rules_.purchase.BuyNextItem(WorkerId(), ActionMode::Test); }
 
 void WorkerController::UpdateUpgradeBtn() {
     Node* button = nodes_.upgrade.Get();
     Node* level = nodes_.level.Get();
     if (!button || !level) return;
-    const int next = rules_.data.GetWorkerLevel(WorkerId()) + 1;
-    double price = 0;
-    if (next >= kNoNextLevel || !NextItemPrice(price)) {
+    const ActionResult test = TestUpgrade();
+    if (test.outcome == ActionOutcome::MaximumReached) {
         button->SetButton({});
         button->SetPicture(kInactivePicture);
         level->SetTextKey(kMaxKey);
         return;
     }
     level->SetTextKey(kLevelKey);
-    level->SetTextParam("workerlevel", std::to_string(next));
+    level->SetTextParam("workerlevel", std::to_string(rules_.data.GetWorkerLevel(WorkerId()) + 1));
     // Affordable or not, the shop opens: it refuses what the money does not cover.
-    button->SetPicture(price <= rules_.data.GetPlayerMoney() ? kActivePicture : kInactivePicture);
+    button->SetPicture(test.IsDone() ? kActivePicture : kInactivePicture);
     button->SetButton([this] { UpgradeWorker(); });
 }
 
@@ -176,23 +170,21 @@ void WorkerController::UpgradeWorker() {
     if (auto* popup = node ? node->GetController<PopupSelectUpgradeItemController>() : nullptr) popup->ShowFor(WorkerId());
 }
 
-void WorkerController::UpgradeNotAvailable() {
-    double price = 0;
-    if (!NextItemPrice(price)) return;
+void WorkerController::UpgradeNotAvailable(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
     Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
     if (!popup) return;
-    if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>()) controller->nextLevelPrice = price;
-    MessagePopups::Show(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
+    if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>())
+        controller->nextLevelPrice = refused.price;
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNextLevelNotEnoughMoney, refused);
 }
 
 void WorkerController::PressRow() {
-    double price = 0;
-    if (!NextItemPrice(price)) return;
-    if (price <= rules_.data.GetPlayerMoney())
+    const ActionResult test = TestUpgrade();
+    if (test.IsDone())
         UpgradeWorker();
-    else
-        UpgradeNotAvailable();
+    else if (test.outcome == ActionOutcome::NotEnough)
+        UpgradeNotAvailable(test);
 }
 
 }  // namespace dv

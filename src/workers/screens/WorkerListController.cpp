@@ -73,7 +73,7 @@ void AddHireButton(Node& panel, WorkerListController::Nodes& nodes) {
 }
 
 void AddCloseButton(Node& panel, UiRuntime& ui) {
-    Node& close = panel.CreateChild(WorkerListController::kCloseButton);
+    Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&ui, &panel] {
@@ -99,7 +99,10 @@ void AddList(Node& panel, WorkerListController::Nodes& nodes) {
     text.SetRect(0, listHeight / 2, kListWidth, 40);
     notice.SetActive(false);
     nodes.noWorkers = notice;
-    nodes.rowTemplate = WorkerController::BuildTemplate(panel, kListWidth);
+    Node& rowTemplate = WorkerController::BuildTemplate(panel, kListWidth);
+    // Each row is a copy of the template: its parts are checked here, once.
+    for (const std::string& part : WorkerController::RowParts()) Require(rowTemplate, part);
+    nodes.rowTemplate = rowTemplate;
 }
 
 }  // namespace
@@ -110,14 +113,14 @@ Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
     look::MakePanel(panel);
     Nodes nodes;
     AddHeader(panel, nodes);
-    WorkerCheckboxMaxUpgradeController::Build(panel, context.data, context.kit.sounds)
+    WorkerCheckboxMaxUpgradeController::Build(panel, context.purchase, context.kit.sounds)
         .SetRect(look::kMargin + 584, 28, kWidth - look::kMargin * 2 - kCloseSize - kHireWidth - 600 - 32, 48);
     AddHireButton(panel, nodes);
     AddCloseButton(panel, context.kit.ui);
     AddList(panel, nodes);
     const Rules rules{context.data, context.hire, context.workers, context.scheduler, context.kit.sounds};
     const WorkerController::Rules rows{context.clock, context.random, context.data,      context.workers,
-                                       context.items, context.mining, context.kit.sounds};
+                                       context.purchase, context.mining, context.kit.sounds};
     panel.AddController<WorkerListController>(rules, rows, nodes);
     panel.SetActive(false);
     return panel;
@@ -128,9 +131,13 @@ WorkerListController* WorkerListController::Of(const Node& anyNode) {
     return panel ? panel->GetController<WorkerListController>() : nullptr;
 }
 
-std::vector<std::string> WorkerListController::LookedUpNames() const { return WorkerController::RowParts(); }
 
 void WorkerListController::OnShown() { newWorkerPrice_ = GetNewWorkerPrice(); }
+
+// A refused hire and a row's unaffordable next level show the frame's popups, found when pressed.
+std::vector<std::string> WorkerListController::LookedUpNames() const {
+    return {MessagePopups::kCantHireNewWorker, MessagePopups::kNextLevelNotEnoughMoney};
+}
 
 void WorkerListController::Start() {
     DrawWorkerList();
@@ -187,12 +194,13 @@ void WorkerListController::AddRow(int workerId) {
 void WorkerListController::UpdateHireButton() {
     Node* button = nodes_.hireButton.Get();
     if (!button) return;
-    if (!rules_.hire.IsNewWorkerAvailable()) {
+    const ActionResult test = rules_.hire.HireNewWorker(ActionMode::Test);
+    if (test.outcome == ActionOutcome::MaximumReached) {
         button->SetActive(false);
         return;
     }
     if (Node* price = nodes_.hirePrice.Get()) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
-    const bool affordable = rules_.data.GetPlayerMoney() >= newWorkerPrice_;
+    const bool affordable = test.IsDone();
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
@@ -200,24 +208,31 @@ void WorkerListController::UpdateHireButton() {
     if (affordable)
         button->SetButton([this] { HireNewWorker(); });
     else
-        button->SetButton([this] { PopupCantHireNewWorker(); });
+        button->SetButton([this] { PopupCantHireNewWorker(rules_.hire.HireNewWorker(ActionMode::Test)); });
 }
 
+// The money may have gone since the button was drawn: then the press is refused as such.
 void WorkerListController::HireNewWorker() {
+    const ActionResult hired = rules_.hire.HireNewWorker();
+    if (!hired.IsDone()) {
+        if (hired.outcome == ActionOutcome::NotEnough) PopupCantHireNewWorker(hired);
+        else rules_.sounds.PlayBtnClickFailure();
+        UpdatePanelButtons();
+        return;
+    }
     rules_.sounds.PlayBtnClickSuccess();
-    const int workerId = rules_.hire.HireNewWorker().IsDone() ? rules_.data.GetWorkersAmount() : 0;
-    if (workerId == 0) return;
+    const int workerId = rules_.data.GetWorkersAmount();
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = nodes_.noWorkers.Get()) notice->SetActive(false);
     AddRow(workerId);
     UpdatePanelButtons();
     UpdateTotalWorkersAmount();
-    RedrawCryptaList();
+    if (coinList_) coinList_->DrawCryptaList();
 }
 
-void WorkerListController::PopupCantHireNewWorker() {
+void WorkerListController::PopupCantHireNewWorker(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
-    MessagePopups::Show(GetNode(), MessagePopups::kCantHireNewWorker);
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kCantHireNewWorker, refused);
 }
 
 void WorkerListController::UpdateTotalWorkersAmount() {
@@ -245,13 +260,6 @@ std::vector<WorkerController*> WorkerListController::Rows() const {
         for (Node* row : list->Children())
             if (auto* controller = row->GetController<WorkerController>()) rows.push_back(controller);
     return rows;
-}
-
-void WorkerListController::RedrawCryptaList() {
-    Node* list = SceneTop(GetNode()).Find(kCryptaList);
-    if (!list) return;
-    for (const auto& controller : list->Controllers())
-        if (auto* redraw = dynamic_cast<CryptaListRedraw*>(controller.get())) redraw->DrawCryptaList();
 }
 
 }  // namespace dv
