@@ -26,7 +26,7 @@ constexpr const char* kCreateTable =
 
 }  // namespace
 
-void SqliteSaveFile::LockCloser::operator()(int* fd) const {
+void SqliteSaveFile::LockCloser::operator()(const int* fd) const {
     close(*fd);
     delete fd;
 }

@@ -54,7 +54,7 @@ public:
 
 private:
     struct LockCloser {
-        void operator()(int* fd) const;
+        void operator()(const int* fd) const;
     };
     using Lock = std::unique_ptr<int, LockCloser>;
 
