@@ -253,9 +253,14 @@ void FillRedis(int port, int players) {
     redisFree(context);
 }
 
-// Over the full list the top list is read afresh every time: the storage's own cost.
+// The top list read afresh every time (the storage's own cost) and as the server serves it,
+// one read a second; then updates.
 void ReportRequests(benchmark::State& state, ToplistStore& store) {
-    Serving serving(store, std::chrono::milliseconds(0));
+    {
+        Serving uncached(store, std::chrono::milliseconds(0));
+        Report(state, Load(uncached.Port(), TopListPath, kBigRequestsPerClient), "top_uncached_");
+    }
+    Serving serving(store);
     Report(state, Load(serving.Port(), TopListPath, kBigRequestsPerClient), "top_");
     Report(state, Load(serving.Port(), UpdatePath, kBigRequestsPerClient), "update_");
 }
