@@ -16,8 +16,8 @@
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/screens/SceneRegistry.h"
+#include "kit/ScreenContext.h"
+#include "shell/SceneRegistry.h"
 
 namespace bench {
 

@@ -34,7 +34,7 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/ScreenContext.h"
 
 namespace {
 

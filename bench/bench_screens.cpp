@@ -40,7 +40,7 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkersShopController.h"
 

@@ -13,7 +13,7 @@
 #include "items/InsertedItems.h"
 #include "items/ItemData.h"
 #include "platform/ui/Node.h"
-#include "ui/screens/BatteryScene.h"
+#include "shell/BatteryScene.h"
 
 namespace {
 

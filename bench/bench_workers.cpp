@@ -21,7 +21,7 @@
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextRenderer.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkerListController.h"
 #include "workers/screens/WorkersShopController.h"

@@ -1,4 +1,4 @@
-# Every quoted include between our folders must follow an arrow of cmake/LayerTable.cmake,
+# Every include between our folders, quoted or in angle brackets, must follow an arrow of cmake/LayerTable.cmake,
 # and the engine libraries' headers stay in the folders that table names for them.
 # The top CMakeLists includes this file, so a broken arrow fails the configure step. It also
 # runs alone, on any checkout or scratch tree:
@@ -37,11 +37,16 @@ function(_dv_layer_folder_of root folders path out)
   set(${out} "${best}" PARENT_SCOPE)
 endfunction()
 
-# Where a quoted include lands, searched as the compiler does: beside the including file,
-# then under src/, then under server/. Empty when it is none of our files.
-function(_dv_layer_resolve root file include out)
-  get_filename_component(dir "${file}" DIRECTORY)
-  foreach(base IN ITEMS "${dir}" "${root}/src" "${root}/server")
+# Where an include lands, searched as the compiler does: a quoted one beside the including
+# file first, then both kinds under src/, then under server/ (the include folders the build
+# gives). Empty when it is none of our files.
+function(_dv_layer_resolve root file quote include out)
+  set(bases "${root}/src" "${root}/server")
+  if(quote STREQUAL "\"")
+    get_filename_component(dir "${file}" DIRECTORY)
+    list(PREPEND bases "${dir}")
+  endif()
+  foreach(base IN LISTS bases)
     if(EXISTS "${base}/${include}" AND NOT IS_DIRECTORY "${base}/${include}")
       set(${out} "${base}/${include}" PARENT_SCOPE)
       return()
@@ -128,10 +133,7 @@ function(dv_check_layers root table)
           math(EXPR count "${count} + 1")
         endif()
       endforeach()
-      if(NOT quote STREQUAL "\"")
-        continue()
-      endif()
-      _dv_layer_resolve("${root}" "${file}" "${include}" target)
+      _dv_layer_resolve("${root}" "${file}" "${quote}" "${include}" target)
       if(target STREQUAL "")
         continue()
       endif()
@@ -140,12 +142,16 @@ function(dv_check_layers root table)
         continue()
       endif()
       _dv_layer_line_of("${file}" "${line}" number)
+      set(written "<${include}>")
+      if(quote STREQUAL "\"")
+        set(written "\"${include}\"")
+      endif()
       set(may "${_allowed_${own}}")
       string(REPLACE ";" ", " may "${may}")
       if(may STREQUAL "")
         set(may "its own files")
       endif()
-      string(APPEND faults "  ${shown}:${number}: includes \"${include}\" from ${theirs}; ${own} may include only ${may}.\n"
+      string(APPEND faults "  ${shown}:${number}: includes ${written} from ${theirs}; ${own} may include only ${may}.\n"
                            "    Arrows point down: let ${theirs} register through a small interface in ${own}, "
                            "or move the code ${own} needs down.\n")
       math(EXPR count "${count} + 1")

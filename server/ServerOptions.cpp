@@ -41,7 +41,25 @@ void ServerOptions::AddTo(CLI::App& app) {
                                                       "default: keep them for ever")
         ->option_text("DAYS")
         ->check(CLI::Range(1, 36500));
-    app.add_option("--threads", threads, "Connections served at once")->check(CLI::Range(1, 1024));
+    app.add_option("--threads", threads, "Requests handled at once: threads for the storage calls")
+        ->check(CLI::Range(1, 1024));
+    app.add_option("--io-threads", ioThreads, "Threads serving the connections; 0: one per hardware thread")
+        ->check(CLI::Range(0, 256));
+    app.add_option("--connections-per-address", connectionsPerAddress,
+                   "Open connections one client address may hold; 0: no cap")
+        ->check(CLI::Range(0, 1000000));
+    app.add_option("--idle-timeout", idleSeconds, "Seconds a kept-alive connection may wait for its next request")
+        ->check(CLI::Range(1, 3600));
+    app.add_option_function<std::vector<std::string>>(
+           "--trusted-proxy",
+           [this](const std::vector<std::string>& ranges) {
+               for (const std::string& range : ranges)
+                   if (!trustedProxies.Add(range))
+                       throw CLI::ValidationError("--trusted-proxy", "write it as ADDRESS[/BITS], not " + range);
+           },
+           "A proxy (or range) whose X-Forwarded-For names the client; repeat for more")
+        ->option_text("CIDR");
+    app.add_flag("--quiet", quiet, "No access line per request (errors are still logged)");
     app.add_option("--address-rate", limits.addressPerMinute, "Requests a minute from one address; 0: no limit")
         ->check(CLI::Range(0, 100000000));
     app.add_option("--device-rate", limits.devicePerMinute, "Changes a minute for one device; 0: no limit")

@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RateLimits.h"
 #include "ToplistStore.h"
@@ -17,11 +19,15 @@ struct ServiceLimits {
     int devicePerMinute = 30;
     // How long one rendered top list is served again before the storage is asked anew.
     std::chrono::milliseconds listCacheTime{1000};
+    // How long the last list is served, marked stale, while the storage is away.
+    std::chrono::milliseconds staleListTime{60000};
 };
 
 struct Answer {
     int status = 200;
     std::string body;
+    // Extra response header fields, name and value.
+    std::vector<std::pair<std::string, std::string>> headers{};
 };
 
 // The three operations of the top list over a storage, without any networking:
@@ -29,6 +35,7 @@ struct Answer {
 class ToplistService {
 public:
     static constexpr int kListLength = 100;
+    static constexpr const char* kStaleHeader = "X-Toplist-Stale";
     using Params = std::multimap<std::string, std::string>;
 
     // With the limits counted in this process.
@@ -44,6 +51,7 @@ private:
     Answer UpdatePlayer(const Params& params);
     Answer ChangeName(const Params& params);
     Answer GetTopList();
+    Answer StaleTopList(std::chrono::steady_clock::time_point now);
     std::string RenderTopList();
     bool AllowDevice(const std::string& device) { return rateLimits_.Allow(RateLimits::Kind::Device, device); }
 
@@ -54,6 +62,7 @@ private:
     std::mutex listMutex_;
     std::string list_;
     std::chrono::steady_clock::time_point listUntil_{};
+    std::chrono::steady_clock::time_point listRendered_{};
 };
 
 }  // namespace toplist

@@ -1,5 +1,6 @@
 // digvault-toplist: the game's online top list, over SQLite or a shared Redis.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -46,13 +47,31 @@ int Fail(const std::string& message) {
     return 1;
 }
 
+// --help prints and ends well; every other problem with the command line is status 1.
+int ParseFailure(const CLI::App& app, const CLI::ParseError& error) {
+    const int printed = app.exit(error);
+    return printed == 0 ? 0 : 1;
+}
+
+// Each idle connection is a descriptor: take all the system lets this process have.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ServerOptions options;
     CLI::App app{"The DigVault top-list server"};
     options.AddTo(app);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return ParseFailure(app, error);
+    }
     if (const std::string problem = options.Problem(); !problem.empty()) return Fail(problem);
 
     // Blocked before any thread starts, so only the waiter below ever sees them.
@@ -62,6 +81,7 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    RaiseDescriptorLimit();
 
     Storage storage;
     std::unique_ptr<PlayerForgetter> forgetter;

@@ -13,11 +13,11 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/LanguageSwitch.h"
-#include "ui/NotificationManagerOld.h"
-#include "ui/NotificationSchedulerController.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/screens/SceneRegistry.h"
+#include "settings/LanguageSwitch.h"
+#include "notifications/NotificationManagerOld.h"
+#include "notifications/NotificationSchedulerController.h"
+#include "kit/ScreenContext.h"
+#include "shell/SceneRegistry.h"
 
 namespace dv {
 
@@ -33,7 +33,7 @@ void LogLine(const std::string& line) { std::cerr << "digvault: " << line << "\n
 
 GameSession::GameSession(const AppOptions& options, Clock& clock)
     : location_(LocationOf(options)),
-      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue)),
+      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue, options.store)),
       clock_(clock),
       random_(options.seed.value_or(std::random_device{}())),
       scheduler_(clock),

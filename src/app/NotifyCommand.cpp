@@ -10,7 +10,7 @@
 #include "platform/notifications/FreedesktopNotifier.h"
 #include "platform/notifications/Programs.h"
 #include "platform/sdl/AssetPaths.h"
-#include "ui/NotificationSchedulerController.h"
+#include "notifications/NotificationSchedulerController.h"
 
 namespace dv {
 

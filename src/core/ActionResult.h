@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 namespace dv {
 
 // A player's action is decided and done by one function: asked to test, it only says
@@ -12,15 +14,32 @@ enum class ActionOutcome {
     NotEnoughMoney,
     MaximumReached,  // nothing left to buy or hire
     Unavailable,     // nothing to do: nothing held, already running, nothing owed
+    NotWatched,      // the video was skipped or closed before its end
     NotSaved,        // the save refused it, so nothing changed
 };
+
+// What a price is paid in, so a refusal can say what is lacking.
+enum class Currency { None, Money, Crystals, Batteries, Bitcoin, WatchPoints };
 
 struct ActionResult {
     ActionOutcome outcome = ActionOutcome::Done;
     // What the action costs, or for a sale what it earns.
     double price = 0;
+    // When the price is not held: what it is paid in and how much more is needed.
+    Currency lacking = Currency::None;
+    double shortBy = 0;
 
     bool IsDone() const { return outcome == ActionOutcome::Done; }
+};
+
+// The result of an action that hands something back (a claimed gift, a drawn set): the
+// value is meaningful only when the action is done.
+template <class T>
+struct ActionResultOf : ActionResult {
+    T value{};
+
+    ActionResultOf() = default;
+    ActionResultOf(ActionResult result, T given = T{}) : ActionResult(result), value(std::move(given)) {}
 };
 
 }  // namespace dv

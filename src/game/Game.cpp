@@ -27,11 +27,11 @@
 #include "rewards/RemoteServiceController.h"
 #include "rewards/TestABController.h"
 #include "tutorial/Tutorial.h"
-#include "ui/GameStart.h"
-#include "ui/LanguageSwitch.h"
-#include "ui/NotationSetting.h"
-#include "ui/NotificationManagerOld.h"
-#include "ui/NotificationSchedulerController.h"
+#include "start/GameStart.h"
+#include "settings/LanguageSwitch.h"
+#include "settings/NotationSetting.h"
+#include "notifications/NotificationManagerOld.h"
+#include "notifications/NotificationSchedulerController.h"
 #include "workers/WorkerHire.h"
 
 namespace dv {

@@ -7,7 +7,7 @@
 #include "core/Scenes.h"
 #include "lab/GameUpgradeData.h"
 #include "leaderboard/LeaderboardController.h"
-#include "ui/GameSoundsController.h"
+#include "sounds/GameSoundsController.h"
 #include "workers/WorkerData.h"
 
 namespace dv {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/kit/ScreenContext.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

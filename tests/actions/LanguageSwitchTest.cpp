@@ -10,7 +10,7 @@
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "support/TestPlatform.h"
-#include "ui/LanguageSwitch.h"
+#include "settings/LanguageSwitch.h"
 
 namespace dv {
 namespace {

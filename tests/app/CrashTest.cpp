@@ -13,7 +13,7 @@
 #include "ChildProcess.h"
 #include "core/DateTimeText.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "ui/screens/CrashNotice.h"
+#include "shell/CrashNotice.h"
 
 namespace dv::test {
 

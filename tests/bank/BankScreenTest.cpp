@@ -1,7 +1,7 @@
 #include "BankFixture.h"
 #include "core/AutoSale.h"
 #include "platform/Clock.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "BankFixture.h"
 #include "mining/screens/CoinController.h"
 #include "mining/screens/EmitterController.h"
-#include "ui/screens/HomeScene.h"
+#include "shell/HomeScene.h"
 
 namespace dv::test {
 namespace {

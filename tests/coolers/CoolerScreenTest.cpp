@@ -7,7 +7,7 @@
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "panels/PanelsFixture.h"
 #include "platform/JsonLocalization.h"
-#include "ui/kit/MessagePopups.h"
+#include "kit/MessagePopups.h"
 
 namespace dv {
 namespace {

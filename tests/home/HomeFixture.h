@@ -8,8 +8,8 @@
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
-#include "ui/screens/InterfaceController.h"
-#include "ui/kit/OverlayController.h"
+#include "shell/InterfaceController.h"
+#include "kit/OverlayController.h"
 #include "ui_screens/ScreenFixture.h"
 
 namespace dv::test {

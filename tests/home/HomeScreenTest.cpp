@@ -1,5 +1,5 @@
 #include "HomeFixture.h"
-#include "ui/kit/MessagePopups.h"
+#include "kit/MessagePopups.h"
 
 namespace dv::test {
 namespace {

@@ -1,7 +1,7 @@
 #include "HomeFixture.h"
 #include "coolers/CoolerData.h"
-#include "ui/kit/MessagePopups.h"
-#include "ui/screens/UpgradeShopController.h"
+#include "kit/MessagePopups.h"
+#include "shell/UpgradeShopController.h"
 
 namespace dv::test {
 namespace {

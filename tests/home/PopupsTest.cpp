@@ -1,9 +1,9 @@
 #include "HomeFixture.h"
-#include "ui/screens/HelpPopupController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/MessagePopups.h"
-#include "ui/kit/PopupNextLevelNotEnoughMoneyController.h"
-#include "ui/screens/UpgradeShopController.h"
+#include "shell/HelpPopupController.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/PopupNextLevelNotEnoughMoneyController.h"
+#include "shell/UpgradeShopController.h"
 
 namespace dv::test {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "HomeFixture.h"
 #include "items/screens/RoomItemController.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv::test {
 namespace {

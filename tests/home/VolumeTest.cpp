@@ -1,6 +1,6 @@
 #include "HomeFixture.h"
-#include "ui/kit/SliderController.h"
-#include "ui/screens/TranslatePopupController.h"
+#include "kit/SliderController.h"
+#include "shell/TranslatePopupController.h"
 
 namespace dv::test {
 namespace {

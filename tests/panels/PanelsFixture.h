@@ -22,8 +22,8 @@
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/screens/SceneRegistry.h"
+#include "kit/ScreenContext.h"
+#include "shell/SceneRegistry.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {

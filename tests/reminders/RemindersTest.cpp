@@ -10,9 +10,9 @@
 #include "platform/notifications/RecordingNotifications.h"
 #include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
-#include "ui/NotificationManagerOld.h"
-#include "ui/NotificationSchedulerController.h"
-#include "ui/ReminderSwitches.h"
+#include "notifications/NotificationManagerOld.h"
+#include "notifications/NotificationSchedulerController.h"
+#include "notifications/ReminderSwitches.h"
 
 namespace dv::test {
 

@@ -9,7 +9,7 @@
 #include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {

@@ -14,7 +14,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/ScreenContext.h"
 
 namespace dv::test {
 

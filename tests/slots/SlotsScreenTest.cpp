@@ -4,7 +4,7 @@
 #include "items/screens/InsertedItemController.h"
 #include "items/screens/InsertedItemListController.h"
 #include "ui_screens/ScreenFixture.h"
-#include "ui/screens/BatteryScene.h"
+#include "shell/BatteryScene.h"
 
 namespace dv::test {
 namespace {

@@ -4,7 +4,7 @@
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
 #include "core/GameParams.h"
-#include "ui/screens/TranslatePopupController.h"
+#include "shell/TranslatePopupController.h"
 
 namespace dv::test {
 namespace {

@@ -1,5 +1,5 @@
 #include "ScreenFixture.h"
-#include "ui/kit/OverlayController.h"
+#include "kit/OverlayController.h"
 
 namespace dv::test {
 namespace {

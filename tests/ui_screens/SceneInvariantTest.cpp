@@ -2,8 +2,8 @@
 #include "core/GameDataController.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/sdl/AssetPaths.h"
-#include "ui/kit/NodeLookups.h"
-#include "ui/screens/SponsorScreenController.h"
+#include "kit/NodeLookups.h"
+#include "shell/SponsorScreenController.h"
 
 namespace dv::test {
 namespace {

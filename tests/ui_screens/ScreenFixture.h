@@ -18,8 +18,8 @@
 #include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
 #include "tutorial/TutorialSteps.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/screens/SceneRegistry.h"
+#include "kit/ScreenContext.h"
+#include "shell/SceneRegistry.h"
 
 namespace dv::test {
 

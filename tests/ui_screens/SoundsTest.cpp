@@ -6,7 +6,7 @@
 #include "core/GameDataController.h"
 #include "platform/audio/RecordingAudio.h"
 #include "support/TestPlatform.h"
-#include "ui/GameSoundsController.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv::test {
 namespace {

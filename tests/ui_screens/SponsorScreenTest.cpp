@@ -3,7 +3,7 @@
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
 #include "platform/ads/SponsorAdProvider.h"
-#include "ui/screens/SponsorScreenController.h"
+#include "shell/SponsorScreenController.h"
 
 namespace dv::test {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/ui/UiRuntime.h"
 #include "mining/GameLifecycle.h"
 #include "platform/Scheduler.h"
-#include "ui/GameStart.h"
-#include "ui/screens/StartSceneController.h"
+#include "start/GameStart.h"
+#include "shell/StartSceneController.h"
 
 namespace dv::test {
 namespace {

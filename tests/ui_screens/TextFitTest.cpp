@@ -17,11 +17,11 @@
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "ui/LanguageSwitch.h"
+#include "settings/LanguageSwitch.h"
 #include "items/ItemData.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/screens/SceneRegistry.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
+#include "shell/SceneRegistry.h"
 
 namespace dv::test {
 namespace {

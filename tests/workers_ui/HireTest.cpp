@@ -1,8 +1,8 @@
 #include "WorkersFixture.h"
 #include "mining/MiningData.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 #include "workers/WorkerData.h"
-#include "ui/kit/CryptaListRedraw.h"
+#include "kit/CryptaListRedraw.h"
 
 namespace dv::test {
 namespace {

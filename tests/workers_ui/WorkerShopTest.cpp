@@ -1,6 +1,6 @@
 #include "WorkersFixture.h"
 #include "items/ItemData.h"
-#include "ui/kit/MessagePopups.h"
+#include "kit/MessagePopups.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
 
 namespace dv::test {

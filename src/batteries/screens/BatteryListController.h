@@ -7,7 +7,7 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

@@ -6,8 +6,8 @@
 #include "batteries/BatterySets.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
 
 namespace dv {
 

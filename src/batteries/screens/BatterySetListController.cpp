@@ -4,10 +4,10 @@
 #include "batteries/BatterySets.h"
 #include "batteries/screens/PopupSetBuyResultController.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/GridCells.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/MessagePopups.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/GridCells.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -7,7 +7,7 @@
 #include "batteries/screens/BatterySetController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

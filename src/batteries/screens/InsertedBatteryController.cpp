@@ -3,8 +3,8 @@
 #include "batteries/screens/InsertBatteryListController.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
 
 namespace dv {
 

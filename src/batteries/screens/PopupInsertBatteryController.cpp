@@ -2,11 +2,11 @@
 
 #include "platform/ui/Node.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

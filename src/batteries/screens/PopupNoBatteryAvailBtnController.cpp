@@ -1,9 +1,9 @@
 #include "batteries/screens/PopupNoBatteryAvailBtnController.h"
 
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
 
 namespace dv {
 

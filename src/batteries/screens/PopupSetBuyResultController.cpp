@@ -4,10 +4,10 @@
 
 #include "batteries/screens/BatterySetController.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
 
 namespace dv {
 

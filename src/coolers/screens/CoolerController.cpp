@@ -8,8 +8,8 @@
 #include "core/Util.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
 
 namespace dv {
 

@@ -8,9 +8,9 @@
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/GridCells.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/GridCells.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

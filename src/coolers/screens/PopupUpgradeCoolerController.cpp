@@ -5,11 +5,11 @@
 #include "coolers/screens/CoolerListController.h"
 #include "core/Util.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/MessagePopups.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
 
 namespace dv {
 

@@ -8,7 +8,7 @@
 #include "platform/ui/DrawList.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

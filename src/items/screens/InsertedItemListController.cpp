@@ -5,8 +5,8 @@
 #include "items/screens/InsertedItemController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

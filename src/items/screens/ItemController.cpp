@@ -12,8 +12,8 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/AdvController.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
 
 namespace dv {
 

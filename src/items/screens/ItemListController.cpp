@@ -6,8 +6,8 @@
 #include "items/screens/ItemController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

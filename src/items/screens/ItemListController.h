@@ -7,7 +7,7 @@
 #include "items/screens/ItemController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/kit/WorkerItemShop.h"
+#include "kit/WorkerItemShop.h"
 
 namespace dv {
 

@@ -8,7 +8,7 @@
 #include "lab/screens/GameUpgradeListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv {
 
@@ -177,6 +177,7 @@ void GameUpgradeControllerNew::BuyUpgrade() {
             return;
         case ActionOutcome::NotSaved:
         case ActionOutcome::Unavailable:
+        case ActionOutcome::NotWatched:
             list_.Failed();
             return;
     }

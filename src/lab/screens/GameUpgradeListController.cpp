@@ -2,8 +2,8 @@
 
 #include "lab/screens/GameUpgradeControllerNew.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/MessagePopups.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/MessagePopups.h"
 
 namespace dv {
 

@@ -5,12 +5,12 @@
 #include "lab/screens/GameUpgradeListController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/RoomNavigation.h"
-#include "ui/kit/ScreenContext.h"
-#include "ui/kit/ShopTabs.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/RoomNavigation.h"
+#include "kit/ScreenContext.h"
+#include "kit/ShopTabs.h"
 
 namespace dv {
 

@@ -6,9 +6,9 @@
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

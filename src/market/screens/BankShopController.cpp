@@ -7,10 +7,10 @@
 #include "mining/BoostMode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/RoomNavigation.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/RoomNavigation.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

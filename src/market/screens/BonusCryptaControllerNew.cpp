@@ -11,8 +11,8 @@
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
 
 namespace dv {
 

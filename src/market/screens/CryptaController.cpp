@@ -4,7 +4,7 @@
 #include "market/CryptaData.h"
 #include "market/screens/CryptaInfoPopupController.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 

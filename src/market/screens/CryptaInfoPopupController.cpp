@@ -4,9 +4,9 @@
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
 
 namespace dv {
 

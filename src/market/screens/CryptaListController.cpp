@@ -5,7 +5,7 @@
 #include "market/screens/CryptaInfoPopupController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv {
 

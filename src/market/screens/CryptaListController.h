@@ -8,8 +8,8 @@
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/kit/CryptaListRedraw.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/CryptaListRedraw.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include "core/Util.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 
 namespace dv {
 

@@ -6,10 +6,10 @@
 #include "mining/MiningEngineController.h"
 #include "mining/screens/MinedCoinsController.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -6,7 +6,7 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

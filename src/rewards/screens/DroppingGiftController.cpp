@@ -4,8 +4,8 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/screens/PopupDroppingGiftController.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

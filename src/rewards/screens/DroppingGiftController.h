@@ -5,7 +5,7 @@
 
 #include "platform/ui/Controller.h"
 #include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

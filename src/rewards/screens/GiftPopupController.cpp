@@ -1,11 +1,11 @@
 #include "rewards/screens/GiftPopupController.h"
 
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -8,12 +8,12 @@
 #include "core/Util.h"
 #include "platform/ui/Node.h"
 #include "rewards/AdGiftZone.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/CryptaListRedraw.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/CryptaListRedraw.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -6,7 +6,7 @@
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdGift.h"
 #include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 

@@ -7,11 +7,11 @@
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/PopupLook.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/PopupLook.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 
@@ -76,7 +76,7 @@ void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
 void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {
     ClearRewards();
-    for (const RewardRow& row : reward.rows) AddRewardRow(row);
+    for (const RewardRow& row : reward.value) AddRewardRow(row);
     ShowPopup();
 }
 

@@ -5,8 +5,8 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "ui/kit/NodeLookups.h"
-#include "ui/kit/ScreenKit.h"
+#include "kit/NodeLookups.h"
+#include "kit/ScreenKit.h"
 
 namespace dv {
 

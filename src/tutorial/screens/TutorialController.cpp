@@ -8,9 +8,9 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "tutorial/Tutorial.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
-#include "ui/kit/ScreenContext.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 
 namespace dv {
 

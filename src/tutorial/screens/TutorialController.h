@@ -11,8 +11,8 @@
 #include "platform/ui/NodeParts.h"
 #include "platform/ui/NodeRef.h"
 #include "tutorial/TutorialSteps.h"
-#include "ui/kit/NodeLookups.h"
-#include "ui/kit/ScreenKit.h"
+#include "kit/NodeLookups.h"
+#include "kit/ScreenKit.h"
 
 namespace dv {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Node.h"
-#include "ui/kit/Look.h"
+#include "kit/Look.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/WorkerListController.h"
 

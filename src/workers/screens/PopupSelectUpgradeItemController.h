@@ -2,7 +2,7 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "ui/kit/WorkerItemShop.h"
+#include "kit/WorkerItemShop.h"
 
 namespace dv {
 

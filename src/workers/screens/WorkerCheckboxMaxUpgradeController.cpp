@@ -2,8 +2,8 @@
 
 #include "core/GameDataController.h"
 #include "platform/ui/Node.h"
-#include "ui/GameSoundsController.h"
-#include "ui/kit/Look.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
 
 namespace dv {
 

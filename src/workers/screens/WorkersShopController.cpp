@@ -2,9 +2,9 @@
 
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "ui/kit/MessagePopups.h"
-#include "ui/kit/OverlayController.h"
-#include "ui/kit/ScreenContext.h"
+#include "kit/MessagePopups.h"
+#include "kit/OverlayController.h"
+#include "kit/ScreenContext.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
 #include "workers/screens/WorkerListController.h"
 

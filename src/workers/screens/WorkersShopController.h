@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/ui/Controller.h"
-#include "ui/kit/NodeLookups.h"
-#include "ui/kit/WorkerItemShop.h"
+#include "kit/NodeLookups.h"
+#include "kit/WorkerItemShop.h"
 
 namespace dv {
 

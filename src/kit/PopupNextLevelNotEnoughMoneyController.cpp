@@ -1,0 +1,13 @@
+#include "kit/PopupNextLevelNotEnoughMoneyController.h"
+
+#include "core/Util.h"
+#include "platform/ui/Node.h"
+
+namespace dv {
+
+void PopupNextLevelNotEnoughMoneyController::OnShown() {
+    if (Node* text = GetNode().Find("Text")) text->SetTextParam(kPriceParam, Util::FormatNumber(nextLevelPrice));
+    MessagePopupController::OnShown();
+}
+
+}  // namespace dv

@@ -1,0 +1,70 @@
+#include "shell/ScreenFrame.h"
+
+#include "leaderboard/screens/LeaderPopupController.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "rewards/screens/GiftPopupController.h"
+#include "rewards/screens/PopupMoreEnergyController.h"
+#include "rewards/screens/PopupMoreMoneyController.h"
+#include "rewards/screens/PopupAdvRewardController.h"
+#include "sounds/GameSoundsController.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/OverlayController.h"
+#include "kit/ScreenContext.h"
+#include "shell/HelpPopupController.h"
+#include "shell/InterfaceController.h"
+#include "shell/CrashNotice.h"
+#include "shell/SaveNoticeController.h"
+#include "shell/SettingsPopupController.h"
+#include "shell/TopBar.h"
+#include "shell/TranslatePopupController.h"
+
+namespace dv {
+
+namespace {
+
+// Every key the game answers, listed on F1 or "?" in every room.
+void AddKeysHelp(Node& popups, Node& sceneRoot, ScreenContext& context) {
+    Node& help = HelpPopupController::Build(popups, context.kit.sounds, ScreenFrame::kShortcutHelp, "KEYS_HELP_TITLE",
+                                            "KEYS_HELP_TEXT");
+    auto* controller = help.GetController<HelpPopupController>();
+    // "?" shares its key with "/" on most keyboards, which the window reports as "/".
+    for (const char* key : {"F1", "?", "/"})
+        context.kit.ui.Keys().Bind(sceneRoot, key, [controller] { controller->ShowPopup(); });
+}
+
+}  // namespace
+
+InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context) {
+    Node& background = sceneRoot.CreateChild("Background");
+    background.Fill();
+    background.SetBackground({look::kRoomBackground, 0});
+    Node& wall = sceneRoot.CreateChild("RoomBackground");
+    wall.Fill();
+    wall.SetPicture("Images/Room/room_bg");
+    wall.GetImage()->raycastTarget = false;
+    return sceneRoot.AddController<InterfaceController>(context.kit, context.data, context.engine, context.localization);
+}
+
+void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {
+    TopBar::Build(sceneRoot, controller);
+    Node& popups = sceneRoot.CreateChild(kPopups);
+    popups.Fill();
+    SettingsPopupController::Build(popups, context);
+    TranslatePopupController::Build(popups, context);
+    LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
+    GiftPopupController::Build(popups, context);
+    PopupMoreMoneyController::Build(popups, context.adv, context.kit.sounds);
+    PopupMoreEnergyController::Build(popups, context.adv, context.kit.sounds);
+    // Where every video of the screen lists what it paid.
+    PopupAdvRewardController::Build(popups, context);
+    OverlayController::Build(sceneRoot, context.kit.sounds);
+    MessagePopups::Build(sceneRoot, context.kit.sounds);
+    SaveNoticeController::Build(sceneRoot, context);
+    CrashNotice::Build(sceneRoot, context);
+    context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
+    AddKeysHelp(popups, sceneRoot, context);
+}
+
+}  // namespace dv
