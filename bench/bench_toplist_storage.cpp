@@ -155,14 +155,16 @@ void BM_Bare_ConstantTopList(benchmark::State& state) {
     for (auto _ : state) Load(state, running.Port(), TopListPath);
 }
 
-// The real server over a storage, with the request limits off: all clients share one address.
+// The real server over a storage, with the request limits, the per-address cap and the
+// access lines off: all clients share one address.
 class Serving {
 public:
     explicit Serving(ToplistStore& store, std::chrono::milliseconds listCache = std::chrono::milliseconds(1000)) {
         options.cert = Certs().Cert();
         options.key = Certs().Key();
         options.port = 0;
-        options.threads = kClients;
+        options.connectionsPerAddress = 0;
+        options.quiet = true;
         options.limits = ServiceLimits{0, 0, listCache};
         service = std::make_unique<ToplistService>(store, options.limits);
         server = std::make_unique<ToplistServer>(*service, options);

@@ -53,8 +53,9 @@ DELETE FROM players WHERE rowid IN (SELECT rowid FROM players WHERE last_seen < 
 // for the copy into the main file and its sync.
 constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
 // Under steady writing the log only starts over once a checkpoint has caught up with it
-// before a write: past this many pages (about 40 MB) the writer catches up itself.
-constexpr int kLongestLog = 10000;
+// before a write: past this many pages (about 200 MB) the writer catches up itself. Its
+// sync holds up the next commit, so it should come seldom.
+constexpr int kLongestLog = 50000;
 
 int CountLog(void* frames, sqlite3*, const char*, int inLog) {
     *static_cast<int*>(frames) = inLog;
