@@ -155,14 +155,16 @@ void BM_Bare_ConstantTopList(benchmark::State& state) {
     for (auto _ : state) Load(state, running.Port(), TopListPath);
 }
 
-// The real server over a storage, with the request limits off: all clients share one address.
+// The real server over a storage, with the request limits, the per-address cap and the
+// access lines off: all clients share one address.
 class Serving {
 public:
     explicit Serving(ToplistStore& store, std::chrono::milliseconds listCache = std::chrono::milliseconds(1000)) {
         options.cert = Certs().Cert();
         options.key = Certs().Key();
         options.port = 0;
-        options.threads = kClients;
+        options.connectionsPerAddress = 0;
+        options.quiet = true;
         options.limits = ServiceLimits{0, 0, listCache};
         service = std::make_unique<ToplistService>(store, options.limits);
         server = std::make_unique<ToplistServer>(*service, options);
@@ -253,9 +255,14 @@ void FillRedis(int port, int players) {
     redisFree(context);
 }
 
-// Over the full list the top list is read afresh every time: the storage's own cost.
+// The top list read afresh every time (the storage's own cost) and as the server serves it,
+// one read a second; then updates.
 void ReportRequests(benchmark::State& state, ToplistStore& store) {
-    Serving serving(store, std::chrono::milliseconds(0));
+    {
+        Serving uncached(store, std::chrono::milliseconds(0));
+        Report(state, Load(uncached.Port(), TopListPath, kBigRequestsPerClient), "top_uncached_");
+    }
+    Serving serving(store);
     Report(state, Load(serving.Port(), TopListPath, kBigRequestsPerClient), "top_");
     Report(state, Load(serving.Port(), UpdatePath, kBigRequestsPerClient), "update_");
 }
