@@ -177,6 +177,7 @@ void GameUpgradeControllerNew::BuyUpgrade() {
             return;
         case ActionOutcome::NotSaved:
         case ActionOutcome::Unavailable:
+        case ActionOutcome::NotWatched:
             list_.Failed();
             return;
     }
