@@ -53,9 +53,7 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     // come out in it.
     if (!options.language.empty()) ChooseLanguage(options.language);
     lifecycle_ = &game_->Lifecycle();
-    lifecycle_->StartUp();
-    game_->ReminderScheduler().Start();
-    game_->NotificationsOld().Start();
+    game_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
     screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
     screens_->saveReport = &prefs_->OpenReport();

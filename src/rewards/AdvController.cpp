@@ -100,8 +100,7 @@ AdvReward AdvController::EnableBoostMode(bool completed) {
 // The zone's counter and claim buttons follow the new points.
 AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
     if (!completed) return {AdvOutcome::NotWatched, {}};
-    if (!adGiftZone_) return {AdvOutcome::NothingOwed, {}};
-    if (!adGiftZone_->EarnWatchPoint().IsDone()) return {AdvOutcome::NotSaved, {}};
+    if (!adGiftZone_.EarnWatchPoint().IsDone()) return {AdvOutcome::NotSaved, {}};
     const AdvReward reward{AdvOutcome::Paid, {{RewardRow::Kind::AdWatchPoint, 1, 0, {}}}};
     if (adGiftsView_) adGiftsView_->DrawGiftsData();
     if (rewardPopup_) rewardPopup_->ShowRewards(reward);
@@ -109,8 +108,7 @@ AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
 }
 
 ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
-    if (!adGiftZone_) return {ActionOutcome::Unavailable, 0};
-    const GiftClaim claim = adGiftZone_->ClaimGift(adGift, positionId);
+    const GiftClaim claim = adGiftZone_.ClaimGift(adGift, positionId);
     if (!claim.result.IsDone()) return claim.result;
     if (adGiftsView_) adGiftsView_->DrawGiftsData();
     const AdvReward reward{AdvOutcome::Paid,

@@ -329,6 +329,7 @@ TEST(RemoteService, TheClientIsUsedOnlyWhenAvailable) {
         client.available = c.available;
         std::ostringstream log;
         RemoteServiceController service(client, c.debug, log);
+        service.Start();
         EXPECT_EQ(service.IsServiceReady(), c.available);
         service.FetchDataAsync();
         EXPECT_EQ(client.calls, c.calls);
@@ -340,6 +341,7 @@ TEST(RemoteService, TheDesktopSendsNothingAndTheGamePlaysOn) {
     OfflineServiceClient client;
     std::ostringstream log;
     RemoteServiceController service(client, false, log);
+    service.Start();
     EXPECT_FALSE(service.IsServiceReady());
     service.FetchDataAsync();
     EXPECT_EQ(log.str(), "");
