@@ -84,41 +84,6 @@ public:
 
     const GameParts& Parts() const { return parts_; }
 
-    const Clock& GetClock() const { return parts_.clock; }
-    Random& GetRandom() const { return parts_.random; }
-    Scheduler& GetScheduler() const { return parts_.scheduler; }
-    Device& GetDevice() const { return parts_.device; }
-    Localization& GetLocalization() const { return parts_.localization; }
-
-    GameDataController& Data() { return gameDataController_; }
-    Scenes& GetScenes() { return scenes_; }
-    CoolerData& Coolers() { return coolerData_; }
-    GameUpgradeData& Lab() { return gameUpgradeData_; }
-    WorkerData& Workers() { return workerData_; }
-    ItemData& Items() { return itemData_; }
-    InsertBonusData& InsertBonus() { return insertBonusData_; }
-    CryptaData& Crypta() { return cryptaData_; }
-    LeaderboardController& Leaderboard() { return leaderboardController_; }
-    MiningData& Mining() { return miningData_; }
-    MiningEngineController& Engine() { return miningEngineController_; }
-    GameLifecycle& Lifecycle() { return gameLifecycle_; }
-    RunReset& Reset() { return runReset_; }
-    ItemPurchase& Purchase() { return itemPurchase_; }
-    BonusMiningPurchase& BonusPurchase() { return bonusMiningPurchase_; }
-    WorkerHire& Hire() { return workerHire_; }
-    LabPurchase& LabPurchases() { return labPurchase_; }
-    CoolerPurchase& CoolerUpgrade() { return coolerPurchase_; }
-    BoostMode& Boost() { return boostMode_; }
-    LanguageSwitch& Language() { return languageSwitch_; }
-    InsertedItems& Inserted() { return insertedItems_; }
-    BatteryInsertion& Insertion() { return batteryInsertion_; }
-    BatteryUpgrade& BatteryUpgrades() { return batteryUpgrade_; }
-    BatterySetPurchase& BatterySets() { return batterySetPurchase_; }
-    Tutorial& GetTutorial() { return tutorial_; }
-    AdvController& Adv() { return advController_; }
-    AdGiftZone& GiftZone() { return adGiftZone_; }
-    NotificationSchedulerController& ReminderScheduler() { return notificationSchedulerController_; }
-    NotificationManagerOld& NotificationsOld() { return notificationManagerOld_; }
 private:
     // The store, the sounds and the catalogues come up in the order they read each other.
     void Start();

@@ -27,7 +27,7 @@ void SaveNoticeController::Build(Node& sceneRoot, ScreenContext& context) {
     auto& shown =
         popup.AddController<MessagePopupController>(context.kit.sounds, MessagePopupKind::Front, CloseSound::None);
     popup.Find(OverlayController::kCloseButton)->SetButton([&shown] { shown.ClosePopup(); });
-    holder.AddController<SaveNoticeController>(context.saveReport, context.saveNoticesTold);
+    holder.AddController<SaveNoticeController>(context.session.saveReport, context.session.saveNoticesTold);
 }
 
 void SaveNoticeController::Update(double) {

@@ -24,9 +24,9 @@ TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
         SCOPED_TRACE(o.popup);
         Load("home");
         ads.Initialize();
-        auto held = [&] { return o.money ? game.Data().GetPlayerMoney() : game.Data().GetPlayerActiveCrystals(); };
+        auto held = [&] { return o.money ? game.Parts().gameDataController.GetPlayerMoney() : game.Parts().gameDataController.GetPlayerActiveCrystals(); };
         auto add = [&](double amount) {
-            o.money ? game.Data().UpdatePlayerMoneyBy(amount) : game.Data().UpdatePlayerActiveCrystalsBy(amount);
+            o.money ? game.Parts().gameDataController.UpdatePlayerMoneyBy(amount) : game.Parts().gameDataController.UpdatePlayerActiveCrystalsBy(amount);
         };
         add(o.held - held());
         ui.Click(Get(o.button));
@@ -48,7 +48,7 @@ TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
 // Tapped in mid-fall, the gift hides behind its popup; closed, it is back at rest once
 // its fall is over, and the next one comes an interval after this one began.
 TEST_F(HomeTest, ATappedFallingGiftComesBackToRestAfterItsFall) {
-    game.Lifecycle().StartUp();
+    game.Parts().gameLifecycle.StartUp();
     tp.prefs.SetString("gift_dropping_time", ToDateTimeText(AddSeconds(tp.clock.Now(), -55)));
     Load("home");
     Node& gift = Get(DroppingGiftController::kNodeName);

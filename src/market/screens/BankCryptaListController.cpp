@@ -17,8 +17,8 @@ BankCryptaListController& BankCryptaListController::Build(Node& parent, ScreenCo
     list.SetRect(rect.x, rect.y, rect.w, rect.h);
     list.SetScrollList({look::kGrid, 0});
     Node& rowTemplate = BankCryptaController::BuildTemplate(parent, rect.w);
-    const BankCryptaController::Rules rows{context.crypta, context.engine, context.kit.sounds};
-    return list.AddController<BankCryptaListController>(context.mining, rows, rowTemplate);
+    const BankCryptaController::Rules rows{context.cryptaData, context.miningEngineController, context.kit.sounds};
+    return list.AddController<BankCryptaListController>(context.miningData, rows, rowTemplate);
 }
 
 void BankCryptaListController::OnShown() {

@@ -22,7 +22,7 @@ void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context,
     Node& popups = sceneRoot.CreateChild(kWorkerPopups);
     popups.Fill();
     if (Node* messages = sceneRoot.Find(MessagePopups::kLayerName)) popups.SetSiblingIndex(messages->SiblingIndex());
-    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workers, buildShop);
+    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workerData, buildShop);
     // Bound after the frame's own Escape, so it answers first while the shop is open; a
     // message popup the shop showed goes before the shop itself.
     auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
