@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "core/SavedKeys.h"
 #include "game/Game.h"
@@ -55,9 +56,9 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     lifecycle_ = &game_->Parts().gameLifecycle;
     game_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
-    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
-    screens_->session.saveReport = &prefs_->OpenReport();
-    if (const auto report = crash::TakeUntoldReport(location_.DataDir())) screens_->session.crashReport = report->string();
+    SessionState session{.storePage = options.storePage, .saveReport = &prefs_->OpenReport()};
+    if (const auto report = crash::TakeUntoldReport(location_.DataDir())) session.crashReport = report->string();
+    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, std::move(session)));
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 

@@ -6,9 +6,9 @@
 
 namespace dv {
 
-ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std::string storePage) {
+ScreenContext MakeScreenContext(const Game& game, UiRuntime& ui, AdProvider& ads, SessionState session) {
     const GameParts& parts = game.Parts();
-    return ScreenContext{parts, {ui, parts.gameSoundsController}, ads, {.storePage = std::move(storePage)}};
+    return ScreenContext{parts, {ui, parts.gameSoundsController}, ads, std::move(session)};
 }
 
 }  // namespace dv
