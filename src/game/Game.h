@@ -82,6 +82,7 @@ public:
     // engine comes up, then the reminders.
     void StartUp();
 
+    // Every long-lived part under its type's name: the list the screens are handed too.
     const GameParts& Parts() const { return parts_; }
 
 private:
