@@ -71,7 +71,8 @@ void BM_PriceChange54(benchmark::State& state) {
     tp.prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(std::vector<double>(CryptaData::kCoinCount, 1)));
     Game game{tp.Parts()};
     game.Parts().miningEngineController.Start();
-    if (game.Parts().miningData.GetMiningCoinsList().size() != CryptaData::kCoinCount) state.SkipWithError("not all coins mined");
+    if (game.Parts().miningData.GetMiningCoinsList().size() != CryptaData::kCoinCount)
+        state.SkipWithError("not all coins mined");
     for (auto _ : state) game.Parts().cryptaData.ChangeSellRate(game.Parts().miningData.GetMiningCoinsList());
 }
 BENCHMARK(BM_PriceChange54)->Unit(benchmark::kMicrosecond);

@@ -75,7 +75,8 @@ public:
     }
 
     const dv::DrawList& Frame() {
-        if (coinsFalling_ && frame_++ % kFramesPerDrop == 0) game_.Parts().miningEngineController.DropCoin(1.3, 2 + frame_ % 50, 0);
+        if (coinsFalling_ && frame_++ % kFramesPerDrop == 0)
+            game_.Parts().miningEngineController.DropCoin(1.3, 2 + frame_ % 50, 0);
         clock_.Advance(kFrame);
         ui_.Step();
         return ui_.Draw();

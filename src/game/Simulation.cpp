@@ -26,7 +26,9 @@ double Simulation::Play(Game& game, ManualClock& clock, const SimulationPlan& pl
     HireWorkers(game, plan.workers);
     Scheduler& scheduler = game.Parts().scheduler;
     TaskId sale = 0;
-    if (plan.sellEvery > 0) sale = scheduler.Repeat(plan.sellEvery, plan.sellEvery, [&game] { game.Parts().miningEngineController.SellAllCrypta(); });
+    if (plan.sellEvery > 0)
+        sale = scheduler.Repeat(plan.sellEvery, plan.sellEvery,
+                                [&game] { game.Parts().miningEngineController.SellAllCrypta(); });
     const double seconds = plan.hours * kSecondsPerHour;
     AdvanceThroughDueTimes(clock, scheduler, seconds);
     scheduler.Cancel(sale);

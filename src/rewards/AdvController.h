@@ -153,8 +153,13 @@ public:
     static constexpr int defaultDropInterval = 60;
 
     explicit AdvController(const AdvParts& parts)
-        : parts_(parts), ads_(parts.ads), engine_(parts.engine), boost_(parts.boost),
-          insertedItems_(parts.insertedItems), batteries_(parts.batteries), adGiftZone_(parts.adGiftZone) {}
+        : parts_(parts),
+          ads_(parts.ads),
+          engine_(parts.engine),
+          boost_(parts.boost),
+          insertedItems_(parts.insertedItems),
+          batteries_(parts.batteries),
+          adGiftZone_(parts.adGiftZone) {}
     ~AdvController();
     AdvController(const AdvController&) = delete;
     AdvController& operator=(const AdvController&) = delete;

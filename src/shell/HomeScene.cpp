@@ -164,8 +164,9 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     tutorial.controls[TutorialControl::MiningBtnRight] = rightZone;
     EmitterController::Build(emitter, context.miningEngineController, context.random, context.cryptaData,
                              CoinArea(leftX, leftZone, rightZone));
-    CryptaListController* coinList = CryptaListController::Build(
-        AddCryptaPanel(sceneRoot), sceneRoot, context.miningEngineController, context.miningData, {context.cryptaData, context.kit.sounds});
+    CryptaListController* coinList =
+        CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context.miningEngineController,
+                                    context.miningData, {context.cryptaData, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);

@@ -125,8 +125,9 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.gameDataController, context.leaderboardController,
-                                                                    context.device, context.session.storePage);
+    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.gameDataController,
+                                                                    context.leaderboardController, context.device,
+                                                                    context.session.storePage);
     popup_look::AddTitleAndCross(popup, kWidth, "SETTINGS_TITLE", [&controller] { controller.ClosePopup(); });
     AddSlider(popup, context, "SoundRow", "Images/Icons/sound", "SETTINGS_SOUND", 0, kSoundSlider,
               SliderController::kSound);

@@ -97,7 +97,8 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<TranslatePopupController>(context.kit.sounds, context.gameDataController, context.languageSwitch);
+    auto& controller = popup.AddController<TranslatePopupController>(context.kit.sounds, context.gameDataController,
+                                                                     context.languageSwitch);
     AddHeader(popup, controller);
     AddGrid(popup, controller);
     AddDoneButton(popup, controller);

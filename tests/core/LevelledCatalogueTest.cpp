@@ -22,7 +22,9 @@ struct Coolers {
     static constexpr const char* kLastTitle = "9_BETTER_LUCK";
     static constexpr const char* kLastText = "9_CHANCE_TO_GET_BETTER";
     static const Cooler& Get(Game& game, int id) { return game.Parts().coolerData.GetCooler(id); }
-    static void Save(Game& game, int id, int level) { game.Parts().gameDataController.SetCoolerUpgradeLevel(id, level); }
+    static void Save(Game& game, int id, int level) {
+        game.Parts().gameDataController.SetCoolerUpgradeLevel(id, level);
+    }
     static void Reload(Game& game) { game.Parts().coolerData.UpdateCoolerUpgradeListLevel(); }
     static void Translate(Game& game) { game.Parts().coolerData.TranslateCoolerUpgradeList(); }
     static const std::string& Text(const Cooler& cooler) { return cooler.GetEffect(); }

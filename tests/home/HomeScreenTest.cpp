@@ -87,7 +87,8 @@ TEST_F(HomeTest, SpaceAndEnterMineUnlessAPopupIsUpAndEscapeClosesTheTopPopup) {
     for (const char* key : {"Space", "Return", "Space", "Enter", "Space"}) EXPECT_TRUE(ui.Keys().Dispatch(key));
     EXPECT_GT(TotalMined(), 0);
     EXPECT_EQ(Played(kMiningSound), 5);
-    EXPECT_FALSE(game.Parts().miningEngineController.IsFingerTouch()) << "a key is no finger: its coin falls from the top";
+    EXPECT_FALSE(game.Parts().miningEngineController.IsFingerTouch())
+        << "a key is no finger: its coin falls from the top";
 
     ui.Click(Get("SettingsButton"));
     ASSERT_TRUE(Shown("Overlay/SettingsPopup"));

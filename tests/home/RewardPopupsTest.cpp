@@ -24,9 +24,13 @@ TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
         SCOPED_TRACE(o.popup);
         Load("home");
         ads.Initialize();
-        auto held = [&] { return o.money ? game.Parts().gameDataController.GetPlayerMoney() : game.Parts().gameDataController.GetPlayerActiveCrystals(); };
+        auto held = [&] {
+            return o.money ? game.Parts().gameDataController.GetPlayerMoney()
+                           : game.Parts().gameDataController.GetPlayerActiveCrystals();
+        };
         auto add = [&](double amount) {
-            o.money ? game.Parts().gameDataController.UpdatePlayerMoneyBy(amount) : game.Parts().gameDataController.UpdatePlayerActiveCrystalsBy(amount);
+            o.money ? game.Parts().gameDataController.UpdatePlayerMoneyBy(amount)
+                    : game.Parts().gameDataController.UpdatePlayerActiveCrystalsBy(amount);
         };
         add(o.held - held());
         ui.Click(Get(o.button));

@@ -127,12 +127,12 @@ TEST(MiningFormula, AmountsOfOneCoin) {
 }
 
 TEST_F(MiningDataTest, CatalogueAmountsReadLabCoolersAndTheBestItemsBattery) {
-    game.Parts().gameDataController.SetGameUpgradeLevel(6, 2);   // extra click 20
-    game.Parts().gameDataController.SetGameUpgradeLevel(7, 3);   // bonus chance 10
-    game.Parts().gameDataController.SetGameUpgradeLevel(8, 3);   // bonus amount 50
-    game.Parts().gameDataController.SetGameUpgradeLevel(9, 2);   // bitcoin growth 5
-    game.Parts().gameDataController.SetCoolerUpgradeLevel(1, 2); // click bonus 25
-    game.Parts().gameDataController.SetCoolerUpgradeLevel(4, 2); // bitcoin mining 50
+    game.Parts().gameDataController.SetGameUpgradeLevel(6, 2);         // extra click 20
+    game.Parts().gameDataController.SetGameUpgradeLevel(7, 3);         // bonus chance 10
+    game.Parts().gameDataController.SetGameUpgradeLevel(8, 3);         // bonus amount 50
+    game.Parts().gameDataController.SetGameUpgradeLevel(9, 2);         // bitcoin growth 5
+    game.Parts().gameDataController.SetCoolerUpgradeLevel(1, 2);       // click bonus 25
+    game.Parts().gameDataController.SetCoolerUpgradeLevel(4, 2);       // bitcoin mining 50
     game.Parts().gameDataController.UpdateBonusMiningLevelList(3, 1);  // multiplicator 2
     game.Parts().gameDataController.UpdateInsertedItemList(1, 2);      // coin 2 x3, coin 3 x2
 

@@ -119,7 +119,8 @@ protected:
 
     // Opens the popup once against a good answer, then once more a period later.
     void OpenTwice(const std::string& baseUrl, CurlHttp& http) {
-        LeaderboardController client(game.Parts().gameDataController, &http, tp.clock, tp.device, LeaderboardSettings{baseUrl, 60});
+        LeaderboardController client(game.Parts().gameDataController, &http, tp.clock, tp.device,
+                                     LeaderboardSettings{baseUrl, 60});
         client.SetView(&view);
         client.OpenTopList();
         PlayFramesUntilIdle(http);
@@ -188,7 +189,8 @@ TEST_F(HostileServerTest, AServerThatIsNotTrustedOrNeverAnswersIsANetworkError) 
         view = RecordingView{};
         longestFrame = 0;
         CurlHttp http(tp.scheduler, Trusting("ours", c.requestTimeoutMs));
-        LeaderboardController client(game.Parts().gameDataController, &http, tp.clock, tp.device, LeaderboardSettings{c.baseUrl, 60});
+        LeaderboardController client(game.Parts().gameDataController, &http, tp.clock, tp.device,
+                                     LeaderboardSettings{c.baseUrl, 60});
         client.SetView(&view);
         EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
         PlayFramesUntilIdle(http);

@@ -11,7 +11,10 @@ namespace {
 class Room : public ShopTest {
 protected:
     Room() {
-        ui.Scenes().Register("room", [this](Node& root) { RoomItemListController::Build(root.CreateChild("Room"), game.Parts().gameDataController, game.Parts().scenes); });
+        ui.Scenes().Register("room", [this](Node& root) {
+            RoomItemListController::Build(root.CreateChild("Room"), game.Parts().gameDataController,
+                                          game.Parts().scenes);
+        });
     }
     // The item indexes whose pictures stand in the room now.
     std::set<int> ShownItems() {

@@ -23,7 +23,9 @@ protected:
         game.Parts().gameDataController.SetGameUpgradeLevel(id, level);
         game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
     }
-    void SetMoney(double money) { game.Parts().gameDataController.UpdatePlayerMoneyBy(money - game.Parts().gameDataController.GetPlayerMoney()); }
+    void SetMoney(double money) {
+        game.Parts().gameDataController.UpdatePlayerMoneyBy(money - game.Parts().gameDataController.GetPlayerMoney());
+    }
 
     // Built, then the panel shown, then its rows started.
     WorkerListController& OpenWorkers() {

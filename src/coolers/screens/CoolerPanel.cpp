@@ -25,12 +25,11 @@ constexpr float kGap = 12;
 Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
-    const PopupUpgradeCoolerController::Rules popupRules{context.coolerData, context.coolerPurchase, context.advController,
-                                                         context.kit.sounds};
-    Node& popup =
-        PopupUpgradeCoolerController::Build(popupParent, popupRules, context.gameDataController.GetCoolerUpgradeDiscountSize(),
-                                            NodeRef(grid))
-            .GetNode();
+    const PopupUpgradeCoolerController::Rules popupRules{context.coolerData, context.coolerPurchase,
+                                                         context.advController, context.kit.sounds};
+    Node& popup = PopupUpgradeCoolerController::Build(
+                      popupParent, popupRules, context.gameDataController.GetCoolerUpgradeDiscountSize(), NodeRef(grid))
+                      .GetNode();
     const CoolerController::Rules rules{context.coolerData, context.coolerPurchase, context.localization,
                                         context.kit.sounds};
     std::vector<NodeRef> cards;
@@ -40,8 +39,8 @@ Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context)
         PlaceInGrid(row.GetNode(), slot++, kColumns, kRows, kGap);
         cards.emplace_back(row.GetNode());
     }
-    grid.AddController<CoolerListController>(context.gameDataController, context.cryptaData, context.localization, std::move(cards),
-                                            NodeRef(popup));
+    grid.AddController<CoolerListController>(context.gameDataController, context.cryptaData, context.localization,
+                                             std::move(cards), NodeRef(popup));
     return grid;
 }
 

@@ -77,8 +77,8 @@ Node& BoostModeController::Build(Node& slot, ScreenContext& context) {
     nodes.timer = timer;
     nodes.shine = AddShine(button);
     button.SetButton({});
-    auto& controller = button.AddController<BoostModeController>(context.advController, context.boostMode, context.scheduler,
-                                                                 context.kit.sounds, std::move(nodes));
+    auto& controller = button.AddController<BoostModeController>(
+        context.advController, context.boostMode, context.scheduler, context.kit.sounds, std::move(nodes));
     countdown.SetBoostMode(controller);
     return button;
 }
