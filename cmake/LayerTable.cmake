@@ -62,6 +62,8 @@ set(DV_LIBRARY_HEADERS
   "curl/:            platform"
   "hiredis:          server"
   "httplib:          server"
+  "unicode/:         server"
+  "boost/:           server"
   "fribidi:          platform"
   "dbus/:            platform"
   "systemd/sd-bus:   platform"

@@ -3,8 +3,6 @@
 #include <hiredis.h>
 
 #include <charconv>
-#include <memory>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
@@ -12,242 +10,158 @@ namespace toplist {
 
 namespace {
 
-// One hash slot for all keys (the braces), so the scripts may touch the set and a
+// One hash slot for all keys (the braces), so the scripts may touch the sets and a
 // player's hash together on a Redis Cluster too.
 constexpr const char* kRanking = "{digvault}:toplist";
+constexpr const char* kSeen = "{digvault}:seen";
+constexpr const char* kMarked = "{digvault}:seen:complete";
 constexpr const char* kPlayerPrefix = "{digvault}:player:";
-constexpr auto kRetryAfter = std::chrono::seconds(1);
-constexpr timeval kTimeout{1, 0};
 constexpr size_t kOrderWidth = 16;
 
 // Members are the order key then the device: equal scores come back in reverse
 // lexicographic order, so the key counts down with time and the earliest comes first.
-constexpr const char* kUpdateScript = R"(
-local old = redis.call('HMGET', KEYS[2], 'at', 'money')
+const RedisScript kUpdate(R"(
+local key = ARGV[5] .. ARGV[4]
+redis.call('ZADD', KEYS[2], ARGV[6], ARGV[4])
+local old = redis.call('HMGET', key, 'at', 'money')
 if old[1] and tonumber(old[2]) == tonumber(ARGV[1]) then
-  redis.call('HSET', KEYS[2], 'country', ARGV[2])
+  redis.call('HSET', key, 'country', ARGV[2])
   return 0
 end
 if old[1] then redis.call('ZREM', KEYS[1], old[1] .. ARGV[4]) end
 redis.call('ZADD', KEYS[1], ARGV[1], ARGV[3] .. ARGV[4])
-redis.call('HSET', KEYS[2], 'money', ARGV[1], 'country', ARGV[2], 'at', ARGV[3])
-redis.call('HSETNX', KEYS[2], 'name', 'Player')
+redis.call('HSET', key, 'money', ARGV[1], 'country', ARGV[2], 'at', ARGV[3])
+redis.call('HSETNX', key, 'name', 'Player')
 return 1
-)";
+)");
 
-constexpr const char* kRenameScript = R"(
-if redis.call('HEXISTS', KEYS[2], 'at') == 0 then
+const RedisScript kRename(R"(
+local key = ARGV[4] .. ARGV[3]
+redis.call('ZADD', KEYS[2], ARGV[5], ARGV[3])
+if redis.call('HEXISTS', key, 'at') == 0 then
   redis.call('ZADD', KEYS[1], 0, ARGV[2] .. ARGV[3])
-  redis.call('HSET', KEYS[2], 'money', '0', 'country', 'zz', 'at', ARGV[2])
+  redis.call('HSET', key, 'money', '0', 'country', 'zz', 'at', ARGV[2])
 end
-redis.call('HSET', KEYS[2], 'name', ARGV[1])
+redis.call('HSET', key, 'name', ARGV[1])
 return 1
-)";
+)");
 
-struct ReplyFree {
-    void operator()(redisReply* reply) const { freeReplyObject(reply); }
-};
-using Reply = std::unique_ptr<redisReply, ReplyFree>;
+// Name, country and money of the best, in one round trip.
+const RedisScript kTop(R"(
+local members = redis.call('ZREVRANGE', KEYS[1], 0, tonumber(ARGV[1]) - 1)
+local out = {}
+for _, member in ipairs(members) do
+  local fields = redis.call('HMGET', ARGV[2] .. string.sub(member, ARGV[3] + 1), 'name', 'country', 'money')
+  if fields[3] then
+    out[#out + 1] = fields[1] or ''
+    out[#out + 1] = fields[2] or ''
+    out[#out + 1] = fields[3]
+  end
+end
+return out
+)");
 
-Reply Command(redisContext* context, const std::vector<std::string>& args) {
-    std::vector<const char*> argv;
-    std::vector<size_t> lengths;
-    for (const auto& arg : args) {
-        argv.push_back(arg.data());
-        lengths.push_back(arg.size());
-    }
-    return Reply(static_cast<redisReply*>(
-        redisCommandArgv(context, static_cast<int>(argv.size()), argv.data(), lengths.data())));
-}
-
-// The script's hash for EVALSHA; a Redis restarted later learns it again through EVAL.
-std::string LoadScript(redisContext* context, const char* script) {
-    Reply reply = Command(context, {"SCRIPT", "LOAD", script});
-    if (!reply || reply->type != REDIS_REPLY_STRING) throw std::runtime_error("Redis would not load a script");
-    return std::string(reply->str, reply->len);
-}
+const RedisScript kForget(R"(
+local gone = redis.call('ZRANGEBYSCORE', KEYS[2], '-inf', '(' .. ARGV[1], 'LIMIT', 0, tonumber(ARGV[2]))
+for _, device in ipairs(gone) do
+  local key = ARGV[3] .. device
+  local at = redis.call('HGET', key, 'at')
+  if at then redis.call('ZREM', KEYS[1], at .. device) end
+  redis.call('DEL', key)
+end
+if #gone > 0 then redis.call('ZREM', KEYS[2], unpack(gone)) end
+return #gone
+)");
 
 std::string OrderKey(std::int64_t now) { return fmt::format("{:016x}", ~static_cast<std::uint64_t>(now)); }
 
-std::string PlayerKey(const std::string& device) { return kPlayerPrefix + device; }
+std::string Text(const redisReply* reply) {
+    return reply->type == REDIS_REPLY_STRING ? std::string(reply->str, reply->len) : std::string();
+}
 
-int ParsePort(const std::string& text) {
-    int port = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-    if (error != std::errc{} || end != text.data() + text.size() || port < 1 || port > 65535)
-        throw std::invalid_argument("not a port: " + text);
-    return port;
+void ExpectNoError(const RedisReply& reply) {
+    if (reply->type == REDIS_REPLY_ERROR) throw StoreUnavailable(std::string("Redis refused: ") + reply->str);
 }
 
 }  // namespace
 
-RedisAddress RedisAddress::Parse(const std::string& url) {
-    const std::string scheme = "redis://";
-    if (url.rfind(scheme, 0) != 0) throw std::invalid_argument("a Redis address starts with redis://");
-    std::string rest = url.substr(scheme.size());
-    RedisAddress address;
-    if (const auto slash = rest.find('/'); slash != std::string::npos) {
-        const std::string db = rest.substr(slash + 1);
-        rest.resize(slash);
-        if (!db.empty()) {
-            const auto [end, error] = std::from_chars(db.data(), db.data() + db.size(), address.database);
-            if (error != std::errc{} || end != db.data() + db.size() || address.database < 0)
-                throw std::invalid_argument("not a database number: " + db);
-        }
-    }
-    if (rest.find('@') != std::string::npos)
-        throw std::invalid_argument("give the Redis password in DIGVAULT_REDIS_PASSWORD, not in the address");
-    if (const auto colon = rest.rfind(':'); colon != std::string::npos) {
-        address.port = ParsePort(rest.substr(colon + 1));
-        rest.resize(colon);
-    }
-    if (rest.empty()) throw std::invalid_argument("the Redis address names no host");
-    address.host = rest;
-    return address;
-}
+RedisToplistStore::RedisToplistStore(std::vector<RedisAddress> seeds, std::string password)
+    : cluster_(std::move(seeds), std::move(password)) {}
 
-// A connection borrowed for one operation; returned to the pool only if it stayed sound.
-class RedisToplistStore::Lease {
-public:
-    explicit Lease(RedisToplistStore& store) : store_(store), context_(store.Acquire()) {}
-    ~Lease() { store_.Release(context_, context_->err == 0); }
-    redisContext* Get() const { return context_; }
-
-private:
-    RedisToplistStore& store_;
-    redisContext* context_;
-};
-
-RedisToplistStore::RedisToplistStore(RedisAddress address, std::string password)
-    : address_(std::move(address)), password_(std::move(password)) {
-    std::string why;
-    redisContext* context = Connect(why);
-    if (!context)
-        throw std::runtime_error(fmt::format("cannot reach Redis at {}:{}: {}", address_.host, address_.port, why));
-    try {
-        updateSha_ = LoadScript(context, kUpdateScript);
-        renameSha_ = LoadScript(context, kRenameScript);
-    } catch (...) {
-        redisFree(context);
-        throw;
-    }
-    idle_.push_back(context);
-}
-
-RedisToplistStore::~RedisToplistStore() {
-    for (redisContext* context : idle_) redisFree(context);
-}
-
-redisContext* RedisToplistStore::Connect(std::string& why) {
-    redisContext* context = redisConnectWithTimeout(address_.host.c_str(), address_.port, kTimeout);
-    if (!context || context->err) {
-        why = context ? context->errstr : "out of memory";
-        redisFree(context);
-        return nullptr;
-    }
-    redisSetTimeout(context, kTimeout);
-    auto check = [&](const std::vector<std::string>& args) {
-        Reply reply = Command(context, args);
-        if (!reply || reply->type == REDIS_REPLY_ERROR) {
-            why = reply ? reply->str : context->errstr;
-            return false;
-        }
-        return true;
-    };
-    const bool ready = (password_.empty() || check({"AUTH", password_})) &&
-                       (address_.database == 0 || check({"SELECT", std::to_string(address_.database)}));
-    if (!ready) {
-        redisFree(context);
-        return nullptr;
-    }
-    return context;
-}
-
-redisContext* RedisToplistStore::Acquire() {
-    {
-        std::lock_guard lock(mutex_);
-        if (!idle_.empty()) {
-            redisContext* context = idle_.back();
-            idle_.pop_back();
-            return context;
-        }
-        if (std::chrono::steady_clock::now() < downUntil_) throw StoreUnavailable("Redis is away");
-    }
-    std::string why;
-    redisContext* context = Connect(why);
-    if (context) return context;
-    std::lock_guard lock(mutex_);
-    downUntil_ = std::chrono::steady_clock::now() + kRetryAfter;
-    throw StoreUnavailable("cannot reach Redis: " + why);
-}
-
-void RedisToplistStore::Release(redisContext* context, bool usable) {
-    if (!usable) {
-        redisFree(context);
-        return;
-    }
-    std::lock_guard lock(mutex_);
-    idle_.push_back(context);
-}
-
-// By its hash, loading it first on a Redis that does not know it (one restarted since).
-void RedisToplistStore::RunScript(const std::string& sha, const char* script, const std::vector<std::string>& args) {
-    Lease lease(*this);
-    std::vector<std::string> call{"EVALSHA", sha, "2", kRanking, PlayerKey(args[0])};
-    call.insert(call.end(), args.begin() + 1, args.end());
-    Reply reply = Command(lease.Get(), call);
-    if (reply && reply->type == REDIS_REPLY_ERROR && std::string(reply->str).rfind("NOSCRIPT", 0) == 0) {
-        call[0] = "EVAL";
-        call[1] = script;
-        reply = Command(lease.Get(), call);
-    }
-    if (!reply) throw StoreUnavailable(std::string("Redis went away: ") + lease.Get()->errstr);
-    if (reply->type == REDIS_REPLY_ERROR) throw StoreUnavailable(std::string("Redis refused: ") + reply->str);
+RedisReply RedisToplistStore::Eval(const RedisScript& script, const std::vector<std::string>& args) {
+    RedisReply reply = cluster_.Eval(script, {kRanking, kSeen}, args);
+    ExpectNoError(reply);
+    return reply;
 }
 
 void RedisToplistStore::UpdatePlayer(const std::string& device, double money, const std::string& country,
                                      std::int64_t now) {
-    RunScript(updateSha_, kUpdateScript, {device, fmt::format("{:.17g}", money), country, OrderKey(now), device});
+    Eval(kUpdate, {fmt::format("{:.17g}", money), country, OrderKey(now), device, kPlayerPrefix, std::to_string(now)});
 }
 
 void RedisToplistStore::ChangeName(const std::string& device, const std::string& name, std::int64_t now) {
-    RunScript(renameSha_, kRenameScript, {device, name, OrderKey(now), device});
+    Eval(kRename, {name, OrderKey(now), device, kPlayerPrefix, std::to_string(now)});
 }
 
 std::vector<ListedPlayer> RedisToplistStore::TopList(int limit) {
-    Lease lease(*this);
-    redisContext* context = lease.Get();
-    Reply members = Command(context, {"ZREVRANGE", kRanking, "0", std::to_string(limit - 1)});
-    if (!members || members->type != REDIS_REPLY_ARRAY) throw StoreUnavailable("Redis went away");
-    // One round trip for all the players' hashes.
-    for (size_t i = 0; i < members->elements; ++i) {
-        const std::string member(members->element[i]->str, members->element[i]->len);
-        const std::string key = PlayerKey(member.size() > kOrderWidth ? member.substr(kOrderWidth) : "");
-        redisAppendCommand(context, "HMGET %b name country money", key.data(), key.size());
-    }
+    RedisReply reply = Eval(kTop, {std::to_string(limit), kPlayerPrefix, std::to_string(kOrderWidth)});
     std::vector<ListedPlayer> players;
-    for (size_t i = 0; i < members->elements; ++i) {
-        void* raw = nullptr;
-        if (redisGetReply(context, &raw) != REDIS_OK) throw StoreUnavailable("Redis went away");
-        Reply fields(static_cast<redisReply*>(raw));
-        if (fields->type != REDIS_REPLY_ARRAY || fields->elements != 3) continue;
-        auto text = [&](size_t at) {
-            const redisReply* field = fields->element[at];
-            return field->type == REDIS_REPLY_STRING ? std::string(field->str, field->len) : std::string();
-        };
+    if (reply->type != REDIS_REPLY_ARRAY) return players;
+    for (size_t i = 0; i + 2 < reply->elements; i += 3) {
         double money = 0;
-        const std::string moneyText = text(2);
+        const std::string moneyText = Text(reply->element[i + 2]);
         std::from_chars(moneyText.data(), moneyText.data() + moneyText.size(), money);
-        players.push_back(ListedPlayer{text(0), text(1), money});
+        players.push_back(ListedPlayer{Text(reply->element[i]), Text(reply->element[i + 1]), money});
     }
     return players;
 }
 
+int RedisToplistStore::Forget(std::int64_t seenBefore, std::int64_t now, int batch) {
+    const int marked = MarkUnseen(now, batch);
+    RedisReply reply = Eval(kForget, {std::to_string(seenBefore), std::to_string(batch), kPlayerPrefix});
+    return marked + static_cast<int>(reply->integer);
+}
+
+// Players saved before seeing was recorded are in the ranking but not in the seen set: a
+// scan of the ranking, a batch per call, adds them as seen now. A finished scan is noted
+// in Redis, so no server scans again.
+int RedisToplistStore::MarkUnseen(std::int64_t now, int batch) {
+    if (marked_) return 0;
+    std::lock_guard lock(markMutex_);
+    if (markCursor_ == "0") {
+        RedisReply done = cluster_.Run(kMarked, {"EXISTS", kMarked});
+        ExpectNoError(done);
+        if (done->integer == 1) {
+            marked_ = true;
+            return 0;
+        }
+    }
+    RedisReply scan = cluster_.Run(kRanking, {"ZSCAN", kRanking, markCursor_, "COUNT", std::to_string(batch)});
+    ExpectNoError(scan);
+    if (scan->type != REDIS_REPLY_ARRAY || scan->elements != 2) throw StoreUnavailable("Redis gave no scan");
+    markCursor_ = Text(scan->element[0]);
+    const redisReply* members = scan->element[1];
+    std::vector<std::string> add{"ZADD", kSeen, "NX"};
+    for (size_t i = 0; i < members->elements; i += 2) {
+        const std::string member = Text(members->element[i]);
+        if (member.size() <= kOrderWidth) continue;
+        add.push_back(std::to_string(now));
+        add.push_back(member.substr(kOrderWidth));
+    }
+    if (add.size() > 3) ExpectNoError(cluster_.Run(kSeen, add));
+    if (markCursor_ == "0") {
+        ExpectNoError(cluster_.Run(kMarked, {"SET", kMarked, "1"}));
+        marked_ = true;
+        return 0;
+    }
+    // Unfinished: never 0, so the caller comes back for the rest.
+    return std::max<int>(1, static_cast<int>(members->elements / 2));
+}
+
 bool RedisToplistStore::IsHealthy() {
     try {
-        Lease lease(*this);
-        Reply reply = Command(lease.Get(), {"PING"});
-        return reply && reply->type != REDIS_REPLY_ERROR;
+        RedisReply reply = cluster_.Run(kRanking, {"PING"});
+        return reply->type != REDIS_REPLY_ERROR;
     } catch (const StoreUnavailable&) {
         return false;
     }

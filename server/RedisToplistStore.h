@@ -1,57 +1,44 @@
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
 
+#include "RedisCluster.h"
 #include "ToplistStore.h"
-
-struct redisContext;
 
 namespace toplist {
 
-struct RedisAddress {
-    std::string host = "127.0.0.1";
-    int port = 6379;
-    int database = 0;
-
-    // "redis://host[:port][/db]"; throws std::invalid_argument for anything else. A password
-    // never goes in the address, where every process listing would show it.
-    static RedisAddress Parse(const std::string& url);
-};
-
-// A sorted set by money and a hash per player in one Redis, shared by any number of
-// servers. Connections are pooled; one that fails is dropped, and while Redis is away
-// requests fail fast with StoreUnavailable until a new connection succeeds.
+// A sorted set by money, a hash per player and a sorted set by last seen, all in one hash
+// slot of one Redis or a Redis Cluster, shared by any number of servers. Every operation
+// is one script, so one round trip, on a pooled connection.
 class RedisToplistStore : public ToplistStore {
 public:
-    // Throws std::runtime_error when Redis does not answer now. `password` may be empty.
-    RedisToplistStore(RedisAddress address, std::string password);
-    ~RedisToplistStore() override;
-    RedisToplistStore(const RedisToplistStore&) = delete;
-    RedisToplistStore& operator=(const RedisToplistStore&) = delete;
+    // Throws std::runtime_error when no seed answers now. `password` may be empty.
+    RedisToplistStore(std::vector<RedisAddress> seeds, std::string password);
+    RedisToplistStore(RedisAddress address, std::string password)
+        : RedisToplistStore(std::vector<RedisAddress>{std::move(address)}, std::move(password)) {}
 
     void UpdatePlayer(const std::string& device, double money, const std::string& country,
                       std::int64_t now) override;
     void ChangeName(const std::string& device, const std::string& name, std::int64_t now) override;
     std::vector<ListedPlayer> TopList(int limit) override;
+    int Forget(std::int64_t seenBefore, std::int64_t now, int batch) override;
     bool IsHealthy() override;
 
-private:
-    class Lease;
-    redisContext* Connect(std::string& why);
-    redisContext* Acquire();
-    void Release(redisContext* context, bool usable);
-    void RunScript(const std::string& sha, const char* script, const std::vector<std::string>& args);
+    // For the request limits, which live beside the list.
+    RedisCluster& Cluster() { return cluster_; }
 
-    RedisAddress address_;
-    std::string password_;
-    std::string updateSha_;
-    std::string renameSha_;
-    std::mutex mutex_;
-    std::vector<redisContext*> idle_;
-    std::chrono::steady_clock::time_point downUntil_{};
+private:
+    RedisReply Eval(const RedisScript& script, const std::vector<std::string>& args);
+    int MarkUnseen(std::int64_t now, int batch);
+
+    RedisCluster cluster_;
+    // Where the marking of players kept from before seeing was recorded has got to.
+    std::mutex markMutex_;
+    std::string markCursor_ = "0";
+    std::atomic<bool> marked_{false};
 };
 
 }  // namespace toplist

@@ -33,9 +33,33 @@ void ServerOptions::AddTo(CLI::App& app) {
     app.add_flag("--plain-http", plainHttp, "Speak plain HTTP, for use behind a TLS proxy");
     app.add_option("--db", db, "SQLite database file (the default storage)")->option_text("FILE");
     app.add_option("--redis", redis, "Keep the list in Redis instead, shared by many servers; "
-                                     "the password, if any, in DIGVAULT_REDIS_PASSWORD")
-        ->option_text("redis://HOST:PORT[/DB]");
-    app.add_option("--threads", threads, "Connections served at once")->check(CLI::Range(1, 1024));
+                                     "several addresses (repeated or comma-separated) are seeds of a "
+                                     "Redis Cluster; the password, if any, in DIGVAULT_REDIS_PASSWORD")
+        ->option_text("redis://HOST:PORT[/DB]")
+        ->delimiter(',');
+    app.add_option("--forget-after", forgetAfterDays, "Remove players not seen for so many days; "
+                                                      "default: keep them for ever")
+        ->option_text("DAYS")
+        ->check(CLI::Range(1, 36500));
+    app.add_option("--threads", threads, "Requests handled at once: threads for the storage calls")
+        ->check(CLI::Range(1, 1024));
+    app.add_option("--io-threads", ioThreads, "Threads serving the connections; 0: one per hardware thread")
+        ->check(CLI::Range(0, 256));
+    app.add_option("--connections-per-address", connectionsPerAddress,
+                   "Open connections one client address may hold; 0: no cap")
+        ->check(CLI::Range(0, 1000000));
+    app.add_option("--idle-timeout", idleSeconds, "Seconds a kept-alive connection may wait for its next request")
+        ->check(CLI::Range(1, 3600));
+    app.add_option_function<std::vector<std::string>>(
+           "--trusted-proxy",
+           [this](const std::vector<std::string>& ranges) {
+               for (const std::string& range : ranges)
+                   if (!trustedProxies.Add(range))
+                       throw CLI::ValidationError("--trusted-proxy", "write it as ADDRESS[/BITS], not " + range);
+           },
+           "A proxy (or range) whose X-Forwarded-For names the client; repeat for more")
+        ->option_text("CIDR");
+    app.add_flag("--quiet", quiet, "No access line per request (errors are still logged)");
     app.add_option("--address-rate", limits.addressPerMinute, "Requests a minute from one address; 0: no limit")
         ->check(CLI::Range(0, 100000000));
     app.add_option("--device-rate", limits.devicePerMinute, "Changes a minute for one device; 0: no limit")

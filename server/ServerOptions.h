@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ToplistService.h"
+#include "TrustedProxies.h"
 
 namespace CLI {
 class App;
@@ -17,8 +19,22 @@ struct ServerOptions {
     std::string key;
     bool plainHttp = false;
     std::string db = "toplist.db";
-    std::string redis;
-    int threads = 64;
+    // Seeds of one Redis or a Redis Cluster; empty: SQLite.
+    std::vector<std::string> redis;
+    // Players not seen for so many days are removed; 0 keeps them for ever.
+    int forgetAfterDays = 0;
+    // Threads for the storage calls: requests handled at once.
+    int threads = 16;
+    // Threads serving the sockets; 0: one per hardware thread.
+    int ioThreads = 0;
+    // Open connections one address may hold; 0: no cap.
+    int connectionsPerAddress = 32;
+    TrustedProxies trustedProxies;
+    // How long a kept-alive connection may wait for its next request; the game asks about
+    // once a minute and need not keep its connection that long.
+    int idleSeconds = 5;
+    // No access lines; errors are still written.
+    bool quiet = false;
     ServiceLimits limits;
 
     void AddTo(CLI::App& app);

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <condition_variable>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "ToplistStore.h"
 
@@ -10,7 +15,9 @@ struct sqlite3_stmt;
 
 namespace toplist {
 
-// One SQLite file in WAL mode: the default for a single server.
+// One SQLite file in WAL mode: the default for a single server. One writer thread commits
+// every change waiting at that moment in one transaction and acknowledges each only after
+// that commit; the top list is read on a connection of its own beside it.
 class SqliteToplistStore : public ToplistStore {
 public:
     // Throws std::runtime_error when the file cannot be opened or set up.
@@ -23,17 +30,35 @@ public:
                       std::int64_t now) override;
     void ChangeName(const std::string& device, const std::string& name, std::int64_t now) override;
     std::vector<ListedPlayer> TopList(int limit) override;
+    int Forget(std::int64_t seenBefore, std::int64_t now, int batch) override;
     bool IsHealthy() override { return true; }
 
 private:
-    sqlite3_stmt* Prepare(const char* sql);
-    void Step(sqlite3_stmt* statement);
+    struct Job {
+        std::function<int()> work;
+        std::promise<int> done;
+    };
 
-    std::mutex mutex_;
+    sqlite3_stmt* Prepare(sqlite3* db, const char* sql);
+    int Step(sqlite3_stmt* statement);
+    // Waits until the job's transaction is committed; throws StoreUnavailable when it is not.
+    int Write(std::function<int()> work);
+    void WriteLoop();
+    void CommitTogether(std::vector<Job>& jobs);
+
     sqlite3* db_ = nullptr;
+    sqlite3* readDb_ = nullptr;
     sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* rename_ = nullptr;
+    sqlite3_stmt* markUnseen_ = nullptr;
+    sqlite3_stmt* forget_ = nullptr;
     sqlite3_stmt* top_ = nullptr;
+    std::mutex readMutex_;
+    std::mutex queueMutex_;
+    std::condition_variable queued_;
+    std::vector<Job> queue_;
+    bool stopping_ = false;
+    std::thread writer_;
 };
 
 }  // namespace toplist

@@ -1,68 +1,168 @@
 #include "ToplistServer.h"
 
-#include <httplib.h>
+#include <openssl/ssl.h>
 
+#include <fstream>
+#include <optional>
 #include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
+#include <fmt/format.h>
+
+#include "ConnectionCounter.h"
+#include "HttpSession.h"
+#include "ServerLog.h"
 
 namespace toplist {
 
 namespace {
 
-// A top-list request is one short line; nothing legitimate comes near these.
-constexpr size_t kMaxBody = 1024;
-constexpr time_t kIoTimeoutSeconds = 5;
-constexpr size_t kRequestsPerConnection = 10000;
+namespace net = boost::asio;
+namespace ssl = net::ssl;
+using tcp = net::ip::tcp;
 
-void Reply(httplib::Response& response, const Answer& answer) {
-    response.status = answer.status;
-    response.set_content(answer.body, "application/json");
+// Out of sockets (EMFILE) the accept fails at once; trying again at once would spin.
+constexpr std::chrono::milliseconds kAcceptRetry{100};
+
+// The kernel cuts any backlog to net.core.somaxconn, so ask for that much.
+int Backlog() {
+    std::ifstream in("/proc/sys/net/core/somaxconn");
+    int value = 0;
+    if (in >> value && value > 0) return value;
+    return net::socket_base::max_listen_connections;
 }
 
-std::unique_ptr<httplib::Server> MakeServer(const ServerOptions& options) {
-    if (options.plainHttp) return std::make_unique<httplib::Server>();
-    auto server = std::make_unique<httplib::SSLServer>(options.cert.c_str(), options.key.c_str());
-    if (!server->is_valid())
+std::optional<ssl::context> MakeTls(const ServerOptions& options) {
+    if (options.plainHttp) return std::nullopt;
+    ssl::context tls(ssl::context::tls_server);
+    tls.set_options(ssl::context::default_workarounds | ssl::context::no_sslv2 | ssl::context::no_sslv3 |
+                    ssl::context::no_tlsv1 | ssl::context::no_tlsv1_1 | ssl::context::single_dh_use);
+    boost::system::error_code error;
+    tls.use_certificate_chain_file(options.cert, error);
+    if (!error) tls.use_private_key_file(options.key, ssl::context::pem, error);
+    if (error || SSL_CTX_check_private_key(tls.native_handle()) != 1)
         throw std::runtime_error("cannot use the certificate " + options.cert + " with the key " + options.key);
-    return server;
+    // Idle connections then hold no TLS buffers of their own.
+    SSL_CTX_set_mode(tls.native_handle(), SSL_MODE_RELEASE_BUFFERS);
+    return tls;
+}
+
+int IoThreads(const ServerOptions& options) {
+    if (options.ioThreads > 0) return options.ioThreads;
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 }  // namespace
 
-ToplistServer::ToplistServer(ToplistService& service, const ServerOptions& options)
-    : service_(service), options_(options), server_(MakeServer(options)) {
-    const size_t threads = static_cast<size_t>(options.threads);
-    server_->new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
-    // Off by default in cpp-httplib: Nagle against delayed ACKs costs 40 ms a request.
-    server_->set_tcp_nodelay(true);
-    server_->set_payload_max_length(kMaxBody);
-    server_->set_read_timeout(kIoTimeoutSeconds, 0);
-    server_->set_write_timeout(kIoTimeoutSeconds, 0);
-    server_->set_keep_alive_timeout(kIoTimeoutSeconds);
-    server_->set_keep_alive_max_count(kRequestsPerConnection);
-    AddRoutes();
+// Declared in the order they must go in reverse: sessions still queued in `io` hand their
+// tickets back to `connections`, and the workers post into `io` until they are joined.
+// At most half the socket threads are ever inside a storage call.
+struct ToplistServer::Transport {
+    Transport(ToplistService& service, const ServerOptions& options)
+        : connections(options.connectionsPerAddress),
+          tls(MakeTls(options)),
+          workers(static_cast<size_t>(options.threads)),
+          context{service,
+                  workers,
+                  callsOnSocketThreads,
+                  IoThreads(options) / 2,
+                  options.trustedProxies,
+                  std::chrono::seconds(options.idleSeconds),
+                  options.quiet} {}
+
+    void Accept();
+    void Admit(tcp::socket socket);
+    void RunIo();
+
+    ConnectionCounter connections;
+    std::optional<ssl::context> tls;
+    net::io_context io;
+    tcp::acceptor acceptor{io};
+    net::steady_timer retry{io};
+    net::thread_pool workers;
+    std::atomic<int> callsOnSocketThreads{0};
+    SessionContext context;
+};
+
+void ToplistServer::Transport::Accept() {
+    acceptor.async_accept(net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
+        if (error == net::error::operation_aborted) return;
+        if (error) {
+            ServerLog::Error(fmt::format("cannot accept a connection: {}", error.message()));
+            retry.expires_after(kAcceptRetry);
+            retry.async_wait([this](boost::system::error_code waited) {
+                if (!waited) Accept();
+            });
+            return;
+        }
+        Admit(std::move(socket));
+        Accept();
+    });
 }
+
+// One over its address's cap is closed at once, before it costs anything; a trusted proxy
+// carries many clients and has no cap.
+void ToplistServer::Transport::Admit(tcp::socket socket) {
+    boost::system::error_code error;
+    const tcp::endpoint remote = socket.remote_endpoint(error);
+    if (error) return;
+    const net::ip::address peer = TrustedProxies::Plain(remote.address());
+    std::optional<ConnectionCounter::Ticket> ticket =
+        context.proxies.Trusts(peer) ? std::optional<ConnectionCounter::Ticket>(ConnectionCounter::Ticket())
+                                     : connections.Admit(peer);
+    if (!ticket) return;
+    socket.set_option(tcp::no_delay(true), error);
+    if (tls) {
+        std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), *tls), context, std::move(*ticket), peer)
+            ->Start();
+        return;
+    }
+    std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), context, std::move(*ticket), peer)->Start();
+}
+
+// A handler that throws costs its connection, not the server.
+void ToplistServer::Transport::RunIo() {
+    for (;;) {
+        try {
+            io.run();
+            return;
+        } catch (const std::exception& e) {
+            ServerLog::Error(fmt::format("a connection failed: {}", e.what()));
+        }
+    }
+}
+
+ToplistServer::ToplistServer(ToplistService& service, const ServerOptions& options)
+    : options_(options), transport_(std::make_unique<Transport>(service, options)) {}
 
 ToplistServer::~ToplistServer() = default;
 
-void ToplistServer::AddRoutes() {
-    server_->Get(kPath, [this](const httplib::Request& request, httplib::Response& response) {
-        Reply(response, service_.Handle(request.params, request.remote_addr));
-    });
-    server_->Get(kHealthPath, [this](const httplib::Request&, httplib::Response& response) {
-        Reply(response, service_.Health());
-    });
-    server_->set_exception_handler([](const httplib::Request&, httplib::Response& response, std::exception_ptr) {
-        Reply(response, Answer{500, R"({"error":"internal error"})"});
-    });
-}
-
 bool ToplistServer::Bind() {
-    if (options_.port == 0) {
-        port_ = server_->bind_to_any_port(options_.host);
-        return port_ > 0;
+    boost::system::error_code error;
+    tcp::resolver resolver(transport_->io);
+    const auto found = resolver.resolve(options_.host, std::to_string(options_.port), tcp::resolver::passive, error);
+    if (error || found.empty()) return false;
+    tcp::acceptor& acceptor = transport_->acceptor;
+    const tcp::endpoint endpoint = found.begin()->endpoint();
+    // SO_REUSEADDR only lets a restart bind past old TIME_WAIT sockets: Linux still refuses
+    // a second listener on the port. SO_REUSEPORT, which would share it, stays off.
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(Backlog(), error);
+    if (error) {
+        acceptor.close(error);
+        return false;
     }
-    port_ = options_.port;
-    return server_->bind_to_port(options_.host, port_);
+    port_ = acceptor.local_endpoint().port();
+    return true;
 }
 
 std::string ToplistServer::BaseUrl() const {
@@ -71,8 +171,15 @@ std::string ToplistServer::BaseUrl() const {
     return (options_.plainHttp ? "http://" : "https://") + host + ":" + std::to_string(port_);
 }
 
-void ToplistServer::Run() { server_->listen_after_bind(); }
+void ToplistServer::Run() {
+    if (!transport_->acceptor.is_open()) return;
+    transport_->Accept();
+    std::vector<std::thread> threads;
+    for (int i = 1; i < IoThreads(options_); ++i) threads.emplace_back([this] { transport_->RunIo(); });
+    transport_->RunIo();
+    for (auto& thread : threads) thread.join();
+}
 
-void ToplistServer::Stop() { server_->stop(); }
+void ToplistServer::Stop() { transport_->io.stop(); }
 
 }  // namespace toplist

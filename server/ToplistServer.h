@@ -6,14 +6,12 @@
 #include "ServerOptions.h"
 #include "ToplistService.h"
 
-namespace httplib {
-class Server;
-}
-
 namespace toplist {
 
-// The service on HTTP or HTTPS: the one path of the protocol and a health check, with
-// the request size, the time a connection may take and the threads bounded.
+// The service on HTTP or HTTPS: the one path of the protocol and a health check. Sockets
+// are served by a few threads that never block, so idle connections cost no thread; the
+// storage calls run on a small pool of their own. Connections per address, the size of a
+// request and every wait are bounded.
 class ToplistServer {
 public:
     static constexpr const char* kPath = "/digvault/toplist.php";
@@ -23,7 +21,7 @@ public:
     ToplistServer(ToplistService& service, const ServerOptions& options);
     ~ToplistServer();
 
-    // Binds the address; false when it is taken or not ours. Port 0 takes any free one.
+    // Binds the address alone; false when it is taken or not ours. Port 0 takes any free one.
     bool Bind();
     int Port() const { return port_; }
     std::string BaseUrl() const;
@@ -32,11 +30,10 @@ public:
     void Stop();
 
 private:
-    void AddRoutes();
+    struct Transport;
 
-    ToplistService& service_;
     const ServerOptions& options_;
-    std::unique_ptr<httplib::Server> server_;
+    std::unique_ptr<Transport> transport_;
     int port_ = 0;
 };
 

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "LocalRateLimits.h"
+#include "ServerLog.h"
 #include "Validation.h"
 
 namespace toplist {
@@ -33,16 +35,24 @@ std::int64_t NowMicros() {
 }  // namespace
 
 ToplistService::ToplistService(ToplistStore& store, ServiceLimits limits)
-    : store_(store), limits_(limits), addresses_(limits.addressPerMinute), devices_(limits.devicePerMinute) {}
+    : store_(store),
+      limits_(limits),
+      ownLimits_(std::make_unique<LocalRateLimits>(limits.addressPerMinute, limits.devicePerMinute)),
+      rateLimits_(*ownLimits_) {}
+
+ToplistService::ToplistService(ToplistStore& store, ServiceLimits limits, RateLimits& rateLimits)
+    : store_(store), limits_(limits), rateLimits_(rateLimits) {}
 
 Answer ToplistService::Handle(const Params& params, const std::string& address) {
-    if (!addresses_.Allow(address)) return Error(429, "too many requests from this address");
     const auto op = Single(params, "op");
     try {
+        if (!rateLimits_.Allow(RateLimits::Kind::Address, address))
+            return Error(429, "too many requests from this address");
         if (op == "updateplayer") return UpdatePlayer(params);
         if (op == "changename") return ChangeName(params);
         if (op == "gettoplist") return GetTopList();
-    } catch (const StoreUnavailable&) {
+    } catch (const StoreUnavailable& e) {
+        ServerLog::Error(fmt::format("storage failed on {}: {}", *op, e.what()));
         return Error(503, "the top list is unavailable for now");
     }
     return Error(400, op ? "unknown op" : "give one op: updateplayer, changename or gettoplist");
@@ -77,10 +87,23 @@ Answer ToplistService::GetTopList() {
     std::lock_guard lock(listMutex_);
     const auto now = std::chrono::steady_clock::now();
     if (list_.empty() || now >= listUntil_) {
-        list_ = RenderTopList();
+        try {
+            list_ = RenderTopList();
+        } catch (const StoreUnavailable& e) {
+            if (list_.empty() || now - listRendered_ > limits_.staleListTime) throw;
+            ServerLog::Error(fmt::format("storage failed on gettoplist, serving the last list: {}", e.what()));
+            return StaleTopList(now);
+        }
+        listRendered_ = now;
         listUntil_ = now + limits_.listCacheTime;
     }
     return Answer{200, list_};
+}
+
+// A list a little old beats none while the storage comes back; the header says how old.
+Answer ToplistService::StaleTopList(std::chrono::steady_clock::time_point now) {
+    const auto age = std::chrono::duration_cast<std::chrono::seconds>(now - listRendered_).count();
+    return Answer{200, list_, {{kStaleHeader, std::to_string(age)}}};
 }
 
 std::string ToplistService::RenderTopList() {
@@ -98,7 +121,10 @@ std::string ToplistService::RenderTopList() {
 }
 
 Answer ToplistService::Health() {
-    if (!store_.IsHealthy()) return Error(503, "the storage does not answer");
+    if (!store_.IsHealthy()) {
+        ServerLog::Error("storage failed the health check");
+        return Error(503, "the storage does not answer");
+    }
     return Answer{200, R"({"status":"ok"})"};
 }
 

@@ -1,9 +1,13 @@
 #include "Validation.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <memory>
 
 namespace toplist {
 
@@ -26,7 +30,53 @@ std::optional<char32_t> NextCodePoint(const std::string& text, size_t& at) {
     return code;
 }
 
-bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+// Embeddings, overrides and isolates would turn the rank and money around a name on every
+// client's list; the direction marks only steer the name itself, so those stay.
+bool IsDirectionControl(UChar32 code) {
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+}
+
+bool IsRemoved(UChar32 code) { return u_charType(code) == U_CONTROL_CHAR || IsDirectionControl(code); }
+
+// The blank braille cell is a symbol by category yet draws nothing, a known trick for empty names.
+constexpr UChar32 kBrailleBlank = 0x2800;
+
+// Letters, marks, numbers, punctuation and symbols, less the fillers and joiners the standard
+// calls ignorable (Hangul fillers, variation selectors): those pass for letters but draw nothing.
+bool IsVisible(UChar32 code) {
+    if (code == kBrailleBlank || u_hasBinaryProperty(code, UCHAR_DEFAULT_IGNORABLE_CODE_POINT)) return false;
+    constexpr uint32_t kDrawn = U_GC_L_MASK | U_GC_M_MASK | U_GC_N_MASK | U_GC_P_MASK | U_GC_S_MASK;
+    return (U_GET_GC_MASK(code) & kDrawn) != 0;
+}
+
+// Where the first `limit` user-perceived characters end, in UTF-16 units. ICU's clusters keep
+// emoji sequences, flags and Indic conjuncts whole, as the game's own splitter does, so the game
+// never cuts a listed name again. Without ICU's data nothing is kept: no name uncut.
+int32_t EndOfCharacters(const icu::UnicodeString& name, size_t limit) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> breaks(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return 0;
+    breaks->setText(name);
+    size_t count = 0;
+    for (int32_t at = breaks->next(); at != icu::BreakIterator::DONE; at = breaks->next())
+        if (++count == limit) return at;
+    return name.length();
+}
+
+icu::UnicodeString TrimWhiteSpace(const icu::UnicodeString& name) {
+    int32_t first = 0;
+    int32_t last = name.length();
+    while (first < last && u_isUWhiteSpace(name.char32At(first))) first = name.moveIndex32(first, 1);
+    while (last > first && u_isUWhiteSpace(name.char32At(last - 1))) last = name.moveIndex32(last, -1);
+    return icu::UnicodeString(name, first, last - first);
+}
+
+bool HasVisible(const icu::UnicodeString& name) {
+    for (int32_t at = 0; at < name.length(); at = name.moveIndex32(at, 1))
+        if (IsVisible(name.char32At(at))) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -38,22 +88,19 @@ bool Validation::IsDeviceId(const std::string& text) {
 
 std::optional<std::string> Validation::CleanName(const std::string& text) {
     if (text.size() > kMaxRawName) return std::nullopt;
-    // Each kept character as its own bytes, so trimming and cutting never split one.
-    std::vector<std::string> characters;
+    icu::UnicodeString kept;
     for (size_t at = 0; at < text.size();) {
-        const size_t start = at;
         const auto code = NextCodePoint(text, at);
         if (!code) return std::nullopt;
-        if (!IsControl(*code)) characters.push_back(text.substr(start, at - start));
+        if (!IsRemoved(static_cast<UChar32>(*code))) kept.append(static_cast<UChar32>(*code));
     }
-    const auto isSpace = [](const std::string& c) { return c == " "; };
-    const auto first = std::find_if_not(characters.begin(), characters.end(), isSpace);
-    const auto last = std::find_if_not(characters.rbegin(), characters.rend(), isSpace).base();
-    if (first >= last) return std::nullopt;
-    std::string name;
-    for (auto it = first; it != last && it - first < static_cast<long>(kMaxNameCharacters); ++it) name += *it;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
+    const icu::UnicodeString trimmed = TrimWhiteSpace(kept);
+    // Cutting can leave white space at the end again: trim once more.
+    const int32_t end = EndOfCharacters(trimmed, kMaxNameCharacters);
+    const icu::UnicodeString name = TrimWhiteSpace(icu::UnicodeString(trimmed, 0, end));
+    if (!HasVisible(name)) return std::nullopt;
+    std::string utf8;
+    return name.toUTF8String(utf8);
 }
 
 std::optional<double> Validation::ParseMoney(const std::string& text) {

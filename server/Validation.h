@@ -10,14 +10,15 @@ class Validation {
 public:
     static constexpr size_t kMaxDeviceLength = 64;
     static constexpr size_t kMaxNameCharacters = 24;
-    // Longer raw input is refused outright rather than cleaned.
-    static constexpr size_t kMaxRawName = 256;
+    // The request line's own cap: any name that reaches us is cut, none refused for its length.
+    static constexpr size_t kMaxRawName = 8192;
     static constexpr size_t kMaxMoneyText = 64;
 
     // 1 to 64 letters, digits, '-' and '_'.
     static bool IsDeviceId(const std::string& text);
-    // Valid UTF-8 with the control characters taken out and the spaces around trimmed,
-    // cut to 24 characters; nothing when the text is not UTF-8 or nothing is left.
+    // Valid UTF-8 without control characters and direction overrides, the white space around
+    // trimmed, cut to 24 user-perceived characters; nothing when the text is not UTF-8 or
+    // holds no visible character.
     static std::optional<std::string> CleanName(const std::string& text);
     // A finite decimal number of at least 0, "." as separator, exponent allowed.
     static std::optional<double> ParseMoney(const std::string& text);

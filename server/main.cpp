@@ -1,5 +1,6 @@
 // digvault-toplist: the game's online top list, over SQLite or a shared Redis.
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -8,6 +9,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "LocalRateLimits.h"
+#include "PlayerForgetter.h"
+#include "RedisRateLimits.h"
 #include "RedisToplistStore.h"
 #include "ServerOptions.h"
 #include "SqliteToplistStore.h"
@@ -18,15 +22,43 @@ namespace {
 
 using namespace toplist;
 
-std::unique_ptr<ToplistStore> OpenStore(const ServerOptions& options) {
-    if (options.redis.empty()) return std::make_unique<SqliteToplistStore>(options.db);
+// The list, and the request limits where every server sharing the list counts them.
+struct Storage {
+    std::unique_ptr<ToplistStore> store;
+    std::unique_ptr<RateLimits> limits;
+};
+
+Storage OpenStorage(const ServerOptions& options) {
+    const int perAddress = options.limits.addressPerMinute;
+    const int perDevice = options.limits.devicePerMinute;
+    if (options.redis.empty())
+        return {std::make_unique<SqliteToplistStore>(options.db),
+                std::make_unique<LocalRateLimits>(perAddress, perDevice)};
+    std::vector<RedisAddress> seeds;
+    for (const std::string& url : options.redis) seeds.push_back(RedisAddress::Parse(url));
     const char* password = std::getenv("DIGVAULT_REDIS_PASSWORD");
-    return std::make_unique<RedisToplistStore>(RedisAddress::Parse(options.redis), password ? password : "");
+    auto redis = std::make_unique<RedisToplistStore>(seeds, password ? password : "");
+    auto limits = std::make_unique<RedisRateLimits>(redis->Cluster(), perAddress, perDevice);
+    return {std::move(redis), std::move(limits)};
 }
 
 int Fail(const std::string& message) {
     std::cerr << "digvault-toplist: " << message << "\n";
     return 1;
+}
+
+// --help prints and ends well; every other problem with the command line is status 1.
+int ParseFailure(const CLI::App& app, const CLI::ParseError& error) {
+    const int printed = app.exit(error);
+    return printed == 0 ? 0 : 1;
+}
+
+// Each idle connection is a descriptor: take all the system lets this process have.
+void RaiseDescriptorLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
 }
 
 }  // namespace
@@ -35,7 +67,11 @@ int main(int argc, char** argv) {
     ServerOptions options;
     CLI::App app{"The DigVault top-list server"};
     options.AddTo(app);
-    CLI11_PARSE(app, argc, argv);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return ParseFailure(app, error);
+    }
     if (const std::string problem = options.Problem(); !problem.empty()) return Fail(problem);
 
     // Blocked before any thread starts, so only the waiter below ever sees them.
@@ -45,13 +81,19 @@ int main(int argc, char** argv) {
     sigaddset(&stopSignals, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     signal(SIGPIPE, SIG_IGN);
+    RaiseDescriptorLimit();
 
-    std::unique_ptr<ToplistStore> store;
+    Storage storage;
+    std::unique_ptr<PlayerForgetter> forgetter;
     std::unique_ptr<ToplistService> service;
     std::unique_ptr<ToplistServer> server;
     try {
-        store = OpenStore(options);
-        service = std::make_unique<ToplistService>(*store, options.limits);
+        storage = OpenStorage(options);
+        if (options.forgetAfterDays > 0) {
+            forgetter = std::make_unique<PlayerForgetter>(*storage.store, std::chrono::days(options.forgetAfterDays));
+            forgetter->Start();
+        }
+        service = std::make_unique<ToplistService>(*storage.store, options.limits, *storage.limits);
         server = std::make_unique<ToplistServer>(*service, options);
     } catch (const std::exception& e) {
         return Fail(e.what());

@@ -82,10 +82,14 @@ private:
 // A child process the test started, stopped (SIGTERM, then SIGKILL) when it goes.
 class LocalProcess {
 public:
-    explicit LocalProcess(const std::vector<std::string>& argv, const std::string& output = "/dev/null")
+    // `errors` empty: stderr stays the test's own.
+    explicit LocalProcess(const std::vector<std::string>& argv, const std::string& output = "/dev/null",
+                          const std::string& errors = "")
         : pid_(fork()) {
         if (pid_ != 0) return;
         if (FILE* out = std::freopen(output.c_str(), "w", stdout)) (void)out;
+        if (!errors.empty())
+            if (FILE* err = std::freopen(errors.c_str(), "w", stderr)) (void)err;
         std::vector<char*> args;
         for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
         args.push_back(nullptr);

@@ -100,7 +100,14 @@ TEST_P(ProtocolTest, BadInputIsRefusedWithAJsonErrorAndChangesNothing) {
 TEST_P(ProtocolTest, NamesLoseTheirControlCharactersAndStopAtTwentyFour) {
     StartServer();
     ASSERT_EQ(Status("op=changename&android=a&newname=Ann%0Ae%09-%7F" + std::string(40, 'x')), 200);
-    EXPECT_EQ(TopList()["leaderPlayers"][0]["name"], "Anne-" + std::string(19, 'x'));
+    // 300 bytes: an override, then 75 Hebrew letters of two bytes and 150 spaces.
+    std::string hebrew = "%E2%80%AE";
+    for (int i = 0; i < 75; ++i) hebrew += "%D7%A9";
+    ASSERT_EQ(Status("op=changename&android=b&newname=" + hebrew + std::string(150, '+')), 200);
+    ASSERT_EQ(Status("op=changename&android=c&newname=%E2%80%8B%C2%A0%E3%80%80"), 400);
+    std::string hebrewCut;
+    for (int i = 0; i < 24; ++i) hebrewCut += "\u05e9";
+    EXPECT_EQ(Names(TopList()), (std::vector<std::string>{"Anne-" + std::string(19, 'x'), hebrewCut}));
 }
 
 TEST_P(ProtocolTest, OnlyTheBestHundredAreListed) {
@@ -127,7 +134,6 @@ TEST_P(ProtocolTest, TooManyChangesFromOneDeviceOrRequestsFromOneAddressAre429) 
 TEST_P(ProtocolTest, OversizedRequestsAreRefusedAndTheServerGoesOn) {
     StartServer();
     EXPECT_GE(Status("op=changename&android=a&newname=" + std::string(20000, 'x')), 400);
-    EXPECT_EQ(Status("op=changename&android=a&newname=" + std::string(400, 'x')), 400);
     httplib::Client client("127.0.0.1", server->Port());
     auto posted = client.Post(ToplistServer::kPath, std::string(100000, 'x'), "text/plain");
     EXPECT_TRUE(!posted || posted->status >= 400);

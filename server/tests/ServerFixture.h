@@ -40,6 +40,7 @@ protected:
         options.plainHttp = true;
         options.port = 0;
         options.threads = 8;
+        options.quiet = true;
         options.limits = ServiceLimits{0, 0, std::chrono::milliseconds(0)};
     }
 

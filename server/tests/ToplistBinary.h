@@ -31,7 +31,9 @@ inline bool MakeCertificate(const std::filesystem::path& dir) {
 class ToplistBinary {
 public:
     ToplistBinary(const std::filesystem::path& dir, std::vector<std::string> args)
-        : output_(dir / ("toplist-" + std::to_string(++count_) + ".out")), process_(Argv(args), output_.string()) {
+        : output_(dir / ("toplist-" + std::to_string(++count_) + ".out")),
+          errors_(dir / ("toplist-" + std::to_string(count_) + ".err")),
+          process_(Argv(args), output_.string(), errors_.string()) {
         for (int i = 0; i < 250 && baseUrl_.empty(); ++i) {
             const std::string text = ReadAll(output_);
             const auto at = text.find("listening on ");
@@ -46,6 +48,9 @@ public:
     const std::string& BaseUrl() const { return baseUrl_; }
     int Port() const { return std::stoi(baseUrl_.substr(baseUrl_.rfind(':') + 1)); }
     int Stop() { return process_.Stop(); }
+    pid_t Pid() const { return process_.Pid(); }
+    // What it wrote to stderr so far: its access and error lines.
+    std::string Errors() const { return ReadAll(errors_); }
 
 private:
     static std::vector<std::string> Argv(std::vector<std::string> args) {
@@ -54,6 +59,7 @@ private:
     }
     static inline int count_ = 0;
     std::filesystem::path output_;
+    std::filesystem::path errors_;
     LocalProcess process_;
     std::string baseUrl_;
 };

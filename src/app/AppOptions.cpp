@@ -39,6 +39,13 @@ void AppOptions::AddTo(CLI::App& app) {
     app.add_option("--from-notification", fromNotification, "Started by a click on this reminder")
         ->option_text("KIND")
         ->check(CLI::IsMember(NotificationSchedulerController::Kinds()));
+    // For scripts and tests that hold the save on purpose and need not wait for it.
+    app.add_option_function<int>(
+           "--save-wait", [this](int ms) { store.busyTimeout = std::chrono::milliseconds(ms); },
+           "How long to wait for another program holding the save before calling it in use")
+        ->option_text("MS")
+        ->check(CLI::NonNegativeNumber)
+        ->group("");
 }
 
 }  // namespace dv

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/SqliteSaveFile.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/sdl/DesktopShell.h"
 
@@ -38,6 +39,7 @@ struct AppOptions {
     std::string storePage;
     // The reminder whose notification started this run; empty when none did.
     std::string fromNotification;
+    SqliteStoreOptions store;
 
     // Adds the options to the app's top level.
     void AddTo(CLI::App& app);

@@ -34,7 +34,7 @@ void LogLine(const std::string& line) { std::cerr << "digvault: " << line << "\n
 
 GameSession::GameSession(const AppOptions& options, Clock& clock)
     : location_(LocationOf(options)),
-      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue)),
+      prefs_(std::make_unique<SqlitePreferenceStore>(location_, FindUnreadableSavedValue, options.store)),
       clock_(clock),
       random_(options.seed.value_or(std::random_device{}())),
       scheduler_(clock),

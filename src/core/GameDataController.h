@@ -210,6 +210,9 @@ private:
     void SetListElement(const ListKey<T>& key, int id, const T& value);
     template <typename T>
     T GetListElement(const ListKey<T>& key, int id) const;
+    // A list of numbers with each non-finite element replaced by the one saved before, or 0.
+    std::vector<double> FiniteOverSaved(const std::string& name, const std::vector<double>& list) const;
+    static bool InList(std::size_t size, int id);
     static std::string PurchasedItemListName(int workerId);
     DateTime Now() const;
 

@@ -49,6 +49,7 @@ std::optional<LeaderList> LeaderList::Parse(const std::string& body) {
     if (players == document.end()) return list;
     if (!players->is_array()) return std::nullopt;
     for (const json& entry : *players) {
+        if (list.leaderPlayers.size() == kMaxPlayers) break;
         auto player = ReadPlayer(entry);
         if (!player) return std::nullopt;
         list.leaderPlayers.push_back(std::move(*player));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ struct LeaderPlayer {
 };
 
 struct LeaderList {
+    // The server lists no more; entries past these are not read, whatever it sends.
+    static constexpr std::size_t kMaxPlayers = 100;
+
     int count = 0;
     std::vector<LeaderPlayer> leaderPlayers;
 

@@ -1,25 +1,17 @@
 #include "leaderboard/LeaderboardController.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
 #include "leaderboard/CountryTable.h"
+#include "leaderboard/LeaderName.h"
 #include "leaderboard/LeaderboardRequests.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/http/Http.h"
 
 namespace dv {
-
-namespace {
-
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c == ' ' || c == '\t'; });
-}
-
-}  // namespace
 
 LeaderboardController::LeaderboardController(GameDataController& data, Http* http, const Clock& clock,
                                              const Device& device, LeaderboardSettings settings)
@@ -29,6 +21,10 @@ LeaderboardController::~LeaderboardController() { *alive_ = false; }
 
 std::string LeaderboardController::ToCountryCode() const {
     return CountryTable::ToCountryCode(CountryTable::LanguageName(device_.SystemLanguage()));
+}
+
+UploadedPlayer LeaderboardController::Uploaded() const {
+    return UploadedPlayer{data_.GetPlayerName(), ToCountryCode(), data_.GetPlayerMoney()};
 }
 
 void LeaderboardController::Send(const std::string& url) {
@@ -44,7 +40,8 @@ void LeaderboardController::UpdatePlayerLeaderboardData() {
 }
 
 void LeaderboardController::UpdatePlayerName(const std::string& newName) {
-    if (IsBlank(newName)) return;
+    // The server would refuse it and the list would go on showing the old name.
+    if (LeaderName::Shown(newName).empty()) return;
     data_.SetPlayerName(newName);
     Send(LeaderboardRequests::ChangeName(settings_.baseUrl, device_.DeviceId(), newName));
 }

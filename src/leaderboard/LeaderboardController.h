@@ -4,6 +4,7 @@
 #include <string>
 
 #include "leaderboard/LeaderList.h"
+#include "leaderboard/LeaderRows.h"
 #include "mining/LeaderboardUpload.h"
 
 namespace dv {
@@ -46,7 +47,7 @@ public:
     // Sends the money and country; nothing is done with the answer.
     void UpdatePlayerLeaderboardData() override;
     // Stores the new name at once and sends it, whatever comes of that. A name of
-    // nothing but spaces is not a name: it changes nothing.
+    // nothing but spaces, controls and direction overrides is not a name: it changes nothing.
     void UpdatePlayerName(const std::string& newName);
     // Opening the popup: an upload, then the cached list or a new download. The view
     // registered then hears the outcome; from the cache it hears it at once.
@@ -56,6 +57,8 @@ public:
     const LeaderList& GetLeaderList() const { return leaderList_; }
     bool IsCacheStale() const;
     std::string ToCountryCode() const;
+    // The name, country and money this client sends: how the popup finds the player's own row.
+    UploadedPlayer Uploaded() const;
     const LeaderboardSettings& Settings() const { return settings_; }
 
 private:

@@ -1,31 +1,17 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <map>
-#include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/PreferenceStore.h"
+#include "platform/SaveCheck.h"
 #include "platform/SaveLocation.h"
 #include "platform/SaveOpenReport.h"
-
-struct sqlite3;
-struct sqlite3_stmt;
+#include "platform/SaveRecovery.h"
+#include "platform/SqliteKeyValues.h"
+#include "platform/SqliteSaveFile.h"
 
 namespace dv {
-
-// Another running game has the save open; two games writing one save would
-// undo each other's progress.
-class SaveInUseError : public SaveError {
-public:
-    using SaveError::SaveError;
-};
-
-// The game's check of the values it reads: "" when every one reads in its encoding,
-// else which one does not. The store knows no keys of its own, so the game hands it in.
-using SavedValueCheck = std::function<std::string(const std::vector<PrefEntry>& entries)>;
 
 // The save on disk: one SQLite file, every value also held in memory so reads
 // never touch the disk. Outside a transaction Set, Delete and ReplaceAll are
@@ -43,11 +29,12 @@ using SavedValueCheck = std::function<std::string(const std::vector<PrefEntry>& 
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     // How many daily backups are kept besides the newest one.
-    static constexpr int kDailyBackups = 3;
+    static constexpr int kDailyBackups = SaveRecovery::kDailyBackups;
 
     // Throws SaveInUseError when another game holds the save, SaveError when it
     // cannot be opened. An unusable file is set aside, never overwritten.
-    explicit SqlitePreferenceStore(const SaveLocation& location, SavedValueCheck checkValues = {});
+    explicit SqlitePreferenceStore(const SaveLocation& location, SavedValueCheck checkValues = {},
+                                   SqliteStoreOptions options = {});
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -64,7 +51,7 @@ public:
     // becomes the newest backup, and the day's when the day has none yet.
     void BackUpAfterCleanRun();
 
-    const SaveOpenReport& OpenReport() const { return report_; }
+    const SaveOpenReport& OpenReport() const { return recovery_.Report(); }
 
 protected:
     void BeginTransaction() override;
@@ -72,64 +59,21 @@ protected:
     void RollBackTransaction() noexcept override;
 
 private:
-    struct LockCloser { void operator()(int* fd) const; };
-    struct DbCloser { void operator()(sqlite3* db) const; };
-    struct StmtFinalizer { void operator()(sqlite3_stmt* stmt) const; };
-    using Lock = std::unique_ptr<int, LockCloser>;
-    using Db = std::unique_ptr<sqlite3, DbCloser>;
-    using Stmt = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
-    using Values = std::map<std::string, PrefValue>;
-
-    void TakeLock();
     void Open();
     void OpenAndLoad();
-    void RecoverUnusableSave();
-    void RestoreMissingSave();
-    // Sets the save aside and puts the newest good backup in its place, or nothing.
-    void SetAsideAndRestore(const std::string& problem, SaveOpenReport::Outcome withoutBackup);
-    std::optional<std::filesystem::path> NewestGoodBackup() const;
-    void RestoreFrom(const std::filesystem::path& backup);
-    // For the log and the screens.
-    void Tell(std::string message);
-    void OpenDatabase();
-    void CloseDatabase(bool damaged);
-    void PrepareStatements();
-    void LoadValues();
-    std::string IntegrityProblem(bool& damaged) const;
-    void WriteBackup(const std::filesystem::path& backup) const;
-    void PruneDailyBackups() const;
-    std::string CopyTo(const std::filesystem::path& file) const;
-    Stmt Prepare(const char* sql) const;
-    // Throws SaveInUseError, a damage error or SaveError as the failure says.
-    [[noreturn]] void Throw(const std::string& what) const;
-    void Run(const Stmt& stmt, const char* what);
-    // A checkpoint of SQLite's `mode`: what was committed goes from the log into the file.
-    void MoveLogIntoSave(int mode);
+    void Close(bool damaged);
 
     // A write that SQLite refuses as damaged is tried once more on the rebuilt save.
     template <typename Write>
     void Durably(Write write);
     void RebuildDamagedSave(const std::string& problem);
-    Values ValuesBeforeTransaction() const;
-
-    static void BindValue(sqlite3_stmt* stmt, int index, const PrefValue& value);
-    void WriteRow(const std::string& key, const PrefValue& value);
-    void InsertRow(const std::string& key, const PrefValue& value);
-    void DeleteRow(const std::string& key);
-    // Inside a transaction: keeps the value `key` had, for a rollback to put back.
-    void RememberForUndo(const std::string& key);
-    void ThrowIfTransactionLost() const;
+    void MoveLogIntoSave(int mode);
     void WriteEntry(const std::string& key, PrefValue value);
+    void RememberForUndo(const std::string& key);
 
-    SaveLocation location_;
-    SavedValueCheck checkValues_;
-    SaveOpenReport report_;
-    Lock lock_;
-    Db db_;
-    Stmt upsert_, update_, delete_, deleteAll_, begin_, commit_, rollback_;
-    Values values_;
-    // What the open transaction changed, oldest first; nullopt for a key it added.
-    std::vector<std::pair<std::string, std::optional<PrefValue>>> undo_;
+    SqliteSaveFile file_;
+    SaveRecovery recovery_;
+    SqliteKeyValues values_;
     // Damage found while playing is mended once; the second time it is an error.
     bool rebuilt_ = false;
 };

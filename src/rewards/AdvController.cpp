@@ -1,23 +1,13 @@
 #include "rewards/AdvController.h"
 
 #include <algorithm>
-#include <cmath>
-#include <map>
-#include <optional>
 #include <utility>
 
 #include "batteries/BatteryUpgrade.h"
-#include "core/DateTimeText.h"
-#include "core/GameDataController.h"
-#include "core/MoneyView.h"
-#include "core/TimedJob.h"
 #include "items/InsertedItems.h"
-#include "market/CryptaData.h"
 #include "mining/BoostMode.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
-#include "platform/Clock.h"
-#include "platform/Random.h"
 #include "platform/ads/AdProvider.h"
 #include "rewards/AdGiftZone.h"
 
@@ -25,141 +15,101 @@ namespace dv {
 
 namespace {
 
-// Whole seconds from a stored time to now; nothing when none is stored.
-std::optional<long long> SecondsSince(const std::string& stored, DateTime now) {
-    const std::optional<DateTime> then = ParseDateTimeText(stored);
-    if (!then) return std::nullopt;
-    return static_cast<long long>(std::floor(SecondsBetween(*then, now)));
-}
+AdvReward NothingPaid(ActionOutcome why) { return ActionResult{why}; }
+
+AdvReward PaidWith(std::vector<RewardRow> rows) { return {ActionResult{}, std::move(rows)}; }
 
 }  // namespace
 
+// Data: what each video pays, and under which name a popup pays it without one.
+const AdvController::PlacementRow AdvController::kPlacements[] = {
+    {Placement::DoubleMining, "doublemining", &AdvController::PayDoubledOffline, nullptr},
+    {Placement::Boost, nullptr, &AdvController::StartBoost, nullptr},
+    {Placement::AdWatchPoint, "ad_watch_point", &AdvController::PayWatchPoint, nullptr},
+    {Placement::InstantRemove, nullptr, &AdvController::HastenRemoval, nullptr},
+    {Placement::InstantUpgrade, nullptr, &AdvController::HastenUpgrade, nullptr},
+    // The discount is paid once, and never after a skip: a second report finds nothing owed.
+    {Placement::Discount, nullptr, &AdvController::PayDiscount, &AdvController::ForfeitDiscount},
+    {Placement::FreeMoney, "free_money", &AdvController::PayFreeMoney, nullptr},
+    {Placement::FreeEnergy, "free_energy", &AdvController::PayFreeEnergy, nullptr},
+    {Placement::RandomGift, "randomreward", &AdvController::PayRandomReward, nullptr},
+    {Placement::FreeCoin, "freecrypta", &AdvController::PayFreeCoin, nullptr},
+};
+
 AdvController::~AdvController() { StopDropGift(); }
 
-void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList,
-                                        const AdvRequester& requester) {
-    offlineMinedCryptaList_ = &newOfflineMinedCryptaList;
-    ShowRewarded(&AdvController::ShowRewardPopupDoubleMining, requester);
-}
-
-void AdvController::PlayBoostModeAdv(const AdvRequester& requester) {
-    ShowRewarded(&AdvController::EnableBoostMode, requester);
-}
-
-void AdvController::PlayAdWatchPoint(const AdvRequester& requester) {
-    ShowRewarded(&AdvController::ShowRewardPopupAdWatchPoint, requester);
-}
-
-void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester) {
-    itemLevel_ = itemLevel;
-    ShowRewarded(&AdvController::InstantRemoveFinished, requester);
-}
-
-void AdvController::PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester) {
-    batteryLevel_ = batteryLevel;
-    ShowRewarded(&AdvController::InstantUpgradeFinished, requester);
-}
-
-void AdvController::PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester) {
-    rewardSuccess_ = std::move(rewardSuccessData);
-    ShowRewarded(&AdvController::GiveRewardSuccess, requester);
+const AdvController::PlacementRow& AdvController::Row(Placement placement) {
+    return *std::find_if(std::begin(kPlacements), std::end(kPlacements),
+                         [placement](const PlacementRow& row) { return row.placement == placement; });
 }
 
 // The report comes after the video closes; by then the screen may have been left. Screens
 // go before the game, so a requester still there means this object is too.
-void AdvController::ShowRewarded(Handler handler, const AdvRequester& requester) {
+void AdvController::Request(Placement placement, const AdvRequester& requester) {
     if (!ads_) return;
-    ads_->ShowRewarded([this, handler, alive = requester.Watch()](bool completed) {
+    ads_->ShowRewarded([this, placement, alive = requester.Watch()](bool completed) {
         if (alive.expired()) return;
-        (this->*handler)(completed);
+        Complete(placement, completed);
     });
 }
 
-// The coin list shows held amounts only as they change, so the credited coins are redrawn.
-AdvReward AdvController::ShowRewardPopupDoubleMining(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    if (!offlineMinedCryptaList_ || offlineMinedCryptaList_->empty()) return {AdvOutcome::NothingOwed, {}};
-    const OfflineAmounts amounts = *offlineMinedCryptaList_;
-    if (!engine_.GetOfflineMining().CollectOfflineCoinsDoubled(amounts).IsDone()) return {AdvOutcome::NotSaved, {}};
-    AdvReward reward{AdvOutcome::Paid, {}};
-    for (const auto& [coinId, amount] : amounts) {
-        engine_.UpdateCryptaOnScreen(coinId);
-        reward.rows.push_back({RewardRow::Kind::Coin, amount * doubledMining, coinId, {}});
+AdvReward AdvController::Complete(Placement placement, bool completed) { return Complete(Row(placement), completed); }
+
+AdvReward AdvController::Complete(const PlacementRow& row, bool completed) {
+    if (!completed) {
+        if (row.forfeit) (this->*row.forfeit)();
+        return NothingPaid(ActionOutcome::NotWatched);
     }
-    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
+    AdvReward reward = (this->*row.pay)();
+    if (reward.IsDone() && !reward.value.empty()) ShowPaid(reward);
     return reward;
 }
 
-AdvReward AdvController::EnableBoostMode(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    boost_.StartBoostMode();
-    if (boostButton_) boostButton_->ShowBoostStarted();
-    return {AdvOutcome::Paid, {}};
+AdvReward AdvController::ShowRewardPopup(const std::string& kind) {
+    const auto named = std::find_if(std::begin(kPlacements), std::end(kPlacements), [&kind](const PlacementRow& row) {
+        return row.kind && kind == row.kind;
+    });
+    return Complete(named == std::end(kPlacements) ? Row(Placement::RandomGift) : *named, true);
 }
 
-// The zone's counter and claim buttons follow the new points.
-AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    if (!adGiftZone_.EarnWatchPoint().IsDone()) return {AdvOutcome::NotSaved, {}};
-    const AdvReward reward{AdvOutcome::Paid, {{RewardRow::Kind::AdWatchPoint, 1, 0, {}}}};
-    if (adGiftsView_) adGiftsView_->DrawGiftsData();
-    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
-    return reward;
+// ---- the requests, as the screens make them ----
+
+void AdvController::PlayDoubleMiningAdv(const OfflineAmounts& newOfflineMinedCryptaList,
+                                        const AdvRequester& requester) {
+    offlineMinedCryptaList_ = &newOfflineMinedCryptaList;
+    Request(Placement::DoubleMining, requester);
 }
 
-ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
-    const GiftClaim claim = adGiftZone_.ClaimGift(adGift, positionId);
-    if (!claim.result.IsDone()) return claim.result;
-    if (adGiftsView_) adGiftsView_->DrawGiftsData();
-    const AdvReward reward{AdvOutcome::Paid,
-                           {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}};
-    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
-    return claim.result;
+void AdvController::PlayBoostModeAdv(const AdvRequester& requester) { Request(Placement::Boost, requester); }
+
+void AdvController::PlayAdWatchPoint(const AdvRequester& requester) { Request(Placement::AdWatchPoint, requester); }
+
+void AdvController::PlayInstantRemoveAdv(int itemLevel, const AdvRequester& requester) {
+    itemLevel_ = itemLevel;
+    Request(Placement::InstantRemove, requester);
 }
 
-AdvReward AdvController::InstantRemoveFinished(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    if (!insertedItems_.RemoveInstantly(itemLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
-    if (insertedItemList_) insertedItemList_->DrawInsertedItemList();
-    return {AdvOutcome::Paid, {}};
+void AdvController::PlayInstantUpgradeAdv(int batteryLevel, const AdvRequester& requester) {
+    batteryLevel_ = batteryLevel;
+    Request(Placement::InstantUpgrade, requester);
 }
 
-// A refused save hastens nothing, so it pays nothing either.
-AdvReward AdvController::InstantUpgradeFinished(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    if (!batteries_.UpgradeInstantly(batteryLevel_).IsDone()) return {AdvOutcome::NothingOwed, {}};
-    if (batteryList_) batteryList_->DrawBatteryList();
-    return {AdvOutcome::Paid, {}};
-}
-
-// The discount is paid once, and never after a skip: a second report finds nothing owed.
-AdvReward AdvController::GiveRewardSuccess(bool completed) {
-    std::function<void()> pay = std::exchange(rewardSuccess_, nullptr);
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    if (!pay) return {AdvOutcome::NothingOwed, {}};
-    pay();
-    return {AdvOutcome::Paid, {}};
-}
-
-void AdvController::Start() {
-    freeCryptaLogoIndex_ = 1;
-    for (const auto& [coinId, mined] : parts_.mining.GetMiningCoinsList())
-        if (mined) freeCryptaLogoIndex_ = std::max(freeCryptaLogoIndex_, coinId);
+void AdvController::PlayAdForDiscount(std::function<void()> rewardSuccessData, const AdvRequester& requester) {
+    rewardSuccess_ = std::move(rewardSuccessData);
+    Request(Placement::Discount, requester);
 }
 
 void AdvController::PlayFreeMoneyAdv(double newFreeMoneyAmount, const AdvRequester& requester) {
     freeMoneyAmount_ = newFreeMoneyAmount;
-    ShowRewarded(&AdvController::ShowRewardPopupFreeMoney, requester);
+    Request(Placement::FreeMoney, requester);
 }
 
 void AdvController::PlayFreeEnergyAdv(double newFreeEnergyAmount, const AdvRequester& requester) {
     freeEnergyAmount_ = newFreeEnergyAmount;
-    ShowRewarded(&AdvController::ShowRewardPopupFreeEnergy, requester);
+    Request(Placement::FreeEnergy, requester);
 }
 
-void AdvController::PlayRandomGiftAdv(const AdvRequester& requester) {
-    ShowRewarded(&AdvController::ShowRewardPopupRandomReward, requester);
-}
+void AdvController::PlayRandomGiftAdv(const AdvRequester& requester) { Request(Placement::RandomGift, requester); }
 
 void AdvController::PlayDroppingGiftAdv(const AdvRequester& requester) { PlayRandomGiftAdv(requester); }
 
@@ -167,162 +117,69 @@ void AdvController::PlayInterstitialItemPurchased() {
     if (ads_) ads_->ShowInterstitial();
 }
 
-AdvReward AdvController::ShowRewardPopupFreeMoney(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    return Pay({{RewardRow::Kind::Money, freeMoneyAmount_, 0, {}}});
+// ---- the reports ----
+
+AdvReward AdvController::ShowRewardPopupDoubleMining(bool completed) { return Complete(Placement::DoubleMining, completed); }
+AdvReward AdvController::EnableBoostMode(bool completed) { return Complete(Placement::Boost, completed); }
+AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) { return Complete(Placement::AdWatchPoint, completed); }
+AdvReward AdvController::InstantRemoveFinished(bool completed) { return Complete(Placement::InstantRemove, completed); }
+AdvReward AdvController::InstantUpgradeFinished(bool completed) { return Complete(Placement::InstantUpgrade, completed); }
+AdvReward AdvController::GiveRewardSuccess(bool completed) { return Complete(Placement::Discount, completed); }
+AdvReward AdvController::ShowRewardPopupFreeMoney(bool completed) { return Complete(Placement::FreeMoney, completed); }
+AdvReward AdvController::ShowRewardPopupFreeEnergy(bool completed) { return Complete(Placement::FreeEnergy, completed); }
+AdvReward AdvController::ShowRewardPopupRandomReward(bool completed) { return Complete(Placement::RandomGift, completed); }
+
+// ---- what each video pays ----
+
+AdvReward AdvController::PayDoubledOffline() {
+    if (!offlineMinedCryptaList_ || offlineMinedCryptaList_->empty()) return NothingPaid(ActionOutcome::Unavailable);
+    const OfflineAmounts amounts = *offlineMinedCryptaList_;
+    if (!engine_.GetOfflineMining().CollectOfflineCoinsDoubled(amounts).IsDone())
+        return NothingPaid(ActionOutcome::NotSaved);
+    std::vector<RewardRow> rows;
+    for (const auto& [coinId, amount] : amounts) rows.push_back({RewardRow::Kind::Coin, amount * doubledMining, coinId, {}});
+    return PaidWith(std::move(rows));
 }
 
-AdvReward AdvController::ShowRewardPopupFreeEnergy(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    return Pay({{RewardRow::Kind::Energy, freeEnergyAmount_, 0, {}}});
+AdvReward AdvController::StartBoost() {
+    boost_.StartBoostMode();
+    if (boostButton_) boostButton_->ShowBoostStarted();
+    return PaidWith({});
 }
 
-AdvReward AdvController::ShowRewardPopupRandomReward(bool completed) {
-    if (!completed) return {AdvOutcome::NotWatched, {}};
-    return Pay({RandomRewardRow()});
+// The zone's counter and claim buttons follow the new points.
+AdvReward AdvController::PayWatchPoint() {
+    if (!adGiftZone_.EarnWatchPoint().IsDone()) return NothingPaid(ActionOutcome::NotSaved);
+    if (adGiftsView_) adGiftsView_->DrawGiftsData();
+    return PaidWith({{RewardRow::Kind::AdWatchPoint, 1, 0, {}}});
 }
 
-AdvReward AdvController::ShowRewardPopup(const std::string& kind) {
-    static const std::map<std::string, Handler> kinds{
-        {"doublemining", &AdvController::ShowRewardPopupDoubleMining},
-        {"free_money", &AdvController::ShowRewardPopupFreeMoney},
-        {"free_energy", &AdvController::ShowRewardPopupFreeEnergy},
-        {"ad_watch_point", &AdvController::ShowRewardPopupAdWatchPoint},
-    };
-    if (kind == "freecrypta") return Pay({CoinRewardRow()});
-    const auto found = kinds.find(kind);
-    return found == kinds.end() ? Pay({RandomRewardRow()}) : (this->*found->second)(true);
+AdvReward AdvController::HastenRemoval() {
+    if (!insertedItems_.RemoveInstantly(itemLevel_).IsDone()) return NothingPaid(ActionOutcome::Unavailable);
+    if (insertedItemList_) insertedItemList_->DrawInsertedItemList();
+    return PaidWith({});
 }
 
-AdvReward AdvController::GiveFreeGift() {
-    if (!IsFreeGiftDue()) return {AdvOutcome::NothingOwed, {}};
-    GameDataController& data = parts_.data;
-    const DateTime now = parts_.clock.Now();
-    return Pay({RandomRewardRow()}, [&data, now] { data.SetFreeGiftLastRequstTime(now); });
+// A refused save hastens nothing, so it pays nothing either.
+AdvReward AdvController::HastenUpgrade() {
+    if (!batteries_.UpgradeInstantly(batteryLevel_).IsDone()) return NothingPaid(ActionOutcome::Unavailable);
+    if (batteryList_) batteryList_->DrawBatteryList();
+    return PaidWith({});
 }
 
-long long AdvController::SecondsSinceFreeGift() const {
-    return SecondsSince(parts_.data.GetFreeGiftLastRequestTime(), parts_.clock.Now()).value_or(disableFreeGiftTime);
+AdvReward AdvController::PayDiscount() {
+    std::function<void()> pay = std::exchange(rewardSuccess_, nullptr);
+    if (!pay) return NothingPaid(ActionOutcome::Unavailable);
+    pay();
+    return PaidWith({});
 }
 
-bool AdvController::IsFreeGiftDue() const { return SecondsSinceFreeGift() >= disableFreeGiftTime; }
+void AdvController::ForfeitDiscount() { rewardSuccess_ = nullptr; }
 
-std::string AdvController::FreeGiftCountdownText() const {
-    const long long left = disableFreeGiftTime - 1 - SecondsSinceFreeGift();
-    return timedjob::CountdownText(static_cast<double>(std::clamp<long long>(left, 0, disableFreeGiftTime - 1)));
-}
-
-double AdvController::MoneyOfferAmount() const {
-    return std::max(parts_.data.GetPlayerMoney() / 100 * moneyOfferShare, minMoneyOffer);
-}
-
-double AdvController::EnergyOfferAmount() const {
-    const double share = parts_.data.GetPlayerActiveCrystals() / 100;
-    return share < energyShareTest ? minRandomEnergy : share;
-}
-
-// The draw happens as the reward is paid, from the state of that moment.
-RewardRow AdvController::RandomRewardRow() {
-    const int roll = parts_.random.Range(0, 99);
-    if (roll < energyChance) return {RewardRow::Kind::Energy, EnergyOfferAmount(), 0, {}};
-    if (roll < moneyChance)
-        return {RewardRow::Kind::Money, std::max(parts_.data.GetPlayerMoney() / 100, minRandomMoney), 0, {}};
-    return CoinRewardRow();
-}
-
-RewardRow AdvController::CoinRewardRow() {
-    const Crypta* coin = parts_.crypta.FindCoinData(freeCryptaLogoIndex_);
-    const double taps = coin ? coin->GetPlayerMining() : 0;
-    return {RewardRow::Kind::Coin, std::max(rewardMultiplicator * taps, minRandomCoins), freeCryptaLogoIndex_, {}};
-}
-
-// Held coins live in memory until a save: they go into this one, and come out again when
-// it is refused, so a refused save pays nothing anywhere.
-AdvReward AdvController::Pay(std::vector<RewardRow> rows, const std::function<void()>& alsoStore) {
-    GameDataController& data = parts_.data;
-    const bool saved = data.Commit([&] {
-        Credit(rows, 1);
-        parts_.crypta.SaveCryptaMiningData();
-        if (alsoStore) alsoStore();
-    });
-    if (!saved) {
-        Credit(rows, -1);
-        if (MoneyView* view = data.GetInterfaceController()) view->UpdateMoneyLabel();
-        return {AdvOutcome::NotSaved, {}};
-    }
-    AdvReward reward{AdvOutcome::Paid, std::move(rows)};
-    ShowPaid(reward);
-    return reward;
-}
-
-// Coins are credited in memory both ways; money and crystals only forwards, since a
-// refused save puts them back itself.
-void AdvController::Credit(const std::vector<RewardRow>& rows, double sign) {
-    GameDataController& data = parts_.data;
-    for (const RewardRow& row : rows) {
-        if (row.kind == RewardRow::Kind::Coin) parts_.crypta.UpdateCryptaAmount(row.coinId, sign * row.amount);
-        if (sign < 0) continue;
-        if (row.kind == RewardRow::Kind::Money) data.UpdatePlayerMoneyBy(row.amount);
-        if (row.kind == RewardRow::Kind::Energy) data.UpdatePlayerActiveCrystalsBy(row.amount);
-    }
-}
-
-void AdvController::ShowPaid(const AdvReward& reward) {
-    for (const RewardRow& row : reward.rows) {
-        if (row.kind == RewardRow::Kind::Coin) engine_.UpdateCryptaOnScreen(row.coinId);
-        if (row.kind != RewardRow::Kind::Energy) continue;
-        if (MoneyView* view = parts_.data.GetInterfaceController()) view->UpdateCrystalsLabel();
-    }
-    if (rewardPopup_) rewardPopup_->ShowRewards(reward);
-}
-
-// A stored interval below a second would drop a gift every frame: it reads as the default.
-int AdvController::DropInterval() const {
-    const int interval = parts_.data.GetDropGiftRepeatInterval();
-    return interval >= 1 ? interval : defaultDropInterval;
-}
-
-// Only the main screen has a falling gift; elsewhere the schedule waits for it to start.
-void AdvController::CheckGiftDroppingTime() {
-    if (!droppingGift_) return;
-    const std::optional<long long> elapsed = SecondsSince(parts_.data.GetGiftDropLastTime(), parts_.clock.Now());
-    if (!elapsed) return;
-    const long long interval = DropInterval();
-    if (*elapsed >= interval) {
-        DropNow();
-        return;
-    }
-    DropAfter(static_cast<double>(interval - *elapsed));
-}
-
-void AdvController::ScheduleNewGiftDrop() { DropAfter(DropInterval()); }
-
-void AdvController::StopDropGift() {
-    parts_.scheduler.Cancel(dropWait_);
-    dropWait_ = 0;
-}
-
-void AdvController::EnableGiftDrop() {
-    GameDataController& data = parts_.data;
-    data.Commit([&data] { data.SetGiftDropLastTimeAsNow(); });
-    CheckGiftDroppingTime();
-}
-
-void AdvController::DropAfter(double seconds) {
-    StopDropGift();
-    dropWait_ = parts_.scheduler.After(seconds, [this] { DropNow(); });
-}
-
-void AdvController::DropNow() {
-    if (droppingGift_) droppingGift_->DropGift();
-    PrepareNewGift();
-}
-
-// A refused save keeps the older time: the next start of the main screen drops at once.
-void AdvController::PrepareNewGift() {
-    GameDataController& data = parts_.data;
-    data.Commit([&data] { data.SetGiftDropLastTimeAsNow(); });
-    ScheduleNewGiftDrop();
+void AdvController::Start() {
+    freeCryptaLogoIndex_ = 1;
+    for (const auto& [coinId, mined] : parts_.mining.GetMiningCoinsList())
+        if (mined) freeCryptaLogoIndex_ = std::max(freeCryptaLogoIndex_, coinId);
 }
 
 }  // namespace dv

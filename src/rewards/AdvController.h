@@ -24,14 +24,6 @@ class InsertedItems;
 class MiningEngineController;
 class Random;
 
-// What a video's report paid.
-enum class AdvOutcome {
-    Paid,
-    NotWatched,   // skipped or closed before its end
-    NothingOwed,  // nothing of this kind is waiting to be paid
-    NotSaved,     // the save refused it, so nothing was paid
-};
-
 // One row of the reward popup: what one part of a reward paid.
 struct RewardRow {
     enum class Kind { Coin, Money, Energy, AdWatchPoint, AdGift };
@@ -45,13 +37,10 @@ struct RewardRow {
     bool operator==(const RewardRow&) const = default;
 };
 
-struct AdvReward {
-    AdvOutcome outcome = AdvOutcome::NothingOwed;
-    // What was paid, one row each, in the order the popup lists them.
-    std::vector<RewardRow> rows;
-
-    bool IsPaid() const { return outcome == AdvOutcome::Paid; }
-};
+// What a video's report paid, one row each, in the order the popup lists them. Not
+// watched: skipped or closed before its end; unavailable: nothing of this kind was waiting
+// to be paid; not saved: the save refused it, so nothing was paid.
+using AdvReward = ActionResultOf<std::vector<RewardRow>>;
 
 // The reward popup of the screen shown: lists what a video has just paid.
 class RewardPopupView {
@@ -235,14 +224,45 @@ public:
     void EnableGiftDrop();
 
 private:
-    using Handler = AdvReward (AdvController::*)(bool completed);
+    // What each video pays for; the coin reward is only ever paid by name, with no video.
+    enum class Placement {
+        DoubleMining, Boost, AdWatchPoint, InstantRemove, InstantUpgrade, Discount,
+        FreeMoney, FreeEnergy, RandomGift, FreeCoin,
+    };
+    struct PlacementRow {
+        Placement placement;
+        // The name ShowRewardPopup pays it under, or null.
+        const char* kind;
+        // Pays for a video watched to its end.
+        AdvReward (AdvController::*pay)();
+        // Forgets what a skipped video was shown for, where a skip forfeits it; or null.
+        void (AdvController::*forfeit)();
+    };
+    static const PlacementRow kPlacements[];
+    static const PlacementRow& Row(Placement placement);
 
-    void ShowRewarded(Handler handler, const AdvRequester& requester);
+    void Request(Placement placement, const AdvRequester& requester);
+    AdvReward Complete(Placement placement, bool completed);
+    AdvReward Complete(const PlacementRow& row, bool completed);
+
+    AdvReward PayDoubledOffline();
+    AdvReward StartBoost();
+    AdvReward PayWatchPoint();
+    AdvReward HastenRemoval();
+    AdvReward HastenUpgrade();
+    AdvReward PayDiscount();
+    void ForfeitDiscount();
+    AdvReward PayFreeMoney();
+    AdvReward PayFreeEnergy();
+    AdvReward PayRandomReward();
+    AdvReward PayFreeCoin();
+
     RewardRow RandomRewardRow();
     RewardRow CoinRewardRow();
-    // Pays the rows in one save with whatever `alsoStore` writes, then shows them.
+    // Pays the rows in one save with whatever `alsoStore` writes.
     AdvReward Pay(std::vector<RewardRow> rows, const std::function<void()>& alsoStore = {});
     void Credit(const std::vector<RewardRow>& rows, double sign);
+    // Redraws what a paid reward changed and lists its rows in the popup.
     void ShowPaid(const AdvReward& reward);
     long long SecondsSinceFreeGift() const;
     int DropInterval() const;

@@ -220,7 +220,9 @@ TEST_F(HeadlessGameTest, ASaveInUseByAnotherGameIsLeftAloneWithAClearMessageEven
         first.Write("wait 1\nscene\n");
         ASSERT_TRUE(first.WaitForLine("start")) << first.Err();
         if (removeLockFile) fs::remove(dir_ / "save.db.lock");
-        const RunResult second = Play("wait 1\nscene\n");
+        std::vector<std::string> quick = Headless();
+        quick.insert(quick.end(), {"--save-wait", "50"});
+        const RunResult second = RunGame(quick, "wait 1\nscene\n");
         EXPECT_EQ(second.status, 3);
         EXPECT_EQ(second.out, "");
         EXPECT_NE(second.err.find("Close the other game"), std::string::npos) << second.err;

@@ -102,7 +102,7 @@ TEST_F(Upgrades, AWatchedVideoHalvesWhatIsLeft) {
         SCOPED_TRACE(c.left);
         SetEnds({"", "", InSeconds(c.left), "", "", "", "", "", ""});
         game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
-        EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsPaid());
+        EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsDone());
         EXPECT_EQ(Rules().EndText(3), InSeconds(c.newLeft));
     }
 }
@@ -119,14 +119,13 @@ TEST_F(Upgrades, TheVideoRedrawsTheListOnlyWhenItHastened) {
     SetEnds({"", "", InSeconds(600), "", "", "", "", "", ""});
     const auto before = prefs.All();
     game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
-    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(false).outcome, AdvOutcome::NotWatched);
+    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(false).outcome, ActionOutcome::NotWatched);
     EXPECT_EQ(prefs.All(), before) << "a skipped video changes nothing";
     game->Parts().advController.PlayInstantUpgradeAdv(4, requester);
-    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(true).outcome, AdvOutcome::NothingOwed)
-        << "level 4 is idle";
+    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(true).outcome, ActionOutcome::Unavailable) << "level 4 is idle";
     EXPECT_EQ(list.draws, 0);
     game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
-    EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsPaid());
+    EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsDone());
     EXPECT_EQ(list.draws, 1);
     game->Parts().advController.SetBatteryList(nullptr);
 }

@@ -194,7 +194,7 @@ TEST_P(DiscountVideo, PaysTheDiscountedPriceOnlyForAVideoWatchedToItsEnd) {
     EXPECT_EQ(Data().GetBatteryAmount(1), GetParam().paid ? 0 : 1);
     if (GetParam().mode == AdMode::None || GetParam().requesterGone) return;
     // Once reported, watched or not, a second report of the same video finds nothing owed.
-    EXPECT_EQ(game->Parts().advController.GiveRewardSuccess(true).outcome, AdvOutcome::NothingOwed);
+    EXPECT_EQ(game->Parts().advController.GiveRewardSuccess(true).outcome, ActionOutcome::Unavailable);
     EXPECT_EQ(paidTimes, GetParam().paid ? 1 : 0);
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
 #include "market/CryptaData.h"
+#include "support/FillingStore.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
 
@@ -141,6 +143,36 @@ TEST_F(Store, AListElementThatIsNotANumberKeepsTheOneSavedBefore) {
     const double inf = std::numeric_limits<double>::infinity();
     data.SaveMinedCryptaAmountList({4, inf, std::numeric_limits<double>::quiet_NaN(), -inf});
     EXPECT_EQ(tp.prefs.GetString("minedcryptaamountlist", ""), R"({"Items":[4.0,2.0,3.0,0.0]})");
+}
+
+// Lists of amounts go through the same commit as every other key: a full disk refuses
+// them whole and the game is told, rather than a write slipping past the save's health.
+TEST(StoreOnAFullDisk, EveryKindOfWriteIsRefusedWholeAndTold) {
+    struct Case {
+        const char* what;
+        const char* key;
+        std::function<void(GameDataController&)> write;
+    };
+    const std::vector<Case> cases = {
+        {"an amount", "money", [](GameDataController& data) { data.UpdatePlayerMoneyBy(5); }},
+        {"a list of amounts", "minedcryptaamountlist",
+         [](GameDataController& data) { data.SaveMinedCryptaAmountList(std::vector<double>(54, 2)); }},
+        {"the crystal progress", "crystalearningdata",
+         [](GameDataController& data) { data.SaveCrystalEarningData({1, 2}); }},
+        {"a list of levels", "coolerupgradelevellist",
+         [](GameDataController& data) { data.SetCoolerUpgradeLevel(1, 3); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TestPlatform tp;
+        test::FillingStore prefs;
+        Game game{Platform{prefs, tp.clock, tp.random, tp.scheduler, tp.device, tp.localization, nullptr, nullptr}};
+        const auto before = prefs.Get(c.key);
+        prefs.full = true;
+        c.write(game.Parts().gameDataController);
+        EXPECT_EQ(prefs.Get(c.key), before);
+        EXPECT_TRUE(game.Parts().gameDataController.GetSaveHealth().failing);
+    }
 }
 
 TEST_F(Store, ListsOfTheWrongLengthKeepWhatTheyHold) {

@@ -230,7 +230,7 @@ TEST_F(Slots, AVideoHalvesWhatIsLeftOrEndsTheLastMinute) {
     EXPECT_EQ(Data().RemoveEndTime(1), "");
     EXPECT_EQ(InItem(1), 0);
     EXPECT_EQ(list.draws, 2);
-    EXPECT_EQ(game->Parts().advController.InstantRemoveFinished(true).outcome, AdvOutcome::NothingOwed);
+    EXPECT_EQ(game->Parts().advController.InstantRemoveFinished(true).outcome, ActionOutcome::Unavailable);
     game->Parts().advController.SetInsertedItemList(nullptr);
 }
 

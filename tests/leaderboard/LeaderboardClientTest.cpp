@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
@@ -10,6 +11,7 @@
 #include "leaderboard/CountryTable.h"
 #include "leaderboard/LeaderboardController.h"
 #include "leaderboard/LeaderboardRequests.h"
+#include "leaderboard/LeaderName.h"
 #include "leaderboard/LeaderRows.h"
 #include "mining/GameLifecycle.h"
 #include "platform/http/ScriptedHttp.h"
@@ -38,8 +40,7 @@ protected:
     Game game{tp.Parts()};
     ScriptedHttp http;
     RecordingView view;
-    LeaderboardController client{game.Parts().gameDataController, &http, tp.clock, tp.device,
-                                 LeaderboardSettings{kBase, 60}};
+    LeaderboardController client{game.Parts().gameDataController, &http, tp.clock, tp.device, LeaderboardSettings{kBase, 60}};
 
     LeaderboardTest() { client.SetView(&view); }
 
@@ -119,22 +120,99 @@ TEST(LeaderListTest, MembersAreMatchedByNameAndWrongKindsAreNoList) {
     }
 }
 
+bool KnownFlag(const std::string& name) { return name == "Images/Flags/flag_de" || name == "Images/Flags/flag_zz"; }
+
 TEST(LeaderRowsTest, UnreadableMoneyIsSkippedAndUnknownCountriesShowTheUnknownFlag) {
     LeaderList list{4,
                     {{"1", "Ann", "de", "1500000"},
                      {"2", "Bad", "de", "abc"},
                      {"3", "Cy", "xx", "12.5"},
                      {"4", "Dee", "../de", "7"}}};
-    auto rows = LeaderRows::Of(list, [](const std::string& name) {
-        return name == "Images/Flags/flag_de" || name == "Images/Flags/flag_zz";
-    });
+    auto rows = LeaderRows::Of(list, UploadedPlayer{}, KnownFlag);
     ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(rows[0].title, "#1. Ann");
+    EXPECT_EQ(rows[0].rank, "#1.");
+    EXPECT_EQ(rows[0].name, "Ann");
     EXPECT_EQ(rows[0].money, "1.5M$");
     EXPECT_EQ(rows[0].flag, "Images/Flags/flag_de");
-    EXPECT_EQ(rows[1].title, "#3. Cy");
+    EXPECT_EQ(rows[1].rank, "#3.");
+    EXPECT_EQ(rows[1].name, "Cy");
     EXPECT_EQ(rows[1].flag, "Images/Flags/flag_zz");
     EXPECT_EQ(rows[2].flag, "Images/Flags/flag_zz");
+}
+
+std::string Repeat(const std::string& part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+TEST(LeaderNameTest, NamesAreShownUnderTheServersOwnRules) {
+    const std::string family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const struct {
+        const char* what;
+        std::string raw;
+        std::string shown;
+    } cases[] = {
+        {"plain", "Ann", "Ann"},
+        {"Hebrew", "שלום עולם", "שלום עולם"},
+        {"override", "\u202Eevil\u202C", "evil"},
+        {"every embedding and isolate", "a\u202Ab\u202Bc\u202Dd\u2066e\u2067f\u2068g\u2069", "abcdefg"},
+        {"direction marks stay", "\u200Fשלום", "\u200Fשלום"},
+        {"controls", "A\nn\tn\x7f", "Ann"},
+        {"spaces around", "\u3000 Ann\u00A0 ", "Ann"},
+        {"300 bytes", std::string(300, 'x'), std::string(24, 'x')},
+        {"family at the cut", std::string(23, 'x') + family + "y", std::string(23, 'x') + family},
+        {"families only", Repeat(family, 30), Repeat(family, 24)},
+        {"conjunct at the cut", std::string(23, 'x') + "\u0915\u094D\u0937z", std::string(23, 'x') + "\u0915\u094D\u0937"},
+        {"space at the cut", std::string(23, 'x') + " yz", std::string(23, 'x')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LeaderName::Shown(c.raw), c.shown);
+    }
+}
+
+TEST(LeaderRowsTest, AHostileListIsHeldToTheServersCaps) {
+    std::string body = R"({"count":7,"leaderPlayers":[)";
+    for (int i = 0; i < 150; ++i) {
+        const std::string name = i == 0 ? "\u202E" + std::string(40, 'x') : "p" + std::to_string(i);
+        body += (i ? "," : "") + nlohmann::json{{"rank", std::to_string(i + 1) + "\u202E"}, {"name", name},
+                                                {"country", "de"}, {"money", "5"}}.dump();
+    }
+    // Past the hundredth, even an entry of the wrong kind is not read.
+    body += R"(,{"rank":3}]})";
+    const auto list = LeaderList::Parse(body);
+    ASSERT_TRUE(list);
+    const auto rows = LeaderRows::Of(*list, UploadedPlayer{}, KnownFlag);
+    ASSERT_EQ(rows.size(), LeaderList::kMaxPlayers);
+    EXPECT_EQ(rows[0].name, std::string(24, 'x'));
+    EXPECT_EQ(rows[0].rank, "#1.");
+    EXPECT_EQ(rows[99].name, "p99");
+}
+
+TEST(LeaderRowsTest, TheOwnRowHasThePlayersNameAndCountryAndTheNearestMoney) {
+    const LeaderList list{5,
+                          {{"1", "Ann", "de", "9000"},
+                           {"2", "Ann", "us", "8000"},
+                           {"3", "Ann", "de", "1600"},
+                           {"4", "Bob", "de", "1500"},
+                           {"5", "Ann", "de", "10"}}};
+    const struct {
+        const char* what;
+        UploadedPlayer player;
+        int own;  // row index, -1 for none
+    } cases[] = {
+        {"nearest money among the same name and country", {"Ann", "de", 1500}, 2},
+        {"the country tells namesakes apart", {"Ann", "us", 1500}, 1},
+        {"a name as the server stores it", {"  Ann\u202E", "de", 9500}, 0},
+        {"nobody of that name", {"Cy", "de", 1500}, -1},
+        {"nobody from that country", {"Bob", "fr", 1500}, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto rows = LeaderRows::Of(list, c.player, KnownFlag);
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i) EXPECT_EQ(rows[i].own, i == c.own) << i;
+    }
 }
 
 TEST_F(LeaderboardTest, FirstOpeningDownloadsWhateverTheStoredTimeAndStoresTheTimeFirst) {
@@ -220,9 +298,12 @@ TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
     http.AnswerNetworkError();
     http.Poll();
     EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
-    client.UpdatePlayerName("   ");
-    EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
-    EXPECT_EQ(http.Urls().size(), 1u);
+    for (const char* blank : {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t"}) {
+        SCOPED_TRACE(blank);
+        client.UpdatePlayerName(blank);
+        EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
+        EXPECT_EQ(http.Urls().size(), 1u);
+    }
 }
 
 TEST_F(LeaderboardTest, WithoutAServerOrANetworkTheListFailsAndNothingIsSent) {

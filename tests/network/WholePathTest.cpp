@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/sdl/PngFile.h"
 #include "support/FinishedTutorial.h"
 #include <httplib.h>
 
@@ -80,11 +81,36 @@ TEST_F(WholePathTest, ThreeGamesUploadAndTheFourthsPopupShowsThemInOrder) {
     const auto shown = Play("dee", server.BaseUrl(),
                             "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
                             "shown LeaderList\nshown NoInternet\n"
-                            "text LeaderRow_1/Title\ntext LeaderRow_2/Title\ntext LeaderRow_3/Title\n"
+                            "text LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
                             "text LeaderRow_1/Money\ntext LeaderRow_2/Money\ntext LeaderRow_3/Money\n"
-                            "text LeaderRow_4/Title\ntext LeaderRow_4/Money\nquit\n");
-    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "#1. Cy", "#2. Ann & Co", "#3. Bob Smith", "7.5B$", "3M$",
-                                               "2K$", "#4. Player", "0$"}));
+                            "text LeaderRow_4/Rank\ntext LeaderRow_4/Name\ntext LeaderRow_4/Money\nquit\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "Cy", "Ann & Co", "Bob Smith", "7.5B$", "3M$", "2K$", "#4.",
+                                               "Player", "0$"}));
+}
+
+TEST_F(WholePathTest, NamesInAnyScriptKeepTheirRowsInPlaceAndThePlayersOwnRowIsFramed) {
+    ASSERT_TRUE(MakeCertificate(folder.path));
+    ToplistBinary server(folder.path, {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
+                                       (folder.path / "toplist-key.pem").string(), "--db",
+                                       (folder.path / "toplist.db").string(), "--list-cache-ms", "0"});
+    ASSERT_FALSE(server.BaseUrl().empty());
+    Upload("heb", "3000", "שלום עולם", server.BaseUrl());
+    Upload("ara", "2000", "محمد الأحمد", server.BaseUrl());
+    Upload("emo", "1000", "\u202E\U0001F468\u200D\U0001F469\u200D\U0001F467 Family \U0001F3AE", server.BaseUrl());
+    // Kept to be looked at.
+    const fs::path shot = fs::temp_directory_path() / "digvault-toplist-names.png";
+    const auto shown = Play("heb", server.BaseUrl(),
+                            "wait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+                            "text LeaderRow_1/Rank\ntext LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
+                            "wait 1\nscreenshot " + shot.string() + "\nquit\n");
+    EXPECT_EQ(shown, (std::vector<std::string>{"#1.", "שלום עולם", "محمد الأحمد",
+                                               "\U0001F468\u200D\U0001F469\u200D\U0001F467 Family \U0001F3AE"}));
+    const auto png = ReadPng(shot.string());
+    ASSERT_TRUE(png);
+    // The left edge of the first two rows: the player's own is framed in gold, the next is not.
+    const auto gold = [](Color c) { return c.r > 150 && c.g > 110 && c.b < 90; };
+    EXPECT_TRUE(gold(png->At(305, 236)));
+    EXPECT_FALSE(gold(png->At(305, 316)));
 }
 
 TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {
@@ -99,7 +125,7 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     SaveTutorialFinished(dataDir);
     Write(folder.path / "play.script",
           "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
-          "shown LeaderList\ntext LeaderRow_1/Title\nquit\n");
+          "shown LeaderList\ntext LeaderRow_1/Name\nquit\n");
     const std::string command = "DV_BUILD_DIR=" + Quoted(DV_BUILD_DIR) + " bash " + Quoted(DV_SOURCE_DIR "/scripts/play") +
                                 " --headless --data-dir " + Quoted(dataDir.string()) + " --script " +
                                 Quoted((folder.path / "play.script").string()) + " 2>/dev/null";
@@ -108,7 +134,7 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
     std::array<char, 4096> buffer{};
     while (const size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) out.append(buffer.data(), n);
     EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_NE(out.find("1\n#1. Player\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("1\nPlayer\n"), std::string::npos) << out;
     // The server said where it listened, and is gone with the game.
     const std::string log = toplist::test::ReadAll(dataDir / "toplist" / "server.log");
     EXPECT_NE(log.find("listening on https://127.0.0.1:"), std::string::npos) << log;

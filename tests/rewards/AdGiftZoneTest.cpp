@@ -26,7 +26,7 @@ namespace {
 
 struct RecordingPopup : RewardPopupView {
     std::vector<std::vector<RewardRow>> shown;
-    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.rows); }
+    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.value); }
 };
 
 struct CountingZone : AdGiftsView {
@@ -228,13 +228,13 @@ TEST_F(GiftZone, AWatchPointIsPaidOnlyForAWatchedVideoThatIsSaved) {
         const char* name;
         bool completed;
         bool diskFull;
-        AdvOutcome outcome;
+        ActionOutcome outcome;
         int points;
     };
     const std::vector<Case> cases{
-        {"skipped", false, false, AdvOutcome::NotWatched, 0},
-        {"refused by the save", true, true, AdvOutcome::NotSaved, 0},
-        {"watched", true, false, AdvOutcome::Paid, 1},
+        {"skipped", false, false, ActionOutcome::NotWatched, 0},
+        {"refused by the save", true, true, ActionOutcome::NotSaved, 0},
+        {"watched", true, false, ActionOutcome::Done, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -27,7 +27,7 @@ constexpr double kHourCoin3 = 12 * 3 * 1.3;
 
 struct RecordingPopup : RewardPopupView {
     std::vector<std::vector<RewardRow>> shown;
-    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.rows); }
+    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.value); }
 };
 
 struct RecordingBoostButton : BoostButtonView {
@@ -76,7 +76,7 @@ TEST_F(Adv, AWatchedDoublingVideoPaysTwiceTheEarningsOnceAndListsThem) {
 
     // A second report for the same earnings: they are gone from the list.
     const AdvReward again = Rules().ShowRewardPopupDoubleMining(true);
-    EXPECT_EQ(again.outcome, AdvOutcome::NothingOwed);
+    EXPECT_EQ(again.outcome, ActionOutcome::Unavailable);
     EXPECT_DOUBLE_EQ(Held(2), 2 * kHourCoin2);
     EXPECT_EQ(popup.shown.size(), 1u);
 }
@@ -127,8 +127,8 @@ TEST_F(Adv, ASkippedReportSaysSoAndPaysNothing) {
     StartGame(&ads);
     AdvRequester requester;
     Rules().PlayDoubleMiningAdv(Earnings().GetOfflineMinedCryptaList(), requester);
-    EXPECT_EQ(Rules().ShowRewardPopupDoubleMining(false).outcome, AdvOutcome::NotWatched);
-    EXPECT_EQ(Rules().EnableBoostMode(false).outcome, AdvOutcome::NotWatched);
+    EXPECT_EQ(Rules().ShowRewardPopupDoubleMining(false).outcome, ActionOutcome::NotWatched);
+    EXPECT_EQ(Rules().EnableBoostMode(false).outcome, ActionOutcome::NotWatched);
     EXPECT_DOUBLE_EQ(Held(2), 0);
     EXPECT_FALSE(Boosted());
 }

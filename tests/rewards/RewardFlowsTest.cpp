@@ -24,7 +24,7 @@ using Kind = RewardRow::Kind;
 
 struct RecordingPopup : RewardPopupView {
     std::vector<std::vector<RewardRow>> shown;
-    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.rows); }
+    void ShowRewards(const AdvReward& reward) override { shown.push_back(reward.value); }
 };
 
 struct RecordingGift : DroppingGiftView {
@@ -86,17 +86,17 @@ TEST_P(RandomReward, PaysItsBranchWithItsFloorAndListsIt) {
     game->Parts().cryptaData.GetCoinData(3).UpdatePlayerMining(b.coinTaps);
     random.ints = {b.roll};
     const AdvReward reward = Adv().ShowRewardPopupRandomReward(true);
-    ASSERT_EQ(reward.outcome, AdvOutcome::Paid);
-    ASSERT_EQ(reward.rows.size(), 1u);
-    EXPECT_EQ(reward.rows[0].kind, b.row.kind);
-    EXPECT_EQ(reward.rows[0].coinId, b.row.coinId);
-    EXPECT_DOUBLE_EQ(reward.rows[0].amount, b.row.amount);
+    ASSERT_EQ(reward.outcome, ActionOutcome::Done);
+    ASSERT_EQ(reward.value.size(), 1u);
+    EXPECT_EQ(reward.value[0].kind, b.row.kind);
+    EXPECT_EQ(reward.value[0].coinId, b.row.coinId);
+    EXPECT_DOUBLE_EQ(reward.value[0].amount, b.row.amount);
     const double money = b.row.kind == Kind::Money ? b.row.amount : 0;
     const double crystals = b.row.kind == Kind::Energy ? b.row.amount : 0;
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), b.money + money);
     EXPECT_DOUBLE_EQ(Data().GetPlayerActiveCrystals(), b.crystals + crystals);
     EXPECT_DOUBLE_EQ(Held(3), b.row.kind == Kind::Coin ? b.row.amount : 0);
-    EXPECT_EQ(popup.shown, (std::vector<std::vector<RewardRow>>{reward.rows}));
+    EXPECT_EQ(popup.shown, (std::vector<std::vector<RewardRow>>{reward.value}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,8 +162,8 @@ TEST_P(RefusedReward, PaysNothingAnywhere) {
     const auto before = prefs.All();
     prefs.full = true;
     random.ints = {GetParam(), GetParam()};
-    EXPECT_EQ(Adv().ShowRewardPopupRandomReward(true).outcome, AdvOutcome::NotSaved);
-    EXPECT_EQ(Adv().GiveFreeGift().outcome, AdvOutcome::NotSaved);
+    EXPECT_EQ(Adv().ShowRewardPopupRandomReward(true).outcome, ActionOutcome::NotSaved);
+    EXPECT_EQ(Adv().GiveFreeGift().outcome, ActionOutcome::NotSaved);
     prefs.full = false;
     EXPECT_EQ(prefs.All(), before);
     EXPECT_DOUBLE_EQ(Held(3), 0);
@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Branches, RefusedReward, ::testing::Values(0, 50, 90));
 TEST_F(Rewards, TheFreeGiftComesOnceEveryTwelveHoursAlsoAcrossARestart) {
     prefs.Delete("freegiftlastrequesttime");
     ASSERT_TRUE(Adv().IsFreeGiftDue());  // none taken yet
-    EXPECT_EQ(Adv().GiveFreeGift().outcome, AdvOutcome::Paid);
-    EXPECT_EQ(Adv().GiveFreeGift().outcome, AdvOutcome::NothingOwed);
+    EXPECT_EQ(Adv().GiveFreeGift().outcome, ActionOutcome::Done);
+    EXPECT_EQ(Adv().GiveFreeGift().outcome, ActionOutcome::Unavailable);
     EXPECT_EQ(popup.shown.size(), 1u);
     struct Step {
         double after;  // seconds since the gift
@@ -195,7 +195,7 @@ TEST_F(Rewards, TheFreeGiftComesOnceEveryTwelveHoursAlsoAcrossARestart) {
         EXPECT_EQ(Adv().IsFreeGiftDue(), step.due);
         EXPECT_EQ(Adv().FreeGiftCountdownText(), step.countdown);
     }
-    EXPECT_EQ(Adv().GiveFreeGift().outcome, AdvOutcome::Paid);
+    EXPECT_EQ(Adv().GiveFreeGift().outcome, ActionOutcome::Done);
 }
 
 // The falling gift, as the main screen registers it.

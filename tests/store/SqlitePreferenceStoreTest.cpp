@@ -31,6 +31,8 @@ class SqliteStoreTest : public ::testing::Test {
 protected:
     test::TempDir dir;
     SaveLocation location{dir.path / "data"};
+    // A save held by another is found out at the first wait; waiting longer proves nothing more.
+    const SqliteStoreOptions shortWait{std::chrono::milliseconds(50)};
 };
 
 TEST_F(SqliteStoreTest, EveryKindReadsBackAfterReopening) {
@@ -156,7 +158,7 @@ TEST_F(SqliteStoreTest, ASecondGameIsKeptOutEvenWithTheLockFileRemoved) {
     first.SetInt("money", 1);
     fs::remove(location.LockFile());
     try {
-        SqlitePreferenceStore second{location};
+        SqlitePreferenceStore second{location, {}, shortWait};
         FAIL() << "a second open succeeded";
     } catch (const SaveInUseError& e) {
         EXPECT_NE(std::string(e.what()).find("in use by another running game"), std::string::npos) << e.what();
@@ -173,7 +175,7 @@ TEST_F(SqliteStoreTest, ASaveLockedByAnotherProgramIsLeftAloneNotSetAside) {
     ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
                                   "INSERT INTO prefs VALUES ('held', 'int', 1)", nullptr, nullptr, nullptr),
               SQLITE_OK);
-    EXPECT_THROW(SqlitePreferenceStore{location}, SaveError);
+    EXPECT_THROW((SqlitePreferenceStore{location, {}, shortWait}), SaveError);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     SqlitePreferenceStore store{location};

@@ -113,6 +113,14 @@ TEST_F(LayoutAtWidth, RightToLeftLinesPlaceTheFirstWordRightmostAndKeepNumbersLe
 }
 
 // Start is a line's own beginning: Arabic starts at the right, numbers and Latin names at the left.
+TEST_F(LayoutAtWidth, MonochromeEmojiDropTheSkinToneSwatchButNotALoneTone) {
+    const TextBlock block = Wrap("en", "\U0001F44D\U0001F3FD ok \U0001F3FD", 1000);
+    ASSERT_EQ(block.runs.size(), 3u);
+    EXPECT_EQ(block.runs[0].text, "\U0001F44D ");
+    EXPECT_EQ(block.runs[0].face, FontFace::Emoji);
+    EXPECT_EQ(block.runs[2].text, "\U0001F3FD");
+}
+
 TEST_F(LayoutAtWidth, StartAlignedLinesBeginOnTheSideTheirScriptReadsFrom) {
     struct Case {
         const char* language;

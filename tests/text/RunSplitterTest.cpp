@@ -51,6 +51,14 @@ const std::vector<SplitCase> kCases = {
     {"en", "Japanese: 日本語",
      {{"Japanese: ", false, FontFace::Latin, Script::Latin}, {"日本語", false, FontFace::CjkChinese, Script::Han}}},
     {"el", "Ελληνικά", {{"Ελληνικά", false, FontFace::Latin, Script::Greek}}},
+    // Players' names in scripts beyond the game's languages.
+    {"en", "שלום עולם", {{"שלום עולם", true, FontFace::Hebrew, Script::Hebrew}}},
+    {"ar", "Dan שלום",
+     {{"Dan ", false, FontFace::Latin, Script::Latin}, {"שלום", true, FontFace::Hebrew, Script::Hebrew}}},
+    {"en", "สวัสดี ครับ", {{"สวัสดี ครับ", false, FontFace::Thai, Script::Thai}}},
+    {"ja", "Ann \U0001F600",
+     {{"Ann ", false, FontFace::CjkJapanese, Script::Latin}, {"\U0001F600", false, FontFace::Emoji, Script::Common}}},
+    {"en", "\U0001F44D\U0001F3FD", {{"\U0001F44D\U0001F3FD", false, FontFace::Emoji, Script::Common}}},
 };
 
 TEST(RunSplitter, SplitsMixedTextsByDirectionScriptAndFace) {
@@ -92,9 +100,12 @@ TEST(FontLibrary, ChainsStartWithTheLanguagesOwnFace) {
     EXPECT_EQ(FontLibrary::ForLanguage("hi").chain.front(), FontFace::Devanagari);
     EXPECT_TRUE(FontLibrary::ForLanguage("ar").rightToLeft);
     EXPECT_EQ(FontLibrary::ForLanguage("ar").chain.front(), FontFace::Arabic);
-    // An unknown code still draws every script.
-    EXPECT_EQ(FontLibrary::ForLanguage("xx").chain.size(), 4u);
-    EXPECT_FALSE(FontLibrary::ForLanguage("xx").rightToLeft);
+    // An unknown code still draws every script, and every chain ends in the faces of names.
+    const auto unknown = FontLibrary::ForLanguage("xx");
+    EXPECT_EQ(std::vector<FontFace>(unknown.chain.begin(), unknown.chain.begin() + 4),
+              (std::vector<FontFace>{FontFace::Latin, FontFace::Arabic, FontFace::Devanagari, FontFace::CjkChinese}));
+    EXPECT_EQ(unknown.chain.back(), FontFace::Emoji);
+    EXPECT_FALSE(unknown.rightToLeft);
 }
 
 TEST(FontLibrary, KnowsWhichGlyphsAFaceLacks) {
@@ -103,8 +114,32 @@ TEST(FontLibrary, KnowsWhichGlyphsAFaceLacks) {
     EXPECT_TRUE(fonts.Provides(FontFace::Latin, U'Ứ'));
     EXPECT_FALSE(fonts.Provides(FontFace::Latin, U'ع'));
     EXPECT_EQ(fonts.FaceFor(chain, U'ع'), FontFace::Arabic);
-    // Thai is in none of our faces: the check the language files rely on must say so.
-    EXPECT_FALSE(fonts.Provides(fonts.FaceFor(chain, U'ก'), U'ก'));
+    // Cherokee is in none of our faces: the check the language files rely on must say so.
+    EXPECT_FALSE(fonts.Provides(fonts.FaceFor(chain, U'\u13A0'), U'\u13A0'));
+}
+
+// Joiners and variation selectors draw nothing of their own: the shaper hides them.
+bool DrawsNothing(char32_t c) { return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0F); }
+
+TEST(FontLibrary, NamesPlayersTypeHaveAGlyphForEveryCharacterInEveryLanguage) {
+    const char* names[] = {
+        "שלום עולם", "دانيال", "Ψάρι", "Саша", "Հայկ", "ნინო", "สมชาย", "ສົມ", "សុខា", "မောင်", "አበበ",
+        "සුනිල්", "অমিত", "ਗੁਰਪ੍ਰੀਤ", "ગીતા", "ଓଡ଼ିଆ", "தமிழ்", "తెలుగు", "ಕನ್ನಡ", "മലയാളം", "राज",
+        "田中", "김민수", "Ünïcödé",
+        "\U0001F600\U0001F680\U0001F3AE", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44D\U0001F3FD",
+        "\u2764\uFE0F", "\u2605\u266B\u2713",
+    };
+    FontLibrary fonts;
+    for (const char* language : {"en", "ar", "ja", "hi"}) {
+        const auto chain = FontLibrary::ForLanguage(language).chain;
+        for (const char* name : names) {
+            for (char32_t c : DecodeUtf8(name)) {
+                if (DrawsNothing(c)) continue;
+                SCOPED_TRACE(std::string(language) + ": " + name + " U+" + std::to_string(static_cast<unsigned>(c)));
+                EXPECT_TRUE(fonts.Provides(fonts.FaceFor(chain, c), c));
+            }
+        }
+    }
 }
 
 TEST(FontLibrary, TheFontFolderSettingComesFirst) {

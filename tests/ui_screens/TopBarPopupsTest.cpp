@@ -1,6 +1,7 @@
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
 #include "leaderboard/screens/LeaderPopupController.h"
+#include "kit/Look.h"
 #include "shell/SettingsPopupController.h"
 
 namespace dv::test {
@@ -40,12 +41,30 @@ TEST_F(TopBarPopups, WaitsThenDrawsEveryReadableEntryWithItsFlag) {
         {"rank":"3","name":"Cy","country":"xx","money":"12"}]})");
     EXPECT_TRUE(Shown("LeaderPopup/LeaderList"));
     EXPECT_FALSE(Shown("LeaderPopup/NoInternet"));
-    EXPECT_EQ(Get("LeaderRow_1/Title").GetText()->text, "#1. Ann");
+    EXPECT_EQ(Get("LeaderRow_1/Rank").GetText()->text, "#1.");
+    EXPECT_EQ(Get("LeaderRow_1/Name").GetText()->text, "Ann");
     EXPECT_EQ(Get("LeaderRow_1/Money").GetText()->text, "1.5M$");
     EXPECT_EQ(Get("LeaderRow_1/Flag").GetImage()->resource, "Images/Flags/flag_de");
-    EXPECT_EQ(Get("LeaderRow_2/Title").GetText()->text, "#3. Cy");
+    EXPECT_EQ(Get("LeaderRow_2/Rank").GetText()->text, "#3.");
+    EXPECT_EQ(Get("LeaderRow_2/Name").GetText()->text, "Cy");
     EXPECT_EQ(Get("LeaderRow_2/Flag").GetImage()->resource, "Images/Flags/flag_zz");
     EXPECT_EQ(Get("LeaderList").Children().size(), 2u);
+}
+
+TEST_F(TopBarPopups, ThePlayersOwnRowIsFramedInGold) {
+    game.Parts().gameDataController.SetPlayerName("Ann");
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(1500 - game.Parts().gameDataController.GetPlayerMoney());
+    Open();
+    Answer(R"({"count":3,"leaderPlayers":[
+        {"rank":"1","name":"Ann","country":"us","money":"9000"},
+        {"rank":"2","name":"Ann","country":"us","money":"1500"},
+        {"rank":"3","name":"Bob","country":"us","money":"1400"}]})");
+    for (const auto& [row, own] : std::vector<std::pair<std::string, bool>>{
+             {"LeaderRow_1", false}, {"LeaderRow_2", true}, {"LeaderRow_3", false}}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Get(row).GetBackground()->border == look::kGold, own);
+        EXPECT_EQ(Get(row + "/Name").GetText()->style.color == look::kGold, own);
+    }
 }
 
 TEST_F(TopBarPopups, AFailedDownloadShowsTheNoInternetMessage) {
@@ -69,7 +88,7 @@ TEST_F(TopBarPopups, ReopenedWithinAMinuteItDrawsTheCacheWithoutADownload) {
     const size_t before = http.Urls().size();
     Open();
     EXPECT_TRUE(Shown("LeaderPopup/LeaderList"));
-    EXPECT_EQ(Get("LeaderRow_1/Title").GetText()->text, "#1. Ann");
+    EXPECT_EQ(Get("LeaderRow_1/Name").GetText()->text, "Ann");
     ASSERT_EQ(http.Urls().size(), before + 1) << "only the upload";
     EXPECT_NE(http.Urls().back().find("op=updateplayer"), std::string::npos);
 }

@@ -20,6 +20,9 @@ constexpr float kInner = kWidth - 2 * look::kMargin;
 constexpr float kFlagWidth = 48;
 constexpr float kFlagHeight = 32;
 constexpr float kMoneyWidth = 200;
+// Room for "#100." at body size.
+constexpr float kRankWidth = 72;
+constexpr float kOwnBorderWidth = 3;
 
 Node& BuildRowTemplate(Node& popup) {
     Node& row = popup.CreateChild(LeaderPopupController::kTemplateName);
@@ -29,9 +32,13 @@ Node& BuildRowTemplate(Node& popup) {
     flag.SetRect(look::kGrid * 2, (look::kRowHeight - kFlagHeight) / 2, kFlagWidth, kFlagHeight);
     flag.SetPicture(LeaderRows::kUnknownFlag);
     flag.GetImage()->raycastTarget = false;
-    const float titleX = look::kGrid * 4 + kFlagWidth;
-    look::AddLabel(row, LeaderPopupController::kRowTitle, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
-        .SetRect(titleX, 0, kInner - titleX - kMoneyWidth - look::kGrid * 4, look::kRowHeight);
+    const float rankX = look::kGrid * 4 + kFlagWidth;
+    look::AddLabel(row, LeaderPopupController::kRowRank, "", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
+        .SetRect(rankX, 0, kRankWidth, look::kRowHeight);
+    // The name's own text, so its direction stays inside it.
+    const float nameX = rankX + kRankWidth + look::kGrid;
+    look::AddLabel(row, LeaderPopupController::kRowName, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
+        .SetRect(nameX, 0, kInner - nameX - kMoneyWidth - look::kGrid * 4, look::kRowHeight);
     look::AddLabel(row, LeaderPopupController::kRowMoney, "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true))
         .SetRect(kInner - kMoneyWidth - look::kGrid * 2, 0, kMoneyWidth, look::kRowHeight);
     row.SetActive(false);
@@ -65,7 +72,7 @@ LeaderPopupController::~LeaderPopupController() { OnHidden(); }
 
 std::vector<std::string> LeaderPopupController::LookedUpNames() const {
     const std::string row = std::string(kTemplateName) + "/";
-    return {row + kRowTitle, row + kRowMoney, row + kRowFlag, OverlayController::kNodeName};
+    return {row + kRowRank, row + kRowName, row + kRowMoney, row + kRowFlag, OverlayController::kNodeName};
 }
 
 void LeaderPopupController::ShowPopup() {
@@ -106,7 +113,7 @@ void LeaderPopupController::Open() {
 void LeaderPopupController::OnHidden() { leaderboard_.SetView(nullptr); }
 
 void LeaderPopupController::DrawTopList(const LeaderList& list) {
-    auto rows = LeaderRows::Of(list, [](const std::string& name) { return AssetExists(name); });
+    auto rows = LeaderRows::Of(list, leaderboard_.Uploaded(), [](const std::string& name) { return AssetExists(name); });
     WhenFree([rows = std::move(rows)](LeaderPopupController& popup) { popup.DrawRows(rows); });
 }
 
@@ -121,11 +128,22 @@ void LeaderPopupController::DrawRows(const std::vector<LeaderRow>& rows) {
     for (const LeaderRow& drawn : rows) {
         Node& row = rowTemplate->CloneUnder(*list);
         row.SetName(kRowPrefix + std::to_string(++index));
-        if (Node* title = row.Find(kRowTitle)) title->SetLabel(drawn.title);
+        if (Node* rank = row.Find(kRowRank)) rank->SetLabel(drawn.rank);
+        if (Node* name = row.Find(kRowName)) name->SetLabel(drawn.name);
         if (Node* money = row.Find(kRowMoney)) money->SetLabel(drawn.money);
         if (Node* flag = row.Find(kRowFlag)) flag->SetPicture(drawn.flag);
+        if (drawn.own) MarkOwn(row);
         row.SetActive(true);
     }
+}
+
+// The player's own row: a gold frame and a gold name.
+void LeaderPopupController::MarkOwn(Node& row) {
+    if (BackgroundPart* background = row.GetBackground()) {
+        background->border = look::kGold;
+        background->borderWidth = kOwnBorderWidth;
+    }
+    if (Node* name = row.Find(kRowName); name && name->GetText()) name->GetText()->style.color = look::kGold;
 }
 
 void LeaderPopupController::ShowNoInternet() {

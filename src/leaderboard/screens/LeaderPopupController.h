@@ -24,7 +24,8 @@ public:
     static constexpr const char* kNoInternet = "NoInternet";
     static constexpr const char* kTemplateName = "LeaderRowTemplate";
     static constexpr const char* kRowPrefix = "LeaderRow_";
-    static constexpr const char* kRowTitle = "Title";
+    static constexpr const char* kRowRank = "Rank";
+    static constexpr const char* kRowName = "Name";
     static constexpr const char* kRowMoney = "Money";
     static constexpr const char* kRowFlag = "Flag";
 
@@ -53,6 +54,7 @@ public:
 private:
     void Open();
     void DrawRows(const std::vector<LeaderRow>& rows);
+    static void MarkOwn(Node& row);
     void WhenFree(std::function<void(LeaderPopupController&)> action);
     static void SetShown(const NodeRef& part, bool shown);
 

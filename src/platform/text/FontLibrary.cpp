@@ -28,6 +28,48 @@ const FaceFiles kFaceFiles[] = {
     {FontFace::CjkJapanese, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, 0, Script::Han},
     {FontFace::CjkKorean, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, 1, Script::Hangul},
     {FontFace::CjkChinese, {"NotoSansCJK-Regular.ttc"}, {"NotoSansCJK-Bold.ttc"}, 2, Script::Han},
+    {FontFace::Hebrew, {"NotoSansHebrew-Regular.ttf"}, {"NotoSansHebrew-Bold.ttf"}, 0, Script::Hebrew},
+    {FontFace::Armenian, {"NotoSansArmenian-Regular.ttf"}, {"NotoSansArmenian-Bold.ttf"}, 0, Script::Armenian},
+    {FontFace::Georgian, {"NotoSansGeorgian-Regular.ttf"}, {"NotoSansGeorgian-Bold.ttf"}, 0, Script::Georgian},
+    {FontFace::Thai, {"NotoSansThaiUI-Regular.ttf", "NotoSansThai-Regular.ttf"},
+     {"NotoSansThaiUI-Bold.ttf", "NotoSansThai-Bold.ttf"}, 0, Script::Thai},
+    {FontFace::Lao, {"NotoSansLaoUI-Regular.ttf", "NotoSansLao-Regular.ttf"},
+     {"NotoSansLaoUI-Bold.ttf", "NotoSansLao-Bold.ttf"}, 0, Script::Lao},
+    {FontFace::Khmer, {"NotoSansKhmerUI-Regular.ttf", "NotoSansKhmer-Regular.ttf"},
+     {"NotoSansKhmerUI-Bold.ttf", "NotoSansKhmer-Bold.ttf"}, 0, Script::Khmer},
+    {FontFace::Myanmar, {"NotoSansMyanmarUI-Regular.ttf", "NotoSansMyanmar-Regular.ttf"},
+     {"NotoSansMyanmarUI-Bold.ttf", "NotoSansMyanmar-Bold.ttf"}, 0, Script::Myanmar},
+    {FontFace::Ethiopic, {"NotoSansEthiopic-Regular.ttf"}, {"NotoSansEthiopic-Bold.ttf"}, 0, Script::Ethiopic},
+    {FontFace::Sinhala, {"NotoSansSinhalaUI-Regular.ttf", "NotoSansSinhala-Regular.ttf"},
+     {"NotoSansSinhalaUI-Bold.ttf", "NotoSansSinhala-Bold.ttf"}, 0, Script::Sinhala},
+    {FontFace::Bengali, {"NotoSansBengaliUI-Regular.ttf", "NotoSansBengali-Regular.ttf"},
+     {"NotoSansBengaliUI-Bold.ttf", "NotoSansBengali-Bold.ttf"}, 0, Script::Bengali},
+    {FontFace::Gurmukhi, {"NotoSansGurmukhiUI-Regular.ttf", "NotoSansGurmukhi-Regular.ttf"},
+     {"NotoSansGurmukhiUI-Bold.ttf", "NotoSansGurmukhi-Bold.ttf"}, 0, Script::Gurmukhi},
+    {FontFace::Gujarati, {"NotoSansGujaratiUI-Regular.ttf", "NotoSansGujarati-Regular.ttf"},
+     {"NotoSansGujaratiUI-Bold.ttf", "NotoSansGujarati-Bold.ttf"}, 0, Script::Gujarati},
+    {FontFace::Oriya, {"NotoSansOriyaUI-Regular.ttf", "NotoSansOriya-Regular.ttf"},
+     {"NotoSansOriyaUI-Bold.ttf", "NotoSansOriya-Bold.ttf"}, 0, Script::Oriya},
+    {FontFace::Tamil, {"NotoSansTamilUI-Regular.ttf", "NotoSansTamil-Regular.ttf"},
+     {"NotoSansTamilUI-Bold.ttf", "NotoSansTamil-Bold.ttf"}, 0, Script::Tamil},
+    {FontFace::Telugu, {"NotoSansTeluguUI-Regular.ttf", "NotoSansTelugu-Regular.ttf"},
+     {"NotoSansTeluguUI-Bold.ttf", "NotoSansTelugu-Bold.ttf"}, 0, Script::Telugu},
+    {FontFace::Kannada, {"NotoSansKannadaUI-Regular.ttf", "NotoSansKannada-Regular.ttf"},
+     {"NotoSansKannadaUI-Bold.ttf", "NotoSansKannada-Bold.ttf"}, 0, Script::Kannada},
+    {FontFace::Malayalam, {"NotoSansMalayalamUI-Regular.ttf", "NotoSansMalayalam-Regular.ttf"},
+     {"NotoSansMalayalamUI-Bold.ttf", "NotoSansMalayalam-Bold.ttf"}, 0, Script::Malayalam},
+    {FontFace::Symbols, {"NotoSansSymbols-Regular.ttf"}, {"NotoSansSymbols-Bold.ttf"}, 0, Script::Common},
+    {FontFace::MoreSymbols, {"NotoSansSymbols2-Regular.ttf"}, {}, 0, Script::Common},
+    // Monochrome: SDL_ttf draws one colour per run, and Debian's colour emoji are bitmaps of one size.
+    {FontFace::Emoji, {"Symbola_hint.ttf", "Symbola.ttf"}, {}, 0, Script::Common},
+};
+
+// After the faces of the game's languages, in every chain: the scripts of players' names.
+constexpr FontFace kNameFaces[] = {
+    FontFace::Hebrew,   FontFace::Armenian, FontFace::Georgian,  FontFace::Thai,    FontFace::Lao,
+    FontFace::Khmer,    FontFace::Myanmar,  FontFace::Ethiopic,  FontFace::Sinhala, FontFace::Bengali,
+    FontFace::Gurmukhi, FontFace::Gujarati, FontFace::Oriya,     FontFace::Tamil,   FontFace::Telugu,
+    FontFace::Kannada,  FontFace::Malayalam, FontFace::Symbols,  FontFace::MoreSymbols, FontFace::Emoji,
 };
 
 struct LanguageFace {
@@ -65,6 +107,8 @@ std::vector<std::filesystem::path> FontFolders() {
 }
 
 constexpr std::size_t kMaxOpenFonts = 48;
+constexpr char32_t kFirstEmoji = 0x1F000;
+constexpr char32_t kLastEmoji = 0x1FAFF;
 constexpr int kCoverageProbeSize = 16;
 
 }  // namespace
@@ -112,6 +156,7 @@ LanguageFonts FontLibrary::ForLanguage(const std::string& code) {
     const FontFace cjk = IsCjk(primary) ? primary : FontFace::CjkChinese;
     for (FontFace face : {primary, FontFace::Latin, FontFace::Arabic, FontFace::Devanagari, cjk})
         if (std::find(fonts.chain.begin(), fonts.chain.end(), face) == fonts.chain.end()) fonts.chain.push_back(face);
+    fonts.chain.insert(fonts.chain.end(), std::begin(kNameFaces), std::end(kNameFaces));
     return fonts;
 }
 
@@ -135,6 +180,11 @@ bool FontLibrary::Provides(FontFace face, char32_t c) {
 }
 
 FontFace FontLibrary::FaceFor(const std::vector<FontFace>& chain, char32_t c) {
+    // Emoji come from the emoji face even where an earlier face has a few, so that the parts
+    // of one sequence (a hand and its skin tone) are drawn by the same face.
+    const bool emoji = c >= kFirstEmoji && c <= kLastEmoji;
+    if (emoji && std::find(chain.begin(), chain.end(), FontFace::Emoji) != chain.end() && Provides(FontFace::Emoji, c))
+        return FontFace::Emoji;
     for (FontFace face : chain)
         if (Provides(face, c)) return face;
     return chain.empty() ? FontFace::Latin : chain.front();

@@ -56,6 +56,16 @@ void ReorderVisually(std::vector<PlacedRun>& runs, std::vector<float>& ascents, 
     }
 }
 
+// The monochrome emoji face draws a skin tone as a swatch beside the person, which reads as a
+// box: the person is shown alone. A tone on its own keeps its swatch.
+std::u32string ShapedText(std::u32string_view piece, FontFace face) {
+    std::u32string text(piece);
+    if (face != FontFace::Emoji || text.empty()) return text;
+    const auto isTone = [](char32_t c) { return c >= 0x1F3FB && c <= 0x1F3FF; };
+    text.erase(std::remove_if(text.begin() + 1, text.end(), isTone), text.end());
+    return text;
+}
+
 // A start-aligned line that opens in Arabic reads from the right edge.
 HAlign Resolved(HAlign align, bool rightToLeft) {
     if (align != HAlign::Start) return align;
@@ -157,7 +167,7 @@ float TextLayout::MeasurePiece(const Paragraph& paragraph, const TextRun& run, s
                                int pixelSize, bool bold, PlacedRun* placed) {
     TtfFont* font = fonts_.Get(run.face, pixelSize, bold);
     if (!font) return 0;
-    std::string text = EncodeUtf8(std::u32string_view(paragraph.text).substr(start, end - start));
+    std::string text = EncodeUtf8(ShapedText(std::u32string_view(paragraph.text).substr(start, end - start), run.face));
     PrepareFont(font, run.RightToLeft(), run.script);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;

@@ -76,7 +76,7 @@ void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
 void PopupAdvRewardController::ShowRewards(const AdvReward& reward) {
     ClearRewards();
-    for (const RewardRow& row : reward.rows) AddRewardRow(row);
+    for (const RewardRow& row : reward.value) AddRewardRow(row);
     ShowPopup();
 }
 

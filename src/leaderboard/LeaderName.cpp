@@ -1,0 +1,44 @@
+#include "leaderboard/LeaderName.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "platform/text/Graphemes.h"
+#include "platform/text/Utf8.h"
+
+namespace dv {
+
+namespace {
+
+bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+
+// Embeddings, overrides and isolates reach past the name into the rank and money beside it.
+bool IsDirectionControl(char32_t c) { return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069); }
+
+// The white space the server trims too.
+constexpr char32_t kSpaces[] = {0x0020, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 0x2003, 0x2004, 0x2005,
+                                0x2006, 0x2007, 0x2008, 0x2009, 0x200A, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000};
+
+bool IsSpace(char32_t c) { return std::find(std::begin(kSpaces), std::end(kSpaces), c) != std::end(kSpaces); }
+
+std::u32string Trimmed(const std::u32string& text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), IsSpace);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsSpace).base();
+    return first < last ? std::u32string(first, last) : std::u32string();
+}
+
+}  // namespace
+
+std::string LeaderName::Shown(const std::string& text) {
+    std::u32string kept;
+    for (char32_t c : DecodeUtf8(text))
+        if (!IsControl(c) && !IsDirectionControl(c)) kept.push_back(c);
+    const std::u32string name = Trimmed(kept);
+    const std::vector<std::size_t> ends = GraphemeEnds(name);
+    if (ends.size() <= kMaxCharacters) return EncodeUtf8(name);
+    // The cut may leave a space at the end.
+    return EncodeUtf8(Trimmed(name.substr(0, ends[kMaxCharacters - 1])));
+}
+
+}  // namespace dv
