@@ -108,7 +108,7 @@ void GameSession::MakeNotifications(const AppOptions& options) {
 }
 
 void GameSession::ChooseLanguage(const std::string& code) {
-    if (game_->Parts().languageSwitch.SwitchLanguage(code) == LanguageSwitchResult::UnknownLanguage)
+    if (game_->Parts().languageSwitch.SwitchLanguage(code).outcome == ActionOutcome::Unavailable)
         LogLine("no language has the code \"" + code + "\"; the stored one stays");
 }
 

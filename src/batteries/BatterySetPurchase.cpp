@@ -30,17 +30,17 @@ std::vector<int> BatterySetPurchase::Pool(const BatterySet& set, double betterLu
 
 SetPurchase BatterySetPurchase::BuySet(int setId, ActionMode mode) {
     const BatterySet* set = batterysets::Find(setId);
-    if (!set) return {{ActionOutcome::Unavailable, 0}, {}};
+    if (!set) return {{ActionOutcome::Unavailable, 0}};
     const double price = set->setPrice;
-    if (data_.GetPlayerActiveCrystals() < price) return {{ActionOutcome::NotEnoughMoney, price}, {}};
-    if (mode == ActionMode::Test) return {{ActionOutcome::Done, price}, {}};
+    const ActionResult paying = ActionResult::Paying(price, data_.GetPlayerActiveCrystals(), Currency::Crystals);
+    if (!paying.IsDone() || mode == ActionMode::Test) return {paying};
     std::vector<BatteriesPack> packs = PickupRandomBatteries(*set);
     const bool saved = data_.Commit([&] {
         for (const BatteriesPack& pack : packs) data_.UpdateBatteryList(pack.packId, pack.amount);
         data_.UpdatePlayerActiveCrystalsBy(-price);
     });
-    if (!saved) return {{ActionOutcome::NotSaved, price}, {}};
-    return {{ActionOutcome::Done, price}, std::move(packs)};
+    if (!saved) return {{ActionOutcome::NotSaved, price}};
+    return {paying, std::move(packs)};
 }
 
 std::vector<BatteriesPack> BatterySetPurchase::PickupRandomBatteries(const BatterySet& set) {

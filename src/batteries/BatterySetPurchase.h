@@ -19,11 +19,8 @@ struct BatteriesPack {
     bool operator==(const BatteriesPack&) const = default;
 };
 
-struct SetPurchase {
-    ActionResult result;
-    // One pack per level drawn, in the order each level was first drawn; empty unless done.
-    std::vector<BatteriesPack> packs;
-};
+// One pack per level drawn, in the order each level was first drawn; empty unless done.
+using SetPurchase = ActionResultOf<std::vector<BatteriesPack>>;
 
 // Buying a battery set: the crystals for a random draw of batteries, both saved together.
 class BatterySetPurchase {

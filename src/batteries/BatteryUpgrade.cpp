@@ -16,8 +16,8 @@ ActionResult BatteryUpgrade::UpgradeBattery(int level, ActionMode mode) {
     constexpr double price = batteriesPerUpgrade;
     if (level == topLevel) return {ActionOutcome::MaximumReached, price};
     if (!IsUpgradable(level) || IsUpgrading(level)) return {ActionOutcome::Unavailable, price};
-    if (data_.GetBatteryAmount(level) < batteriesPerUpgrade) return {ActionOutcome::NotEnoughMoney, price};
-    if (mode == ActionMode::Test) return {ActionOutcome::Done, price};
+    const ActionResult paying = ActionResult::Paying(price, data_.GetBatteryAmount(level), Currency::Batteries);
+    if (!paying.IsDone() || mode == ActionMode::Test) return paying;
     const bool saved = data_.Commit([&] {
         data_.UpdateBatteryList(level, -batteriesPerUpgrade);
         data_.UpdateUpgradeList(level, timedjob::EndTextFrom(clock_.Now()));

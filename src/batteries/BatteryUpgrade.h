@@ -25,7 +25,7 @@ public:
     std::string EndText(int level) const;
 
     // Test: can it start? Execute: takes ten and stores the end. Fewer than ten is
-    // NotEnoughMoney with price 10; the top level is MaximumReached; a running upgrade or a
+    // NotEnough batteries with price 10; the top level is MaximumReached; a running upgrade or a
     // level outside 1..9 is Unavailable.
     ActionResult UpgradeBattery(int level, ActionMode mode = ActionMode::Execute);
     // Completes every upgrade whose end has passed (or cannot be read): one battery of the

@@ -35,16 +35,17 @@ CoolerPrice CoolerPurchase::GetPrice(const Cooler& cooler, CoolerPriceKind kind)
 }
 
 CoolerUpgradeResult CoolerPurchase::UpgradeCooler(int coolerId, int fromLevel, CoolerPriceKind kind, ActionMode mode) {
-    if (coolerId < 1 || coolerId > CoolerData::coolerCount) return {{ActionOutcome::Unavailable, 0}, {}, false, false};
+    if (coolerId < 1 || coolerId > CoolerData::coolerCount) return {{ActionOutcome::Unavailable, 0}};
     const Cooler& cooler = coolers_.GetCooler(coolerId);
-    if (cooler.GetLevel() >= CoolerData::highestLevel) return {{ActionOutcome::MaximumReached, 0}, {}, false, false};
+    if (cooler.GetLevel() >= CoolerData::highestLevel) return {{ActionOutcome::MaximumReached, 0}};
     const CoolerPrice cost = GetPrice(cooler, kind);
-    CoolerUpgradeResult result{{ActionOutcome::Done, cost.bitcoins},
-                               cost,
-                               data_.GetBatteryAmount(cost.batteryLevel) >= cost.batteries,
-                               economy_.GetBitcoinAmount() >= cost.bitcoins};
-    if (cooler.GetLevel() != fromLevel) result.outcome = ActionOutcome::Unavailable;
-    else if (!result.batteriesHeld || !result.bitcoinsHeld) result.outcome = ActionOutcome::NotEnoughMoney;
+    const ActionResult batteries =
+        ActionResult::Paying(cost.batteries, data_.GetBatteryAmount(cost.batteryLevel), Currency::Batteries);
+    const ActionResult bitcoins = ActionResult::Paying(cost.bitcoins, economy_.GetBitcoinAmount(), Currency::Bitcoin);
+    CoolerUpgradeResult result{!batteries.IsDone() ? batteries : bitcoins,
+                               {cost, batteries.IsDone(), bitcoins.IsDone()}};
+    result.price = cost.bitcoins;
+    if (cooler.GetLevel() != fromLevel) result = {{ActionOutcome::Unavailable, cost.bitcoins}, result.value};
     if (!result.IsDone() || mode == ActionMode::Test) return result;
 
     const double heldBefore = economy_.GetBitcoinAmount();

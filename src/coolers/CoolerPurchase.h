@@ -21,12 +21,16 @@ struct CoolerPrice {
 // The full price, or the lower one paid after a rewarded video watched to its end.
 enum class CoolerPriceKind { Full, Discounted };
 
-// `price` is the Bitcoin part; `cost` the whole price, and which of its parts are held.
-struct CoolerUpgradeResult : ActionResult {
-    CoolerPrice cost;
+// The whole price of a level, and which of its parts are held.
+struct CoolerCost {
+    CoolerPrice price;
     bool batteriesHeld = false;
     bool bitcoinsHeld = false;
 };
+
+// `price` is the Bitcoin part; the value the whole price, given whatever the outcome once
+// the cooler has a next level. Batteries lacking are told before Bitcoin lacking.
+using CoolerUpgradeResult = ActionResultOf<CoolerCost>;
 
 // Raising a cooler one level, paid in batteries of the cooler's battery level and
 // Bitcoins. The stock, the held Bitcoins and the new level are saved together; the new
@@ -42,7 +46,7 @@ public:
 
     // The level after `fromLevel`, the one the player saw: a cooler that has moved on
     // since is not raised again (Unavailable). At the highest level: MaximumReached; a
-    // part of the price not held: NotEnoughMoney.
+    // part of the price not held: NotEnough.
     CoolerUpgradeResult UpgradeCooler(int coolerId, int fromLevel, CoolerPriceKind kind,
                                       ActionMode mode = ActionMode::Execute);
 

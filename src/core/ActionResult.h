@@ -11,7 +11,7 @@ enum class ActionMode { Test, Execute };
 
 enum class ActionOutcome {
     Done,            // done, or in test mode: can be done
-    NotEnoughMoney,
+    NotEnough,       // the price is not held: `lacking` says in what, `shortBy` how much
     MaximumReached,  // nothing left to buy or hire
     Unavailable,     // nothing to do: nothing held, already running, nothing owed
     NotWatched,      // the video was skipped or closed before its end
@@ -30,10 +30,17 @@ struct ActionResult {
     double shortBy = 0;
 
     bool IsDone() const { return outcome == ActionOutcome::Done; }
+
+    // The price against what is held of its currency: done when it is covered (equal is
+    // enough), else not enough, short by the difference.
+    static ActionResult Paying(double price, double held, Currency currency) {
+        if (held >= price) return {ActionOutcome::Done, price};
+        return {ActionOutcome::NotEnough, price, currency, price - held};
+    }
 };
 
-// The result of an action that hands something back (a claimed gift, a drawn set): the
-// value is meaningful only when the action is done.
+// The result of an action that hands something back (a claimed gift, a drawn set, the
+// parts of a price): what the value means when the action is not done is the action's to say.
 template <class T>
 struct ActionResultOf : ActionResult {
     T value{};

@@ -36,12 +36,21 @@ public:
     // and the set of mined coins recomputed. Its price is the item's own. An item already
     // owned, or a miner not hired, cannot be bought.
     ActionResult BuyItem(int workerId, const Item& item, ActionMode mode = ActionMode::Execute);
+    // The item after the one the miner mines with, as BuyItem buys it; MaximumReached after
+    // the last item.
+    ActionResult BuyNextItem(int workerId, ActionMode mode = ActionMode::Execute);
     // The same item for every other hired worker that mines with a lower one, while the
-    // money lasts; false when the save refused it.
-    bool UpgradeOtherWorkers(const Item& item);
+    // money lasts; its price is what they cost together.
+    ActionResult UpgradeOtherWorkers(const Item& item);
     // Every item below the player's mining item that the player lacks, cheapest skipped
-    // when unaffordable, in index order; false when the save refused it.
-    bool BuyPreviousItems();
+    // when unaffordable, in index order; its price is what they cost together.
+    ActionResult BuyPreviousItems();
+    // The options that widen a purchase: the player's lower items bought along, and the
+    // item of one worker bought for the others. Each press flips and saves one of them.
+    bool IsBuyPreviousItemsOn() const;
+    ActionResult SwitchBuyPreviousItems();
+    bool IsWorkerMaxUpgradeOn() const;
+    ActionResult SwitchWorkerMaxUpgrade();
     // After a purchase: the coin amounts and the set of mined coins.
     void RecalculateAfterPurchase();
 

@@ -2,7 +2,9 @@
 
 #include <iterator>
 
+#include "core/Util.h"
 #include "platform/ui/Node.h"
+#include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
@@ -21,6 +23,52 @@ const Node* SceneTop(const Node& anyNode) {
 }
 
 Node* Layer(const Node& anyNode) { return SceneTop(anyNode)->Find(MessagePopups::kLayerName); }
+
+// How a shortfall of each currency shows: its icon beside the amount, and the unit after it.
+struct ShortfallLook {
+    Currency currency;
+    const char* icon;
+    const char* unit;
+};
+constexpr ShortfallLook kShortfallLooks[] = {
+    {Currency::Money, "Images/Icons/money", " $"},
+    {Currency::Crystals, "Images/crystal_icon", ""},
+    {Currency::Batteries, "Images/Icons/batteries", ""},
+    {Currency::Bitcoin, "Images/Crypta/coin_btc", ""},
+    {Currency::WatchPoints, "Images/Icons/ad_watch_point", ""},
+};
+
+constexpr float kShortfallTop = 192;
+constexpr float kShortfallHeight = 36;
+constexpr float kShortfallIcon = 32;
+
+// Between the text and the OK button; the amount starts just right of the middle, so a
+// short amount with its icon stands about centred.
+void AddShortfall(Node& window) {
+    Node& line = window.CreateChild("Shortfall");
+    line.SetRect(0, kShortfallTop, popup_look::kWidth, kShortfallHeight);
+    Node& icon = line.CreateChild("Icon");
+    icon.SetRect(popup_look::kWidth / 2 - 64, (kShortfallHeight - kShortfallIcon) / 2, kShortfallIcon, kShortfallIcon);
+    look::AddLabel(line, "Amount", "", look::Style(look::kCounterSize, look::kGold, HAlign::Left, true))
+        .SetRect(popup_look::kWidth / 2 - 24, 0, popup_look::kWidth / 2, kShortfallHeight);
+    line.SetActive(false);
+}
+
+const ShortfallLook* FindShortfallLook(Currency currency) {
+    for (const ShortfallLook& look : kShortfallLooks)
+        if (look.currency == currency) return &look;
+    return nullptr;
+}
+
+void DrawShortfall(Node& popup, const ActionResult& result) {
+    Node* line = popup.FindPath(MessagePopups::kShortfall);
+    if (!line) return;
+    const ShortfallLook* shown = result.outcome == ActionOutcome::NotEnough ? FindShortfallLook(result.lacking) : nullptr;
+    line->SetActive(shown != nullptr);
+    if (!shown) return;
+    if (Node* icon = line->Find("Icon")) icon->SetPicture(shown->icon);
+    if (Node* amount = line->Find("Amount")) amount->SetLabel("-" + Util::FormatNumber(result.shortBy) + shown->unit);
+}
 
 MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,
                                          GameSoundsController& sounds) {
@@ -55,6 +103,7 @@ Node& MessagePopups::Build(Node& sceneRoot, GameSoundsController& sounds) {
     layer.Fill();
     for (const Entry& entry : kTable) {
         Node& popup = popup_look::BuildModal(layer, entry.name, entry.titleKey, entry.textKey);
+        AddShortfall(*popup.Find("Window"));
         MessagePopupController& controller = AttachController(popup, entry, sounds);
         popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
     }
@@ -66,9 +115,12 @@ Node* MessagePopups::Find(const Node& anyNode, std::string_view name) {
     return SceneTop(anyNode)->Find(name);
 }
 
-bool MessagePopups::Show(const Node& anyNode, std::string_view name) {
+bool MessagePopups::Show(const Node& anyNode, std::string_view name) { return ShowRefusal(anyNode, name, {}); }
+
+bool MessagePopups::ShowRefusal(const Node& anyNode, std::string_view name, const ActionResult& refused) {
     Node* popup = Find(anyNode, name);
     if (!popup) return false;
+    DrawShortfall(*popup, refused);
     popup->SetActive(true);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/ActionResult.h"
 #include "kit/MessagePopupController.h"
 
 namespace dv {
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kLessThenTen = "LessThenTen";
     static constexpr const char* kNoAdvAvail = "PopupNoAdvAvail";
     static constexpr const char* kAdvLoading = "PopupAdvLoading";
+    // Under each popup's text: what a refused action lacks, hidden unless it lacks something.
+    static constexpr const char* kShortfall = "Window/Shortfall";
 
     struct Entry {
         const char* name;
@@ -47,6 +50,8 @@ public:
     // Makes the popup visible, as a screen that refuses an action does. False when the
     // screen has no such popup.
     static bool Show(const Node& anyNode, std::string_view name);
+    // The same, telling under the text what the refused action lacks and how much of it.
+    static bool ShowRefusal(const Node& anyNode, std::string_view name, const ActionResult& refused);
     // The front-most visible one, or null.
     static Node* TopShown(const Node& anyNode);
 };

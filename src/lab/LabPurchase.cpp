@@ -30,8 +30,8 @@ ActionResult LabPurchase::BuyUpgrade(int id, ActionMode mode) {
     const int level = upgrade.GetLevel();
     if (level >= upgrade.GetMaxUpgradeLevel()) return {ActionOutcome::MaximumReached, 0};
     const double price = upgrade.GetUpgradePrice(level);
-    if (price > data_.GetPlayerActiveCrystals()) return {ActionOutcome::NotEnoughMoney, price};
-    if (mode == ActionMode::Test) return {ActionOutcome::Done, price};
+    const ActionResult paying = ActionResult::Paying(price, data_.GetPlayerActiveCrystals(), Currency::Crystals);
+    if (!paying.IsDone() || mode == ActionMode::Test) return paying;
     GameDataController& data = data_;
     const bool saved = data.Commit([&] {
         data.SetGameUpgradeLevel(id, level + 1);

@@ -12,22 +12,21 @@ double BonusMiningPurchase::GetStepPrice(int cryptaId, int step) const {
     return step == 1 ? bonus.step1price : bonus.step10price;
 }
 
-BonusMiningPurchase::Result BonusMiningPurchase::BuyBonusMining(int cryptaId, int step, Mode mode) {
+ActionResult BonusMiningPurchase::BuyBonusMining(int cryptaId, int step, ActionMode mode) {
     const Crypta* coin = crypta_.FindCoinData(cryptaId);
-    if (!coin || cryptaId == CryptaData::kBitcoinId) return Result::NoSuchCoin;
-    if (!IsStep(step)) return Result::NoSuchStep;
+    if (!coin || cryptaId == CryptaData::kBitcoinId || !IsStep(step)) return {ActionOutcome::Unavailable, 0};
     const double price = GetStepPrice(cryptaId, step);
-    if (price > data_.GetPlayerMoney()) return Result::NotEnoughMoney;
-    if (mode == Mode::Test) return Result::Bought;
+    const ActionResult paying = ActionResult::Paying(price, data_.GetPlayerMoney(), Currency::Money);
+    if (!paying.IsDone() || mode == ActionMode::Test) return paying;
     const double level = coin->GetBonusMining().level;
     const bool saved = data_.Commit([&] {
         data_.UpdatePlayerMoneyBy(-price);
         data_.UpdateBonusMiningLevelList(cryptaId, level + step);
     });
-    if (!saved) return Result::NotSaved;
+    if (!saved) return {ActionOutcome::NotSaved, price};
     crypta_.RecalculateBonusMiningAmounts();
     crypta_.RecalculateMiningAmounts();
-    return Result::Bought;
+    return paying;
 }
 
 }  // namespace dv

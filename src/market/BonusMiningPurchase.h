@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ActionResult.h"
+
 namespace dv {
 
 class CryptaData;
@@ -9,15 +11,6 @@ class GameDataController;
 // test mode how its buy button looks and buys in execute mode when the button is pressed.
 class BonusMiningPurchase {
 public:
-    enum class Mode { Test, Execute };
-    enum class Result {
-        Bought,          // in test mode: would be bought
-        NotEnoughMoney,  // the step costs more than the player has
-        NoSuchCoin,      // not a coin, or Bitcoin, which has no bonus levels
-        NoSuchStep,      // levels come one or ten at a time
-        NotSaved,        // the save refused it, so nothing changed
-    };
-
     BonusMiningPurchase(GameDataController& data, CryptaData& crypta) : data_(data), crypta_(crypta) {}
 
     static bool IsStep(int step) { return step == 1 || step == 10; }
@@ -25,8 +18,9 @@ public:
     // What the step costs at the coin's current level; 0 when it cannot be bought at all.
     double GetStepPrice(int cryptaId, int step) const;
     // Whether the step can be bought now; in execute mode also pays it and saves the coin's new
-    // level together, then recomputes the bonus and then the mining amounts.
-    Result BuyBonusMining(int cryptaId, int step, Mode mode);
+    // level together, then recomputes the bonus and then the mining amounts. Not a coin,
+    // Bitcoin (which has no bonus levels) or a step other than one or ten is Unavailable.
+    ActionResult BuyBonusMining(int cryptaId, int step, ActionMode mode = ActionMode::Execute);
 
 private:
     GameDataController& data_;

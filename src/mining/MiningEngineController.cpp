@@ -248,11 +248,11 @@ void MiningEngineController::StartCryptaAutoSale() {
         InvokeAutoSaleGoodPrice();
 }
 
-bool MiningEngineController::SetCryptaAutoSale(const AutoSale& autoSale) {
-    if (!parts_.data.Commit([&] { parts_.data.SetAutoSale(autoSale); })) return false;
+ActionResult MiningEngineController::SetCryptaAutoSale(const AutoSale& autoSale) {
+    if (!parts_.data.Commit([&] { parts_.data.SetAutoSale(autoSale); })) return {ActionOutcome::NotSaved};
     DisableInvokeAutoSale();
     StartCryptaAutoSale();
-    return true;
+    return {};
 }
 
 void MiningEngineController::InvokeAutoSaleAnyPrice() { InvokeAutoSale(&MiningEngineController::AutoSaleByAnyPrice); }

@@ -119,8 +119,8 @@ public:
     void AutoSaleByGoodPrice();
     void StartCryptaAutoSale();
     // The player's choice of automatic sale: stored, then the one sale it names started alone.
-    // False, with nothing changed, when the save refuses it.
-    bool SetCryptaAutoSale(const AutoSale& autoSale);
+    // NotSaved, with nothing changed, when the save refuses it.
+    ActionResult SetCryptaAutoSale(const AutoSale& autoSale);
     void InvokeAutoSaleAnyPrice();
     void InvokeAutoSaleGoodPrice();
     void DisableInvokeAutoSale();

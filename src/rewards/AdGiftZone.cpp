@@ -138,8 +138,8 @@ GiftClaim AdGiftZone::ClaimGift(const AdGift& adGift, int positionId, ActionMode
         return {{ActionOutcome::Unavailable, static_cast<double>(adGift.price)}, adGift};
     const AdGift gift = saved->list[element];
     const double price = gift.price;
-    if (data_.GetAdWatchPoints() < gift.price) return {{ActionOutcome::NotEnoughMoney, price}, gift};
-    if (mode == ActionMode::Test) return {{ActionOutcome::Done, price}, gift};
+    const ActionResult paying = ActionResult::Paying(price, data_.GetAdWatchPoints(), Currency::WatchPoints);
+    if (!paying.IsDone() || mode == ActionMode::Test) return {paying, gift};
     const bool paid = data_.Commit([&] {
         data_.DecreaseAdWatchPointsBy(gift.price);
         Pay(gift);
@@ -151,7 +151,7 @@ GiftClaim AdGiftZone::ClaimGift(const AdGift& adGift, int positionId, ActionMode
         return {{ActionOutcome::NotSaved, price}, gift};
     }
     if (gift.type == ad_gift::kCoin || gift.type == ad_gift::kBitcoin) formula_.UpdateMiningCoinsList();
-    return {{ActionOutcome::Done, price}, gift};
+    return {paying, gift};
 }
 
 ActionResult AdGiftZone::EarnWatchPoint() {

@@ -12,11 +12,8 @@ class GameDataController;
 class ItemData;
 class Random;
 
-// What a claim paid: the offer as it was saved, and how the claim went.
-struct GiftClaim {
-    ActionResult result;
-    AdGift gift;
-};
+// How a claim went, with the offer it paid as it was saved.
+using GiftClaim = ActionResultOf<AdGift>;
 
 // The gift zone's rules: four offers drawn from the player's state and saved, all replaced
 // every hour and one at a time when claimed; ad-watch points buy them, and a video earns one.

@@ -21,10 +21,11 @@ AdvReward AdvController::PayFreeCoin() { return Pay({CoinRewardRow()}); }
 
 ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
     const GiftClaim claim = adGiftZone_.ClaimGift(adGift, positionId);
-    if (!claim.result.IsDone()) return claim.result;
+    const ActionResult& result = claim;
+    if (!result.IsDone()) return result;
     if (adGiftsView_) adGiftsView_->DrawGiftsData();
-    ShowPaid({claim.result, {{RewardRow::Kind::AdGift, claim.gift.value, claim.gift.cryptaIndex, claim.gift.logo}}});
-    return claim.result;
+    ShowPaid({result, {{RewardRow::Kind::AdGift, claim.value.value, claim.value.cryptaIndex, claim.value.logo}}});
+    return result;
 }
 
 double AdvController::MoneyOfferAmount() const {

@@ -9,12 +9,13 @@
 
 namespace dv {
 
-LanguageSwitchResult LanguageSwitch::SwitchLanguage(const std::string& code) {
-    if (!GameParams::IsKnownLanguage(code)) return LanguageSwitchResult::UnknownLanguage;
-    data_.SetUserLanguage(code);
+ActionResult LanguageSwitch::SwitchLanguage(const std::string& code) {
+    if (!GameParams::IsKnownLanguage(code)) return {ActionOutcome::Unavailable};
+    // The texts follow what the store holds, so a refused choice leaves them as they were.
+    const bool saved = data_.Commit([&] { data_.SetUserLanguage(code); });
     data_.SwitchLanguage();
     TranslateCatalogues();
-    return LanguageSwitchResult::Switched;
+    return {saved ? ActionOutcome::Done : ActionOutcome::NotSaved};
 }
 
 void LanguageSwitch::TranslateCatalogues() {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/ActionResult.h"
+
 namespace dv {
 
 class CoolerData;
@@ -9,8 +11,6 @@ class CryptaData;
 class GameDataController;
 class GameUpgradeData;
 class ItemData;
-
-enum class LanguageSwitchResult { Switched, UnknownLanguage };
 
 // The player's choice of language: stored, set for the texts, and every catalogue's names
 // translated again. Worker names follow only in the next run (they are named once).
@@ -20,8 +20,8 @@ public:
                    GameUpgradeData& lab)
         : data_(data), crypta_(crypta), items_(items), coolers_(coolers), lab_(lab) {}
 
-    // Only a code of the game's languages changes anything.
-    LanguageSwitchResult SwitchLanguage(const std::string& code);
+    // Only a code of the game's languages changes anything: another is Unavailable.
+    ActionResult SwitchLanguage(const std::string& code);
     // The names of coins, items, coolers and lab upgrades, in that order, in the language now set.
     void TranslateCatalogues();
 

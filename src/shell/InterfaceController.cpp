@@ -4,6 +4,7 @@
 
 #include "core/GameDataController.h"
 #include "core/Util.h"
+#include "lab/LabAccess.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
@@ -75,17 +76,11 @@ void InterfaceController::UpdatePlayerLevel() {
 void InterfaceController::UpgradePlayer() { LoadScene(kUpgrade); }
 
 void InterfaceController::MoveToRoom(const std::string& roomName) {
-    if (roomName == kLab && !IsLabAccessable()) {
+    if (roomName == kLab && !LabAccess::IsLabOpen(data_)) {
         if (Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kLabNotAvail)) ShowPopup(*popup);
         return;
     }
     LoadScene(roomName);
-}
-
-bool InterfaceController::IsLabAccessable() const {
-    const std::vector<bool> purchased = data_.GetPurchasedItemList(0);
-    if (purchased.size() < kLabItemIndex) return false;
-    return std::any_of(purchased.begin() + (kLabItemIndex - 1), purchased.end(), [](bool owned) { return owned; });
 }
 
 void InterfaceController::ShowPopup(Node& popup) {
@@ -132,7 +127,7 @@ void InterfaceController::StartGiftAnimation() {
 }
 
 void InterfaceController::ShowLabLock() {
-    if (Node* lock = GetNode().FindPath(kLabLock)) lock->SetActive(!IsLabAccessable());
+    if (Node* lock = GetNode().FindPath(kLabLock)) lock->SetActive(!LabAccess::IsLabOpen(data_));
 }
 
 void InterfaceController::LoadScene(const std::string& name) {

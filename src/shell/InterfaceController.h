@@ -32,8 +32,6 @@ public:
     static constexpr const char* kNextLevelParam = "homenextlevel";
     static constexpr const char* kLab = "lab";
     static constexpr const char* kUpgrade = "upgrade";
-    // The lab opens once the player owns an item of this index or higher.
-    static constexpr int kLabItemIndex = 9;
     static constexpr float kGiftPulseScale = 1.2f;
     static constexpr double kGiftPulseSeconds = 0.5;
     static constexpr double kSavedAgainSeconds = 4;
@@ -55,7 +53,6 @@ public:
     void UpdatePlayerLevel();
     void UpgradePlayer();
     void MoveToRoom(const std::string& roomName) override;
-    bool IsLabAccessable() const;
     void ShowPopup(Node& popup);
     void ClosePopup(Node& popup);
     void PlayerMines(bool isFingerTouch);

@@ -34,8 +34,8 @@ double WorkerHire::GetNewWorkerPrice() const {
 ActionResult WorkerHire::HireNewWorker(ActionMode mode) {
     if (!IsNewWorkerAvailable()) return {ActionOutcome::MaximumReached, 0};
     const double price = GetNewWorkerPrice();
-    if (data_.GetPlayerMoney() < price) return {ActionOutcome::NotEnoughMoney, price};
-    if (mode == ActionMode::Test) return {ActionOutcome::Done, price};
+    const ActionResult paying = ActionResult::Paying(price, data_.GetPlayerMoney(), Currency::Money);
+    if (!paying.IsDone() || mode == ActionMode::Test) return paying;
     // The purchased list already holds item 1 by its default.
     if (!AddWorker(price, kFirstItem, false)) return {ActionOutcome::NotSaved, price};
     return {ActionOutcome::Done, price};

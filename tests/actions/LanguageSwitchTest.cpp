@@ -46,12 +46,11 @@ protected:
 
 TEST_F(Switch, StoresTheLanguageAndTranslatesCoinsItemsCoolersAndLabInThatOrder) {
     localization.asked.clear();
-    EXPECT_EQ(game.Parts().languageSwitch.SwitchLanguage("de"), LanguageSwitchResult::Switched);
+    EXPECT_TRUE(game.Parts().languageSwitch.SwitchLanguage("de").IsDone());
     EXPECT_EQ(tp.prefs.GetString("userlanguage", ""), "de");
     EXPECT_EQ(localization.Language(), "de");
-    const std::vector<std::string> firstNames{
-        game.Parts().cryptaData.GetCoinData(1).GetName(), game.Parts().itemData.GetItem(1)->GetTitle(),
-        game.Parts().coolerData.GetCooler(1).GetTitle(), game.Parts().gameUpgradeData.GetGameUpgrade(1).GetTitle()};
+    const std::vector<std::string> firstNames{game.Parts().cryptaData.GetCoinData(1).GetName(), game.Parts().itemData.GetItem(1)->GetTitle(),
+                                              game.Parts().coolerData.GetCooler(1).GetTitle(), game.Parts().gameUpgradeData.GetGameUpgrade(1).GetTitle()};
     std::size_t previous = 0;
     for (const std::string& name : firstNames) {
         SCOPED_TRACE(name);
@@ -67,7 +66,7 @@ TEST_F(Switch, AnUnknownCodeChangesNothing) {
     localization.asked.clear();
     for (const char* code : {"xx", "", "EN", "de-DE"}) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(game.Parts().languageSwitch.SwitchLanguage(code), LanguageSwitchResult::UnknownLanguage);
+        EXPECT_EQ(game.Parts().languageSwitch.SwitchLanguage(code).outcome, ActionOutcome::Unavailable);
     }
     EXPECT_FALSE(tp.prefs.Has("userlanguage"));
     EXPECT_EQ(localization.Language(), "en");

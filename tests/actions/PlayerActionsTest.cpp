@@ -169,19 +169,19 @@ TEST_F(PlayerActions, ChoosingTheAutomaticSaleStoresItAndRunsOnlyThatSale) {
     Start();
     AutoSale anyPrice;
     anyPrice.EnableByAnyPrice();
-    ASSERT_TRUE(Engine().SetCryptaAutoSale(anyPrice));
+    ASSERT_TRUE(Engine().SetCryptaAutoSale(anyPrice).IsDone());
     EXPECT_TRUE(Data().GetAutoSale().isSellByAnyPrice);
     EXPECT_TRUE(Engine().IsAutoSaleRunning());
 
     AutoSale off;
     off.DisableAutoSale();
     prefs.full = true;
-    EXPECT_FALSE(Engine().SetCryptaAutoSale(off));
+    EXPECT_EQ(Engine().SetCryptaAutoSale(off).outcome, ActionOutcome::NotSaved);
     prefs.full = false;
     EXPECT_TRUE(Data().GetAutoSale().isSellByAnyPrice);
     EXPECT_TRUE(Engine().IsAutoSaleRunning()) << "a refused choice stops nothing";
 
-    ASSERT_TRUE(Engine().SetCryptaAutoSale(off));
+    ASSERT_TRUE(Engine().SetCryptaAutoSale(off).IsDone());
     EXPECT_FALSE(Engine().IsAutoSaleRunning());
 }
 
@@ -207,6 +207,10 @@ TEST_P(Hire, ChargesThePriceAndSavesTheWorkerWithIt) {
     const ActionResult result = TestThenExecute([&](ActionMode mode) { return hire.HireNewWorker(mode); });
     EXPECT_EQ(result.outcome, c.outcome);
     EXPECT_DOUBLE_EQ(result.price, price);
+    if (c.outcome == ActionOutcome::NotEnough) {
+        EXPECT_EQ(result.lacking, Currency::Money);
+        EXPECT_DOUBLE_EQ(result.shortBy, -c.moneyOverPrice);
+    }
     const bool hiredOne = c.outcome == ActionOutcome::Done;
     EXPECT_EQ(Data().GetWorkersAmount(), c.hired + (hiredOne ? 1 : 0));
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), hiredOne ? money - price : money);
@@ -218,7 +222,7 @@ TEST_P(Hire, ChargesThePriceAndSavesTheWorkerWithIt) {
 INSTANTIATE_TEST_SUITE_P(Cases, Hire,
                          ::testing::Values(HireCase{"Affordable", 0, 5, ActionOutcome::Done},
                                            HireCase{"ExactlyThePrice", 2, 0, ActionOutcome::Done},
-                                           HireCase{"ShortOfTheprice", 0, -1, ActionOutcome::NotEnoughMoney},
+                                           HireCase{"ShortOfTheprice", 0, -1, ActionOutcome::NotEnough},
                                            HireCase{"EveryWorkerHired", WorkerData::kWorkerCount, 1e9,
                                                     ActionOutcome::MaximumReached}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -226,9 +230,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hire,
 TEST_F(PlayerActions, AHireRefusedByAFullDiskHiresNobodyAndChargesNothing) {
     SaveMoney(1e9);
     Start();
-    RefusedWhole(
-        [&] { return game->Parts().workerHire.HireNewWorker(); },
-        [&] { return std::make_pair(game->Parts().workerData.GetWorkerMiningDataList(), Data().GetPlayerMoney()); });
+    RefusedWhole([&] { return game->Parts().workerHire.HireNewWorker(); },
+                 [&] { return std::make_pair(game->Parts().workerData.GetWorkerMiningDataList(), Data().GetPlayerMoney()); });
     EXPECT_TRUE(game->Parts().workerHire.HireNewWorker().IsDone());
     EXPECT_EQ(Data().GetWorkersAmount(), 1);
 }
@@ -251,8 +254,54 @@ TEST_F(PlayerActions, BuyingAnItemPaysOwnsAndRecomputesOrSaysWhyNot) {
     EXPECT_EQ(purchase.BuyItem(0, item2).outcome, ActionOutcome::Unavailable) << "owned already";
     EXPECT_EQ(purchase.BuyItem(3, item2).outcome, ActionOutcome::Unavailable) << "no such worker";
     const Item& item40 = *game->Parts().itemData.GetItem(40);
-    EXPECT_EQ(purchase.BuyItem(0, item40).outcome, ActionOutcome::NotEnoughMoney);
+    const ActionResult refused = purchase.BuyItem(0, item40);
+    EXPECT_EQ(refused.outcome, ActionOutcome::NotEnough);
+    EXPECT_EQ(refused.lacking, Currency::Money);
+    EXPECT_DOUBLE_EQ(refused.shortBy, item40.GetPrice() - Data().GetPlayerMoney());
     EXPECT_EQ(Data().GetWorkerLevel(0), 2);
+}
+
+// A worker's next item is the one after its highest; after the last there is none.
+TEST_F(PlayerActions, AWorkersNextItemIsBoughtAsAnyItemIsAndEndsAtTheLast) {
+    SaveMoney(1e6);
+    Start();
+    game->Parts().workerHire.GrantWorker(3);
+    ItemPurchase& purchase = game->Parts().itemPurchase;
+    const ActionResult next = TestThenExecute([&](ActionMode mode) { return purchase.BuyNextItem(1, mode); });
+    EXPECT_TRUE(next.IsDone());
+    EXPECT_DOUBLE_EQ(next.price, game->Parts().itemData.GetItem(4)->GetPrice());
+    EXPECT_EQ(Data().GetWorkerLevel(1), 4);
+    EXPECT_EQ(purchase.BuyNextItem(2).outcome, ActionOutcome::Unavailable) << "no such worker";
+
+    Data().UpdatePurchasedItemList(1, ItemData::kItemCount, true);
+    EXPECT_EQ(purchase.BuyNextItem(1, ActionMode::Test).outcome, ActionOutcome::MaximumReached);
+}
+
+// Each option flips with one save; a refused save leaves it as it was.
+TEST_F(PlayerActions, ThePurchaseOptionsFlipWithOneSaveOrStayAsTheyWere) {
+    Start();
+    ItemPurchase& purchase = game->Parts().itemPurchase;
+    const struct {
+        const char* what;
+        ActionResult (ItemPurchase::*flip)();
+        bool (ItemPurchase::*isOn)() const;
+        const char* key;
+    } cases[] = {
+        {"buy previous items", &ItemPurchase::SwitchBuyPreviousItems, &ItemPurchase::IsBuyPreviousItemsOn,
+         "buypreviousitemsenabled"},
+        {"worker max upgrade", &ItemPurchase::SwitchWorkerMaxUpgrade, &ItemPurchase::IsWorkerMaxUpgradeOn,
+         "isworkermaxupgradeenabled"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE((purchase.*c.isOn)());
+        EXPECT_TRUE((purchase.*c.flip)().IsDone());
+        EXPECT_TRUE((purchase.*c.isOn)());
+        EXPECT_EQ(prefs.GetInt(c.key, 0), 1);
+        RefusedWhole([&] { return (purchase.*c.flip)(); }, [&] { return (purchase.*c.isOn)(); });
+        EXPECT_TRUE((purchase.*c.flip)().IsDone());
+        EXPECT_FALSE((purchase.*c.isOn)());
+    }
 }
 
 // With the max-upgrade option, the workers' upgrades are part of the one purchase.
@@ -277,11 +326,11 @@ TEST_F(PlayerActions, ABonusPurchaseRefusedByAFullDiskKeepsTheMoneyAndTheLevel) 
     BonusMiningPurchase& purchase = game->Parts().bonusMiningPurchase;
     const auto before = prefs.All();
     prefs.full = true;
-    EXPECT_EQ(purchase.BuyBonusMining(2, 1, BonusMiningPurchase::Mode::Execute), BonusMiningPurchase::Result::NotSaved);
+    EXPECT_EQ(purchase.BuyBonusMining(2, 1).outcome, ActionOutcome::NotSaved);
     EXPECT_EQ(prefs.All(), before);
     EXPECT_EQ(Coin(2).GetBonusMining().level, 0);
     prefs.full = false;
-    EXPECT_EQ(purchase.BuyBonusMining(2, 1, BonusMiningPurchase::Mode::Execute), BonusMiningPurchase::Result::Bought);
+    EXPECT_TRUE(purchase.BuyBonusMining(2, 1).IsDone());
     EXPECT_EQ(Data().GetBonusMiningLevelList()[1], 1);
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1e6 - 5000);
 }
@@ -301,8 +350,7 @@ TEST_F(PlayerActions, AResetRefusedByAFullDiskLeavesTheRunAsItWas) {
     RefusedWhole([&] { return game->Parts().runReset.ResetGame(); },
                  [&] {
                      return std::make_tuple(HeldCoins(), game->Parts().workerData.GetWorkerMiningDataList(),
-                                            game->Parts().miningData.GetMiningCoinsList(),
-                                            Engine().IsAutoSaleRunning());
+                                            game->Parts().miningData.GetMiningCoinsList(), Engine().IsAutoSaleRunning());
                  });
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 5000);
 

@@ -39,11 +39,11 @@ TEST_F(Sets, ASetBoughtWithExactlyItsPriceGivesItsBatteriesAndLeavesNothing) {
         SetStock(std::vector<int>(9, 0));
         SetCrystals(batterysets::Find(c.setId)->setPrice);
         const SetPurchase bought = Rules().BuySet(c.setId);
-        ASSERT_TRUE(bought.result.IsDone());
+        ASSERT_TRUE(bought.IsDone());
         EXPECT_EQ(Data().GetPlayerActiveCrystals(), 0);
-        EXPECT_EQ(Total(bought.packs), c.batteries);
+        EXPECT_EQ(Total(bought.value), c.batteries);
         EXPECT_EQ(Stocked(), c.batteries);
-        for (const BatteriesPack& pack : bought.packs) {
+        for (const BatteriesPack& pack : bought.value) {
             EXPECT_GE(pack.packId, c.lowest);
             EXPECT_LE(pack.packId, c.highest);
             EXPECT_EQ(Data().GetBatteryAmount(pack.packId), pack.amount);
@@ -81,16 +81,18 @@ TEST_F(Sets, NotEnoughCrystalsOrAnUnknownSetBuysNothing) {
         double crystals;
         ActionOutcome outcome;
     };
-    const Case cases[] = {{1, 989, ActionOutcome::NotEnoughMoney}, {7, 4.9e18, ActionOutcome::NotEnoughMoney},
+    const Case cases[] = {{1, 989, ActionOutcome::NotEnough}, {7, 4.9e18, ActionOutcome::NotEnough},
                           {0, 1e30, ActionOutcome::Unavailable}, {8, 1e30, ActionOutcome::Unavailable}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setId);
         SetCrystals(c.crystals);
         const auto before = prefs.All();
-        EXPECT_EQ(Rules().BuySet(c.setId, ActionMode::Test).result.outcome, c.outcome);
+        EXPECT_EQ(Rules().BuySet(c.setId, ActionMode::Test).outcome, c.outcome);
         const SetPurchase bought = Rules().BuySet(c.setId);
-        EXPECT_EQ(bought.result.outcome, c.outcome);
-        EXPECT_TRUE(bought.packs.empty());
+        EXPECT_EQ(bought.outcome, c.outcome);
+        EXPECT_EQ(bought.lacking, c.outcome == ActionOutcome::NotEnough ? Currency::Crystals : Currency::None);
+        EXPECT_DOUBLE_EQ(bought.shortBy, c.outcome == ActionOutcome::NotEnough ? bought.price - c.crystals : 0);
+        EXPECT_TRUE(bought.value.empty());
         EXPECT_EQ(prefs.All(), before);
     }
 }
@@ -98,12 +100,12 @@ TEST_F(Sets, NotEnoughCrystalsOrAnUnknownSetBuysNothing) {
 TEST_F(Sets, ATestOrARefusedSaveChangesNothing) {
     SetCrystals(1e6);
     const auto before = prefs.All();
-    EXPECT_TRUE(Rules().BuySet(2, ActionMode::Test).result.IsDone());
+    EXPECT_TRUE(Rules().BuySet(2, ActionMode::Test).IsDone());
     EXPECT_EQ(prefs.All(), before);
     prefs.full = true;
     const SetPurchase refused = Rules().BuySet(2);
-    EXPECT_EQ(refused.result.outcome, ActionOutcome::NotSaved);
-    EXPECT_TRUE(refused.packs.empty());
+    EXPECT_EQ(refused.outcome, ActionOutcome::NotSaved);
+    EXPECT_TRUE(refused.value.empty());
     EXPECT_EQ(prefs.All(), before);
 }
 
@@ -113,7 +115,7 @@ TEST_F(Sets, PacksListEachLevelOnce) {
     for (int purchase = 0; purchase < 20; ++purchase) {
         const SetPurchase bought = Rules().BuySet(7);
         std::vector<int> levels;
-        for (const BatteriesPack& pack : bought.packs) levels.push_back(pack.packId);
+        for (const BatteriesPack& pack : bought.value) levels.push_back(pack.packId);
         std::sort(levels.begin(), levels.end());
         EXPECT_EQ(std::adjacent_find(levels.begin(), levels.end()), levels.end());
     }

@@ -28,7 +28,7 @@ TEST_F(Upgrades, WhoMayStartAnUpgrade) {
     };
     const Case cases[] = {
         {"exactly ten", 2, 10, false, Outcome::Done},
-        {"nine are too few", 2, 9, false, Outcome::NotEnoughMoney},
+        {"nine are too few", 2, 9, false, Outcome::NotEnough},
         {"one per level at a time", 2, 30, true, Outcome::Unavailable},
         {"the top level has none", 9, 50, false, Outcome::MaximumReached},
         {"no level 0", 0, 50, false, Outcome::Unavailable},
@@ -45,7 +45,12 @@ TEST_F(Upgrades, WhoMayStartAnUpgrade) {
         const auto before = prefs.All();
         EXPECT_EQ(Rules().UpgradeBattery(c.level, ActionMode::Test).outcome, c.outcome);
         EXPECT_EQ(prefs.All(), before) << "a test changes nothing";
-        EXPECT_EQ(Rules().UpgradeBattery(c.level).outcome, c.outcome);
+        const ActionResult result = Rules().UpgradeBattery(c.level);
+        EXPECT_EQ(result.outcome, c.outcome);
+        if (c.outcome == Outcome::NotEnough) {
+            EXPECT_EQ(result.lacking, Currency::Batteries);
+            EXPECT_EQ(result.shortBy, 10 - c.stock);
+        }
         if (c.outcome != Outcome::Done) {
             EXPECT_EQ(prefs.All(), before);
         }

@@ -82,11 +82,18 @@ TEST_P(Pay, ChargesBothCurrenciesAndRaisesTheLevelInOneSaveOrChangesNothing) {
     const CoolerUpgradeResult done = Purchase().UpgradeCooler(1, 1, c.kind);
     EXPECT_EQ(tested.outcome, c.outcome);
     EXPECT_EQ(done.outcome, c.outcome);
-    EXPECT_EQ(done.batteriesHeld, c.batteriesHeld);
-    EXPECT_EQ(done.bitcoinsHeld, c.bitcoinsHeld);
+    EXPECT_EQ(done.value.batteriesHeld, c.batteriesHeld);
+    EXPECT_EQ(done.value.bitcoinsHeld, c.bitcoinsHeld);
     const CoolerPrice price = c.kind == Kind::Full ? CoolerPrice{1, 1, 5} : CoolerPrice{1, 1, 3};
-    EXPECT_EQ(done.cost, price);
+    EXPECT_EQ(done.value.price, price);
     EXPECT_DOUBLE_EQ(done.price, price.bitcoins);
+    // Batteries lacking are told first; Bitcoin when they are held.
+    const Currency lacking = !c.batteriesHeld ? Currency::Batteries : !c.bitcoinsHeld ? Currency::Bitcoin : Currency::None;
+    EXPECT_EQ(done.lacking, lacking);
+    const double shortBy = !c.batteriesHeld ? price.batteries - c.batteries
+                         : !c.bitcoinsHeld  ? price.bitcoins - c.bitcoins
+                                            : 0;
+    EXPECT_DOUBLE_EQ(done.shortBy, shortBy);
 
     const bool paid = c.outcome == ActionOutcome::Done;
     EXPECT_EQ(Data().GetBatteryAmount(1), c.batteries - (paid ? 1 : 0));
@@ -100,10 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Pay,
     ::testing::Values(PayCase{"FullPrice", Kind::Full, 2, 7, ActionOutcome::Done, true, true},
                       PayCase{"Discounted", Kind::Discounted, 1, 3, ActionOutcome::Done, true, true},
-                      PayCase{"FullPriceWhereOnlyTheDiscountedIsHeld", Kind::Full, 1, 3, ActionOutcome::NotEnoughMoney,
+                      PayCase{"FullPriceWhereOnlyTheDiscountedIsHeld", Kind::Full, 1, 3, ActionOutcome::NotEnough,
                               true, false},
-                      PayCase{"NoBatteries", Kind::Discounted, 0, 100, ActionOutcome::NotEnoughMoney, false, true},
-                      PayCase{"NeitherEvenDiscounted", Kind::Discounted, 0, 2, ActionOutcome::NotEnoughMoney, false,
+                      PayCase{"NoBatteries", Kind::Discounted, 0, 100, ActionOutcome::NotEnough, false, true},
+                      PayCase{"NeitherEvenDiscounted", Kind::Discounted, 0, 2, ActionOutcome::NotEnough, false,
                               false}),
     [](const auto& info) { return std::string(info.param.name); });
 

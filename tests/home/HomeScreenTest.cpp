@@ -1,5 +1,6 @@
 #include "HomeFixture.h"
 #include "kit/MessagePopups.h"
+#include "lab/LabAccess.h"
 
 namespace dv::test {
 namespace {
@@ -38,7 +39,7 @@ TEST_P(LabLock, OpensWithAnyItemFromNineOnAndOtherwiseShowsTheLockedPopup) {
     ui.Scenes().Register("lab", [](Node& root) { root.CreateChild("LabRoom"); });
     Buy(GetParam().owned);
     Load("home");
-    EXPECT_EQ(Interface().IsLabAccessable(), GetParam().open);
+    EXPECT_EQ(LabAccess::IsLabOpen(game.Parts().gameDataController), GetParam().open);
     EXPECT_EQ(Shown("LabButton/Lock"), !GetParam().open);
 
     ui.Click(Get("LabButton"));

@@ -56,6 +56,41 @@ TEST_F(HomeTest, AMessageDimsTheRoomAsMuchAsAPanelDoes) {
     }
 }
 
+// A refusal tells under the popup's text what is lacking with its icon or unit; a popup
+// shown for no refusal, or for one that lacks nothing, tells no stale shortfall.
+TEST_F(HomeTest, ARefusedActionsPopupShowsWhatIsLackingAndHowMuch) {
+    Load("home");
+    Node& layer = Get(MessagePopups::kLayerName);
+    const struct {
+        Currency lacking;
+        double shortBy;
+        const char* icon;
+        const char* amount;
+    } cases[] = {
+        {Currency::Money, 12500, "Images/Icons/money", "-12.5K $"},
+        {Currency::Crystals, 25, "Images/crystal_icon", "-25"},
+        {Currency::Batteries, 3, "Images/Icons/batteries", "-3"},
+        {Currency::Bitcoin, 0.5, "Images/Crypta/coin_btc", "-0.5"},
+        {Currency::WatchPoints, 2, "Images/Icons/ad_watch_point", "-2"},
+    };
+    Node& popup = *MessagePopups::Find(layer, MessagePopups::kNotEnoughResources);
+    Node& shortfall = *popup.FindPath(MessagePopups::kShortfall);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.amount);
+        const ActionResult refused{ActionOutcome::NotEnough, 0, c.lacking, c.shortBy};
+        ASSERT_TRUE(MessagePopups::ShowRefusal(layer, MessagePopups::kNotEnoughResources, refused));
+        EXPECT_TRUE(shortfall.IsActiveInHierarchy());
+        EXPECT_EQ(shortfall.Find("Icon")->GetImage()->resource, c.icon);
+        EXPECT_EQ(shortfall.Find("Amount")->GetText()->text, c.amount);
+        ui.Click(*popup.Find("CloseButton"));
+    }
+    ASSERT_TRUE(MessagePopups::ShowRefusal(layer, MessagePopups::kNotEnoughResources, {ActionOutcome::MaximumReached}));
+    EXPECT_FALSE(shortfall.IsActiveSelf());
+    ui.Click(*popup.Find("CloseButton"));
+    ASSERT_TRUE(MessagePopups::Show(layer, MessagePopups::kNotEnoughResources));
+    EXPECT_FALSE(shortfall.IsActiveSelf());
+}
+
 TEST_F(HomeTest, TheNextLevelPopupNamesThePriceItWasGivenEachTimeItIsShown) {
     Load("home");
     Node& popup = *MessagePopups::Find(Get("TopBar"), MessagePopups::kNextLevelNotEnoughMoney);

@@ -84,7 +84,7 @@ TEST_F(LabPurchaseTest, BuysTheNextLevelWhenTheCrystalsCoverItsPrice) {
     const Case cases[] = {
         {"exactly enough", 1, 1, 1, ActionOutcome::Done, 1, 0, 2},
         {"more than enough", 4, 1, 30, ActionOutcome::Done, 25, 5, 2},
-        {"one short", 4, 1, 24, ActionOutcome::NotEnoughMoney, 25, 24, 1},
+        {"one short", 4, 1, 24, ActionOutcome::NotEnough, 25, 24, 1},
         {"the level before the last", 2, 44, 1.31072e97, ActionOutcome::Done, 1.31072e97, 0, 45},
         {"the highest level", 9, 45, 1e300, ActionOutcome::MaximumReached, 0, 1e300, 45},
         {"no such upgrade", 10, 1, 100, ActionOutcome::Unavailable, 0, 100, 1},
@@ -102,6 +102,9 @@ TEST_F(LabPurchaseTest, BuysTheNextLevelWhenTheCrystalsCoverItsPrice) {
         EXPECT_EQ(tested.outcome, c.outcome);
         EXPECT_EQ(done.outcome, c.outcome);
         EXPECT_DOUBLE_EQ(done.price, c.price);
+        const bool short_ = c.outcome == ActionOutcome::NotEnough;
+        EXPECT_EQ(done.lacking, short_ ? Currency::Crystals : Currency::None);
+        EXPECT_DOUBLE_EQ(done.shortBy, short_ ? c.price - c.crystals : 0);
         EXPECT_DOUBLE_EQ(Data().GetPlayerActiveCrystals(), c.crystalsAfter);
         EXPECT_EQ(Level(id), c.levelAfter);
         EXPECT_EQ(Data().GetGameUpgradeLevelList()[static_cast<std::size_t>(id - 1)], c.levelAfter);

@@ -10,8 +10,7 @@
 namespace dv {
 namespace {
 
-using Mode = BonusMiningPurchase::Mode;
-using Result = BonusMiningPurchase::Result;
+using Mode = ActionMode;
 
 // Coin 2 starts its bonus levels at 5000.
 constexpr int kCoin = 2;
@@ -51,11 +50,11 @@ TEST_F(BonusMiningBuy, OneOrTenLevelsPayTheStepRaiseTheLevelAndTheMining) {
         SetLevel(c.level);
         SetMoney(c.price + 100);
         EXPECT_DOUBLE_EQ(Purchase().GetStepPrice(kCoin, c.step), c.price);
-        EXPECT_EQ(Purchase().BuyBonusMining(kCoin, c.step, Mode::Test), Result::Bought);
+        EXPECT_TRUE(Purchase().BuyBonusMining(kCoin, c.step, Mode::Test).IsDone());
         EXPECT_EQ(Bonus().level, c.level) << "a test changes nothing";
         EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), c.price + 100);
 
-        EXPECT_EQ(Purchase().BuyBonusMining(kCoin, c.step, Mode::Execute), Result::Bought);
+        EXPECT_TRUE(Purchase().BuyBonusMining(kCoin, c.step, Mode::Execute).IsDone());
         EXPECT_NEAR(Data().GetPlayerMoney(), 100, 1e-6 * c.price);
         EXPECT_EQ(Data().GetBonusMiningLevelList()[kCoin - 1], c.levelAfter);
         EXPECT_EQ(Bonus().level, c.levelAfter);
@@ -68,7 +67,7 @@ TEST_F(BonusMiningBuy, OneOrTenLevelsPayTheStepRaiseTheLevelAndTheMining) {
 
 TEST_F(BonusMiningBuy, MoneyExactlyAtThePriceBuys) {
     SetMoney(kStart);
-    EXPECT_EQ(Purchase().BuyBonusMining(kCoin, 1, Mode::Execute), Result::Bought);
+    EXPECT_TRUE(Purchase().BuyBonusMining(kCoin, 1, Mode::Execute).IsDone());
     EXPECT_EQ(Data().GetPlayerMoney(), 0);
 }
 
@@ -78,21 +77,27 @@ TEST_F(BonusMiningBuy, WhatCannotBeBoughtChangesNothingInEitherMode) {
         int coin;
         int step;
         double money;
-        Result result;
+        ActionOutcome result;
+        double shortBy;
     } cases[] = {
-        {"a cent short", kCoin, 1, kStart - 0.01, Result::NotEnoughMoney},
-        {"ten levels for the price of nine", kCoin, 10, kStart * 112.33 - 1, Result::NotEnoughMoney},
-        {"Bitcoin has no bonus levels", CryptaData::kBitcoinId, 1, 1e12, Result::NoSuchCoin},
-        {"no coin 0", 0, 1, 1e12, Result::NoSuchCoin},
-        {"no coin 55", 55, 1, 1e12, Result::NoSuchCoin},
-        {"no step of five", kCoin, 5, 1e12, Result::NoSuchStep},
-        {"no step of none", kCoin, 0, 1e12, Result::NoSuchStep},
+        {"a cent short", kCoin, 1, kStart - 0.01, ActionOutcome::NotEnough, 0.01},
+        {"ten levels for the price of nine", kCoin, 10, kStart * 112.33 - 1, ActionOutcome::NotEnough, 1},
+        {"Bitcoin has no bonus levels", CryptaData::kBitcoinId, 1, 1e12, ActionOutcome::Unavailable, 0},
+        {"no coin 0", 0, 1, 1e12, ActionOutcome::Unavailable, 0},
+        {"no coin 55", 55, 1, 1e12, ActionOutcome::Unavailable, 0},
+        {"no step of five", kCoin, 5, 1e12, ActionOutcome::Unavailable, 0},
+        {"no step of none", kCoin, 0, 1e12, ActionOutcome::Unavailable, 0},
     };
     const std::vector<double> levels = Data().GetBonusMiningLevelList();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SetMoney(c.money);
-        for (Mode mode : {Mode::Test, Mode::Execute}) EXPECT_EQ(Purchase().BuyBonusMining(c.coin, c.step, mode), c.result);
+        for (Mode mode : {Mode::Test, Mode::Execute}) {
+            const ActionResult refused = Purchase().BuyBonusMining(c.coin, c.step, mode);
+            EXPECT_EQ(refused.outcome, c.result);
+            EXPECT_EQ(refused.lacking, c.result == ActionOutcome::NotEnough ? Currency::Money : Currency::None);
+            EXPECT_NEAR(refused.shortBy, c.shortBy, 1e-6);
+        }
         EXPECT_EQ(Data().GetPlayerMoney(), c.money);
         EXPECT_EQ(Data().GetBonusMiningLevelList(), levels);
         EXPECT_EQ(Bonus().level, 0);

@@ -159,7 +159,7 @@ TEST_F(GiftZone, AClaimThatCannotBeMadeChangesNothing) {
         ActionOutcome outcome;
     };
     const std::vector<Case> cases{
-        {"not enough points", 3, offers.list[3], 4, false, ActionOutcome::NotEnoughMoney},
+        {"not enough points", 3, offers.list[3], 4, false, ActionOutcome::NotEnough},
         {"an offer no longer shown", 9, stale, 1, false, ActionOutcome::Unavailable},
         {"no such position", 9, offers.list[0], 5, false, ActionOutcome::Unavailable},
         {"the save refuses it", 9, offers.list[0], 1, true, ActionOutcome::NotSaved},
@@ -168,7 +168,12 @@ TEST_F(GiftZone, AClaimThatCannotBeMadeChangesNothing) {
         SCOPED_TRACE(c.name);
         SetPoints(c.points);
         prefs.full = c.diskFull;
-        EXPECT_EQ(game->Parts().advController.ClaimGift(c.gift, c.position).outcome, c.outcome);
+        const ActionResult claimed = game->Parts().advController.ClaimGift(c.gift, c.position);
+        EXPECT_EQ(claimed.outcome, c.outcome);
+        if (c.outcome == ActionOutcome::NotEnough) {
+            EXPECT_EQ(claimed.lacking, Currency::WatchPoints);
+            EXPECT_EQ(claimed.shortBy, c.gift.price - c.points);
+        }
         prefs.full = false;
         EXPECT_EQ(Data().GetAdWatchPoints(), c.points);
         EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 0);

@@ -195,6 +195,19 @@ TEST_F(ItemShop, TheButtonKeepsWhatWasAffordableWhenThePanelWasDrawn) {
     EXPECT_TRUE(Data().IsItemPurchased(0, 2));
 }
 
+TEST_F(ItemShop, MoneyGoneBeforeThePressIsRefusedWithThePopupAndTheShopStays) {
+    Data().UpdatePlayerMoneyBy(Price(2));
+    Load("shop");
+    Press("Item_2");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem");
+    Data().UpdatePlayerMoneyBy(-1);
+    Press("ItemDetail/BuyButton");
+    EXPECT_TRUE(Shown("PopupNotEnoughMoney"));
+    EXPECT_FALSE(Data().IsItemPurchased(0, 2));
+    EXPECT_EQ(ui.Scenes().ActiveScene(), "shop");
+    EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
+}
+
 TEST_F(ItemShop, BuyPreviousItemsBuysEveryMissingLowerItemOnce) {
     Own(0, {3});
     Load("shop");
@@ -273,8 +286,7 @@ TEST_F(WorkerItemShop, MaxUpgradeGivesTheItemToEveryLowerWorkerWhileMoneyLasts) 
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 0);
     EXPECT_FALSE(Shown("PopupSelectUpgradeItem"));
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(game.Parts().miningData.GetWorkerCoins(1),
-              MiningData::BuildDrawList(game.Parts().itemData.GetItem(3)->GetMiningCoins()));
+    EXPECT_EQ(game.Parts().miningData.GetWorkerCoins(1), MiningData::BuildDrawList(game.Parts().itemData.GetItem(3)->GetMiningCoins()));
     Frame();
     EXPECT_EQ(ui.Scenes().ActiveScene(), "workershop") << "a worker's purchase keeps the screen";
 }
@@ -305,7 +317,9 @@ TEST(ItemPurchaseRules, ADamagedSaveListingUnhiredMinersChargesNothingForThem) {
     for (int worker = 1; worker <= 4; ++worker) data.UpdateItemSelectedByWorker(worker, 1);
     const Item& item = *game.Parts().itemData.GetItem(3);
     data.UpdatePlayerMoneyBy(10 * item.GetPrice());
-    game.Parts().itemPurchase.UpgradeOtherWorkers(item);
+    const ActionResult upgraded = game.Parts().itemPurchase.UpgradeOtherWorkers(item);
+    EXPECT_TRUE(upgraded.IsDone());
+    EXPECT_DOUBLE_EQ(upgraded.price, item.GetPrice()) << "the price is what was paid";
     EXPECT_DOUBLE_EQ(data.GetPlayerMoney(), 9 * item.GetPrice()) << "only the one hired worker";
 }
 

@@ -72,9 +72,24 @@ TEST_F(Hiring, MoneyExactlyAtThePriceHiresAndLeavesNothing) {
     EXPECT_FALSE(Shown(kCantHire));
     EXPECT_TRUE(Press(kHire));
     EXPECT_TRUE(Shown(kCantHire));
+    EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-600 $");
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
     EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 3) << "nothing hired";
     EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 0) << "nothing charged";
+}
+
+// Between two frames the money can go: the press asks the hire, which refuses it.
+TEST_F(Hiring, MoneyGoneBeforeThePressHiresNobodyAndShowsWhatIsLacking) {
+    SetMoney(100);
+    OpenWorkers();
+    EXPECT_EQ(Picture(kHire), "Images/hire_btn");
+    SetMoney(40);
+    EXPECT_TRUE(Press(kHire));
+    EXPECT_TRUE(Shown(kCantHire));
+    EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-60 $");
+    EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 40);
 }
 
 TEST_F(Hiring, ShortMoneyShowsTheCantHirePopupAndTheButtonTurnsWhenMoneyArrives) {

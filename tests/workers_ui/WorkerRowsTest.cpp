@@ -106,6 +106,8 @@ TEST_F(WorkerRows, AnUnaffordableNextLevelShowsItsPriceAndTheUpgradeOpensTheWork
     ASSERT_TRUE(Shown(kNextLevelPopup));
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
     EXPECT_EQ(Param(kNextLevelPopup + std::string("/Window/Text"), "nextlevelprice"), Util::FormatNumber(price));
+    EXPECT_EQ(Get(kNextLevelPopup + std::string("/Window/Shortfall/Amount")).GetText()->text,
+              "-" + Util::FormatNumber(price - 10) + " $");
     EXPECT_FALSE(Shown("PopupSelectUpgradeItem"));
 
     Press(kNextLevelPopup + std::string("/Window/CloseButton"));

@@ -104,7 +104,8 @@ Node& BatteryController::Build(Node& parent, const Rules& rules, Screen screen, 
     Node& card = parent.CreateChild("Battery_" + std::to_string(batteryLevel));
     card.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
     AddTexts(card, batteryLevel, amount);
-    const bool topLevel = batteryLevel >= BatteryUpgrade::topLevel;
+    const ActionResult test = rules.upgrades.UpgradeBattery(batteryLevel, ActionMode::Test);
+    const bool topLevel = test.outcome == ActionOutcome::MaximumReached;
     const Nodes nodes = AddControls(card, topLevel);
     auto& entry = card.AddController<BatteryController>(rules, std::move(screen), nodes, batteryLevel);
     if (topLevel) return card;
@@ -114,8 +115,8 @@ Node& BatteryController::Build(Node& parent, const Rules& rules, Screen screen, 
     const bool upgrading = !endText.empty();
     entry.HideBatteryButtons(upgrading);
     if (!upgrading) {
-        // The look says what a press will do: upgrade with ten, else the popup.
-        const bool enough = amount >= BatteryUpgrade::batteriesPerUpgrade;
+        // The look says what a press will do: upgrade when the upgrade can start, else the popup.
+        const bool enough = test.IsDone();
         if (Node* button = nodes.upgradeAvailBtn.Get()) button->SetActive(enough);
         if (Node* button = nodes.upgradeNotAvailBtn.Get()) button->SetActive(!enough);
         return card;
@@ -156,14 +157,20 @@ void BatteryController::DrawCountdown(long long secondsLeft) {
 }
 
 void BatteryController::UpgradeBattery() {
+    const ActionResult started = rules_.upgrades.UpgradeBattery(batteryLevel_);
+    if (!started.IsDone()) {
+        Refused(started);
+        return;
+    }
     rules_.sounds.PlayBtnClickSuccess();
-    if (!rules_.upgrades.UpgradeBattery(batteryLevel_).IsDone()) return;
     if (screen_.redraw) screen_.redraw();
 }
 
-void BatteryController::UpgradeNotAvailable() {
+void BatteryController::UpgradeNotAvailable() { Refused(rules_.upgrades.UpgradeBattery(batteryLevel_, ActionMode::Test)); }
+
+void BatteryController::Refused(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
-    if (screen_.lessThanTen) screen_.lessThanTen();
+    if (refused.outcome == ActionOutcome::NotEnough && screen_.lessThanTen) screen_.lessThanTen(refused);
 }
 
 void BatteryController::UpgradeInstantly() {

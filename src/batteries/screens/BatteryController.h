@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 
@@ -36,7 +37,7 @@ public:
     // What the entry asks of the screen it is on.
     struct Screen {
         std::function<void()> redraw;
-        std::function<void()> lessThanTen;
+        std::function<void(const ActionResult& refused)> lessThanTen;
         std::function<void(int level)> upgradeInstantly;
     };
     struct Rules {
@@ -66,6 +67,8 @@ public:
     void SetEndTime(DateTime endTime);
 
 private:
+    // A press the upgrade refused: the failure sound, and what is lacking when it is batteries.
+    void Refused(const ActionResult& refused);
     void DrawCountdown(long long secondsLeft);
 
     Rules rules_;

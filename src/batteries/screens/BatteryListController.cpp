@@ -86,7 +86,7 @@ void BatteryListController::DrawBatteryList() {
 BatteryController::Screen BatteryListController::EntryScreen() {
     return {
         [this] { DrawBatteryList(); },
-        [this] { MessagePopups::Show(GetNode(), MessagePopups::kLessThenTen); },
+        [this](const ActionResult& refused) { MessagePopups::ShowRefusal(GetNode(), MessagePopups::kLessThenTen, refused); },
         [this](int level) { rules_.adv.PlayInstantUpgradeAdv(level, requester_); },
     };
 }

@@ -105,7 +105,7 @@ Node& BatterySetController::Build(Node& parent, BatterySetPurchase& sets, GameSo
 void BatterySetController::Update(double /*delta*/) { UpdateBuyButton(); }
 
 void BatterySetController::UpdateBuyButton() {
-    const bool affordable = sets_.BuySet(setId_, ActionMode::Test).result.IsDone();
+    const bool affordable = sets_.BuySet(setId_, ActionMode::Test).IsDone();
     if (affordable_ == affordable) return;
     affordable_ = affordable;
     if (Node* button = nodes_.buyAvailBtn.Get()) button->SetActive(affordable);
@@ -119,7 +119,7 @@ void BatterySetController::BuySet() {
 
 void BatterySetController::BuyNotAvailable() {
     sounds_.PlayBtnClickFailure();
-    if (screen_.notEnoughCrystals) screen_.notEnoughCrystals();
+    if (screen_.notEnoughCrystals) screen_.notEnoughCrystals(sets_.BuySet(setId_, ActionMode::Test));
 }
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 
@@ -30,7 +31,7 @@ public:
     // What the offer asks of the screen it is on.
     struct Screen {
         std::function<void(int setId)> buySet;
-        std::function<void()> notEnoughCrystals;
+        std::function<void(const ActionResult& refused)> notEnoughCrystals;
     };
     struct Nodes {
         NodeRef buyAvailBtn, buyNotAvailBtn;

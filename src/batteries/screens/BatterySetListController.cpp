@@ -46,7 +46,7 @@ void BatterySetListController::DrawBatterySetList() {
     if (!offers) return;
     for (Node* offer : offers->Children()) offer->Destroy();
     const BatterySetController::Screen screen{[this](int setId) { BuySet(setId); },
-                                              [this] { ShowNotEnoughCrystals(); }};
+                                              [this](const ActionResult& refused) { ShowNotEnoughCrystals(refused); }};
     int slot = 0;
     for (const BatterySet& set : batterysets::kSets)
         PlaceInGrid(BatterySetController::Build(*offers, sets_, sounds_, screen, set), slot++, batterysets::setCount, 1,
@@ -55,15 +55,15 @@ void BatterySetListController::DrawBatterySetList() {
 
 void BatterySetListController::BuySet(int setId) {
     const SetPurchase purchase = sets_.BuySet(setId);
-    if (purchase.result.outcome == ActionOutcome::NotEnoughMoney) ShowNotEnoughCrystals();
-    if (!purchase.result.IsDone()) return;
+    if (purchase.outcome == ActionOutcome::NotEnough) ShowNotEnoughCrystals(purchase);
+    if (!purchase.IsDone()) return;
     if (crystalsChanged_) crystalsChanged_();
     if (!popupSetBuyResult_) return;
-    popupSetBuyResult_->ShowResult(setId, purchase.packs);
+    popupSetBuyResult_->ShowResult(setId, purchase.value);
 }
 
-void BatterySetListController::ShowNotEnoughCrystals() {
-    MessagePopups::Show(GetNode(), MessagePopups::kNotEnoughCrystals);
+void BatterySetListController::ShowNotEnoughCrystals(const ActionResult& refused) {
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNotEnoughCrystals, refused);
 }
 
 std::vector<BatterySetController*> BatterySetListController::Offers() const {

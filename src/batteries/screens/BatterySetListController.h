@@ -44,7 +44,7 @@ public:
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    void ShowNotEnoughCrystals();
+    void ShowNotEnoughCrystals(const ActionResult& refused);
 
     BatterySetPurchase& sets_;
     GameSoundsController& sounds_;

@@ -1,5 +1,6 @@
 #include "batteries/screens/InsertedBatteryController.h"
 
+#include "batteries/BatteryInsertion.h"
 #include "batteries/screens/InsertBatteryListController.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
@@ -63,8 +64,15 @@ void InsertedBatteryController::UpdateInsertedBatteryData() {
     UpdateSelectBtn();
 }
 
+// The look asks the insertion itself; a press it would refuse still reaches it and is refused.
 void InsertedBatteryController::UpdateSelectBtn() {
-    if (Node* select = GetNode().Find(kSelectBtn)) select->SetButton([this] { InsertBatteryInItem(); });
+    Node* select = GetNode().Find(kSelectBtn);
+    if (!select) return;
+    const InsertBatteryListController::Rules& rules = list_.GetRules();
+    const bool insertable =
+        rules.insertion.InsertBatteryInItem(list_.GetItemLevel(), offer_.batteryLevel, ActionMode::Test).IsDone();
+    select->SetPicture(insertable ? "Images/btn_plain_green" : "Images/btn_plain_off");
+    select->SetButton([this] { InsertBatteryInItem(); });
 }
 
 void InsertedBatteryController::InsertBatteryInItem() {

@@ -114,7 +114,9 @@ void CoolerController::UpdateCoolerData() {
     Node* amount = nodes_.upgradeAmount.Get();
     Node* message = nodes_.notEnoughMessage.Get();
     if (!amount || !message) return;
-    if (cooler.GetLevel() >= CoolerData::highestLevel) {
+    const CoolerUpgradeResult test =
+        rules_.purchase.UpgradeCooler(coolerId_, cooler.GetLevel(), CoolerPriceKind::Discounted, ActionMode::Test);
+    if (test.outcome == ActionOutcome::MaximumReached) {
         UpdateUpgradeButton(true);
         amount->SetLabel(rules_.localization.Translate(kMaxLevelKey));
         message->SetLabel("");
@@ -123,11 +125,9 @@ void CoolerController::UpdateCoolerData() {
     }
     UpdateUpgradeButton(false);
     amount->SetLabel(UpgradeAmountText(cooler, rules_.localization));
-    const CoolerUpgradeResult test =
-        rules_.purchase.UpgradeCooler(coolerId_, cooler.GetLevel(), CoolerPriceKind::Discounted, ActionMode::Test);
     std::string warning;
-    if (!test.batteriesHeld) warning = rules_.localization.Translate(kNotEnoughBatteriesKey);
-    if (!test.bitcoinsHeld) {
+    if (!test.value.batteriesHeld) warning = rules_.localization.Translate(kNotEnoughBatteriesKey);
+    if (!test.value.bitcoinsHeld) {
         if (!warning.empty()) warning += kLineBreak;
         warning += rules_.localization.Translate(kNotEnoughBitcoinsKey);
     }

@@ -159,23 +159,25 @@ void PopupUpgradeCoolerController::DrawUpgradePrices() {
     const CoolerUpgradeResult real = purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Full, ActionMode::Test);
     const CoolerUpgradeResult discount =
         purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Discounted, ActionMode::Test);
-    const std::string batteryPicture = "Images/batteries_" + std::to_string(real.cost.batteryLevel);
-    const std::string batteryLevel = "Lv. " + std::to_string(real.cost.batteryLevel);
+    const CoolerPrice& realPrice = real.value.price;
+    const CoolerPrice& discountPrice = discount.value.price;
+    const std::string batteryPicture = "Images/batteries_" + std::to_string(realPrice.batteryLevel);
+    const std::string batteryLevel = "Lv. " + std::to_string(realPrice.batteryLevel);
     for (const Entry* entry : {&nodes_.realBatteries, &nodes_.discountBatteries}) {
         if (Node* icon = entry->icon.Get()) icon->SetPicture(batteryPicture);
         if (Node* level = entry->level.Get()) level->SetLabel(batteryLevel);
     }
-    DrawEntry(nodes_.realBatteries, Util::FormatNumber(real.cost.batteries), real.batteriesHeld);
-    DrawEntry(nodes_.realBitcoins, Util::FormatNumber(real.cost.bitcoins), real.bitcoinsHeld);
-    DrawEntry(nodes_.discountBatteries, Util::FormatNumber(discount.cost.batteries), discount.batteriesHeld);
-    DrawEntry(nodes_.discountBitcoins, Util::FormatNumber(discount.cost.bitcoins), discount.bitcoinsHeld);
+    DrawEntry(nodes_.realBatteries, Util::FormatNumber(realPrice.batteries), real.value.batteriesHeld);
+    DrawEntry(nodes_.realBitcoins, Util::FormatNumber(realPrice.bitcoins), real.value.bitcoinsHeld);
+    DrawEntry(nodes_.discountBatteries, Util::FormatNumber(discountPrice.batteries), discount.value.batteriesHeld);
+    DrawEntry(nodes_.discountBitcoins, Util::FormatNumber(discountPrice.bitcoins), discount.value.bitcoinsHeld);
     if (Node* button = nodes_.realButton.Get()) {
         button->SetPicture(real.IsDone() ? kRealPicture : kRealPictureOff);
-        button->SetButton([this, done = real.IsDone()] { done ? PayRealPrice() : PriceNotAvail(); });
+        button->SetButton([this, real] { real.IsDone() ? PayRealPrice() : PriceNotAvail(real); });
     }
     if (Node* button = nodes_.discountButton.Get()) {
         button->SetPicture(discount.IsDone() ? kDiscountPicture : kDiscountPictureOff);
-        button->SetButton([this, done = discount.IsDone()] { done ? PlayAdForDiscount() : PriceNotAvail(); });
+        button->SetButton([this, discount] { discount.IsDone() ? PlayAdForDiscount() : PriceNotAvail(discount); });
     }
 }
 
@@ -199,13 +201,13 @@ void PopupUpgradeCoolerController::PayDiscountPrice(int coolerId, int coolerLeve
 void PopupUpgradeCoolerController::Paid(const CoolerUpgradeResult& result) {
     if (Node* list = nodes_.coolerList.Get())
         if (auto* controller = list->GetController<CoolerListController>()) controller->DrawCoolers();
-    if (result.outcome == ActionOutcome::NotEnoughMoney) PriceNotAvail();
+    if (result.outcome == ActionOutcome::NotEnough) PriceNotAvail(result);
     else if (!result.IsDone()) rules_.sounds.PlayBtnClickFailure();
 }
 
-void PopupUpgradeCoolerController::PriceNotAvail() {
+void PopupUpgradeCoolerController::PriceNotAvail(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
-    MessagePopups::Show(GetNode(), MessagePopups::kNotEnoughResources);
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNotEnoughResources, refused);
 }
 
 }  // namespace dv

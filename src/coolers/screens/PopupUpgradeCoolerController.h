@@ -65,7 +65,7 @@ public:
     void DrawUpgradePrices();
     void PayRealPrice();
     void PlayAdForDiscount();
-    void PriceNotAvail();
+    void PriceNotAvail(const ActionResult& refused);
 
     int GetCoolerId() const { return coolerId_; }
     bool IsShown() const;

@@ -14,6 +14,7 @@
 #include "rewards/AdvController.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/MessagePopups.h"
 
 namespace dv {
 
@@ -101,9 +102,17 @@ void ItemController::UpdateItemData() {
     }
 }
 
+ActionResult ItemController::TestPurchase() const {
+    return rules_.purchase.BuyItem(workerId_, item_, ActionMode::Test);
+}
+
+// Asking the purchase reads the saved lists, so a card asks only when the money moved.
 void ItemController::Update(double) {
     if (isPurchased_) return;
-    const bool affordable = item_.GetPrice() <= rules_.data.GetPlayerMoney();
+    const double money = rules_.data.GetPlayerMoney();
+    if (money == shownMoney_) return;
+    shownMoney_ = money;
+    const bool affordable = TestPurchase().IsDone();
     if (shownAffordable_ == affordable) return;
     const bool changed = shownAffordable_.has_value();
     shownAffordable_ = affordable;
@@ -172,26 +181,33 @@ void ItemController::UpdateBuyBtn() {
     if (Node* max = detail.max.Get()) max->SetActive(isPurchased_ && item_.GetIndex() == ItemData::kItemCount);
     button->SetActive(!isPurchased_);
     if (isPurchased_) return;
-    text->SetTextParam("itemprice", Util::FormatNumber(item_.GetPrice()) + " $");
+    const ActionResult test = TestPurchase();
+    text->SetTextParam("itemprice", Util::FormatNumber(test.price) + " $");
     // Chosen now: a press later runs what was affordable when the panel was drawn.
-    if (item_.GetPrice() <= rules_.data.GetPlayerMoney()) {
+    if (test.IsDone()) {
         button->SetPicture("Images/btn_buyitem");
         button->SetButton([this] { BuyItem(); });
     } else {
         button->SetPicture("Images/btn_buyitem_inactive");
-        button->SetButton([this] { ShowNotEnoughtPopup(); });
+        button->SetButton([this] { ShowNotEnoughtPopup(TestPurchase()); });
     }
 }
 
-void ItemController::ShowNotEnoughtPopup() {
-    if (Node* popup = list_.NotEnoughMoneyPopup()) popup->SetActive(true);
+void ItemController::ShowNotEnoughtPopup(const ActionResult& refused) {
+    if (Node* popup = list_.NotEnoughMoneyPopup()) MessagePopups::ShowRefusal(*popup, popup->Name(), refused);
 }
 
+// The money may have gone since the panel was drawn: then the press is refused as such.
 void ItemController::BuyItem() {
+    const ActionResult bought = rules_.purchase.BuyItem(workerId_, item_);
+    if (!bought.IsDone()) {
+        rules_.sounds.PlayBtnClickFailure();
+        if (bought.outcome == ActionOutcome::NotEnough) ShowNotEnoughtPopup(bought);
+        UpdateBuyBtn();
+        return;
+    }
     rules_.sounds.PlayBtnClickSuccess();
     if (Node* button = list_.Detail().buyButton.Get()) button->SetActive(false);
-    ItemPurchase& purchase = rules_.purchase;
-    purchase.BuyItem(workerId_, item_);
     FinishPurchase();
     if (ItemPurchase::ShowsInterstitial(item_.GetIndex())) PlayInterstitialItemPurchased();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ActionResult.h"
 #include "items/Item.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
@@ -54,7 +55,7 @@ public:
     void SelectItem(bool playBtnClickSound);
     void UpdateItemBg();
     void UpdateBuyBtn();
-    void ShowNotEnoughtPopup();
+    void ShowNotEnoughtPopup(const ActionResult& refused);
     void BuyItem();
 
     const Item& GetItem() const { return item_; }
@@ -66,6 +67,8 @@ public:
     bool IsHidden() const;
 
 private:
+    // The purchase asked whether it can be done now, and at what price.
+    ActionResult TestPurchase() const;
     void DrawDetailCoins(Node& bitcoinLine, Node& lines);
     void PlayInterstitialItemPurchased();
     void FinishPurchase();
@@ -82,6 +85,7 @@ private:
     bool isPurchased_;
     // What the card showed last: affordable or not, or nothing yet.
     std::optional<bool> shownAffordable_;
+    double shownMoney_ = -1;
 };
 
 }  // namespace dv

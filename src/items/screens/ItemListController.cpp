@@ -201,12 +201,12 @@ std::vector<ItemController*> ItemListController::Entries() const {
 }
 
 void ItemListController::UpdateBuyPreviousItemsCheckbox() {
-    if (Node* tick = nodes_.buyPreviousTick.Get()) tick->SetActive(data_.IsBuyPreviousItemsEnabled() == 1);
+    if (Node* tick = nodes_.buyPreviousTick.Get()) tick->SetActive(cards_.purchase.IsBuyPreviousItemsOn());
 }
 
+// The tick shows what is stored, so a refused save leaves the old choice ticked.
 void ItemListController::SwitchCheckboxBuyPreviousItems() {
-    GameDataController& data = data_;
-    data.SetBuyPreviousItem(data.IsBuyPreviousItemsEnabled() == 1 ? 0 : 1);
+    cards_.purchase.SwitchBuyPreviousItems();
     UpdateBuyPreviousItemsCheckbox();
 }
 

@@ -165,12 +165,13 @@ void GameUpgradeControllerNew::DrawButtons() {
 }
 
 void GameUpgradeControllerNew::BuyUpgrade() {
-    switch (rules_.purchase.BuyUpgrade(upgradeId_).outcome) {
+    const ActionResult bought = rules_.purchase.BuyUpgrade(upgradeId_);
+    switch (bought.outcome) {
         case ActionOutcome::Done:
             list_.Bought();
             return;
-        case ActionOutcome::NotEnoughMoney:
-            list_.ShowPopupNotEnoughCrystals();
+        case ActionOutcome::NotEnough:
+            list_.ShowPopupNotEnoughCrystals(bought);
             return;
         case ActionOutcome::MaximumReached:
             list_.ShowPopupMaxUpgradeReached();

@@ -24,13 +24,15 @@ void GameUpgradeListController::Bought() {
 
 void GameUpgradeListController::Failed() { sounds_.PlayBtnClickFailure(); }
 
-void GameUpgradeListController::ShowPopupNotEnoughCrystals() { Refuse(MessagePopups::kNotEnoughCrystals); }
+void GameUpgradeListController::ShowPopupNotEnoughCrystals(const ActionResult& refused) {
+    Refuse(MessagePopups::kNotEnoughCrystals, refused);
+}
 
-void GameUpgradeListController::ShowPopupMaxUpgradeReached() { Refuse(MessagePopups::kMaxUpgradeReached); }
+void GameUpgradeListController::ShowPopupMaxUpgradeReached() { Refuse(MessagePopups::kMaxUpgradeReached, {}); }
 
-void GameUpgradeListController::Refuse(const char* popup) {
+void GameUpgradeListController::Refuse(const char* popup, const ActionResult& refused) {
     sounds_.PlayBtnClickFailure();
-    MessagePopups::Show(GetNode(), popup);
+    MessagePopups::ShowRefusal(GetNode(), popup, refused);
 }
 
 std::vector<std::string> GameUpgradeListController::LookedUpNames() const {

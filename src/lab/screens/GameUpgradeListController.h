@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "kit/NodeLookups.h"
@@ -26,13 +27,13 @@ public:
     void Bought();
     // A purchase refused with no popup of its own (the save refused it, and the top bar says so).
     void Failed();
-    void ShowPopupNotEnoughCrystals();
+    void ShowPopupNotEnoughCrystals(const ActionResult& refused);
     void ShowPopupMaxUpgradeReached();
 
     std::vector<std::string> LookedUpNames() const override;
 
 private:
-    void Refuse(const char* popup);
+    void Refuse(const char* popup, const ActionResult& refused);
 
     GameSoundsController& sounds_;
     std::function<void()> crystalsChanged_;

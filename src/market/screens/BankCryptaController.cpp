@@ -90,7 +90,7 @@ void BankCryptaController::UpdateCryptaSellPrice() {
 void BankCryptaController::UpdateCryptaMinedAmount() {
     const double held = rules_.crypta.GetCryptaAmount(cryptaId_);
     if (Node* amount = nodes_.amount.Get()) amount->SetLabel(Util::FormatNumber(held));
-    ShowSellable(held > 0);
+    ShowSellable(rules_.engine.SellCryptaById(cryptaId_, ActionMode::Test).IsDone());
 }
 
 void BankCryptaController::ShowSellable(bool sellable) {
@@ -100,8 +100,10 @@ void BankCryptaController::ShowSellable(bool sellable) {
 }
 
 void BankCryptaController::SellCrypta() {
-    rules_.sounds.PlayBtnClickSuccess();
-    rules_.engine.SellCryptaById(cryptaId_);
+    if (rules_.engine.SellCryptaById(cryptaId_).IsDone())
+        rules_.sounds.PlayBtnClickSuccess();
+    else
+        rules_.sounds.PlayBtnClickFailure();
 }
 
 }  // namespace dv

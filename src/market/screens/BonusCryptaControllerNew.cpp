@@ -13,6 +13,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/MessagePopups.h"
 
 namespace dv {
 
@@ -144,8 +145,7 @@ void BonusCryptaControllerNew::UpdateBonusCryptaData() {
 void BonusCryptaControllerNew::Update(double) { UpdateBuyBtnRealTime(); }
 
 void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
-    const bool affordable = rules_.purchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Test) ==
-                            BonusMiningPurchase::Result::Bought;
+    const bool affordable = rules_.purchase.BuyBonusMining(cryptaId_, step_, ActionMode::Test).IsDone();
     nodes_.upgradeAvailBtn->SetActive(affordable);
     nodes_.upgradeNotAvailBtn->SetActive(!affordable);
     nodes_.coinLogo->SetPicture(affordable ? "Images/coin" : "Images/coin_disabled");
@@ -153,9 +153,9 @@ void BonusCryptaControllerNew::UpdateBuyBtnRealTime() {
 
 void BonusCryptaControllerNew::BuyUpgradeAvail() {
     // Shown as affordable at the last frame; a press that comes too late buys nothing.
-    if (rules_.purchase.BuyBonusMining(cryptaId_, step_, BonusMiningPurchase::Mode::Execute) !=
-        BonusMiningPurchase::Result::Bought) {
-        BuyUpgradeNotAvail();
+    const ActionResult bought = rules_.purchase.BuyBonusMining(cryptaId_, step_);
+    if (!bought.IsDone()) {
+        Refused(bought);
         UpdateBuyBtnRealTime();
         return;
     }
@@ -163,6 +163,14 @@ void BonusCryptaControllerNew::BuyUpgradeAvail() {
     list_.DrawList(step_);
 }
 
-void BonusCryptaControllerNew::BuyUpgradeNotAvail() { rules_.sounds.PlayBtnClickFailure(); }
+void BonusCryptaControllerNew::BuyUpgradeNotAvail() {
+    Refused(rules_.purchase.BuyBonusMining(cryptaId_, step_, ActionMode::Test));
+}
+
+void BonusCryptaControllerNew::Refused(const ActionResult& refused) {
+    rules_.sounds.PlayBtnClickFailure();
+    if (refused.outcome == ActionOutcome::NotEnough)
+        MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNotEnoughMoney, refused);
+}
 
 }  // namespace dv

@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 
@@ -66,6 +67,8 @@ public:
     static double StepGain(int step, double level);
 
 private:
+    // A press the purchase refused: the failure sound, and the popup of what is lacking.
+    void Refused(const ActionResult& refused);
     Crypta& GetCrypta() const;
 
     BonusCryptaListController& list_;

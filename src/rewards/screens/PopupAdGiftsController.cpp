@@ -136,7 +136,8 @@ void PopupAdGiftsController::DrawGiftsData() {
     for (std::size_t i = 0; i < gifts.list.size(); ++i) DrawUnit(*units, gifts.list[i], static_cast<int>(i) + 1, points);
 }
 
-// The claim button's action is chosen here: an offer the points do not reach only sounds.
+// The claim button's action is chosen here, as the claim itself answers: an offer it refuses
+// only sounds, with the bar showing how far the points are from its price.
 void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int positionId, int points) {
     Node& unit = units.CreateChild("Gift" + std::to_string(positionId));
     constexpr float gap = (kWidth - 2 * look::kMargin - AdGiftZone::kOffers * kUnitWidth) / (AdGiftZone::kOffers - 1);
@@ -160,7 +161,7 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     look::AddLabel(unit, "PriceText", std::to_string(gift.price),
                    look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Left, true))
         .SetRect(kUnitWidth / 2 - 4, 216, kUnitWidth / 2, 32);
-    const bool affordable = points >= gift.price;
+    const bool affordable = zone_.ClaimGift(gift, positionId, ActionMode::Test).IsDone();
     Node& bar = unit.CreateChild("Progress");
     bar.SetRect(look::kGrid * 2, 252, kUnitWidth - look::kGrid * 4, 12);
     bar.SetPicture("Images/bar_back");

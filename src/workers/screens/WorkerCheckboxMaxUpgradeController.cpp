@@ -1,6 +1,6 @@
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 
-#include "core/GameDataController.h"
+#include "items/ItemPurchase.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
@@ -9,13 +9,11 @@ namespace dv {
 
 namespace {
 
-constexpr int kOn = 1;
-constexpr int kOff = 0;
 constexpr float kBoxSize = 40;
 
 }  // namespace
 
-Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, GameDataController& data, GameSoundsController& sounds) {
+Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, ItemPurchase& purchase, GameSoundsController& sounds) {
     Node& option = parent.CreateChild(kNodeName);
     // The whole option takes the press: box and label alike.
     option.SetBackground({Color{0, 0, 0, 0}, look::kButtonRadius});
@@ -32,7 +30,7 @@ Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, GameDataController
     tick.SetPicture("Images/Icons/tick");
     tick.GetImage()->raycastTarget = false;
     tick.SetActive(false);
-    auto& controller = option.AddController<WorkerCheckboxMaxUpgradeController>(data, sounds, tick);
+    auto& controller = option.AddController<WorkerCheckboxMaxUpgradeController>(purchase, sounds, tick);
     option.SetButton([&controller] { controller.SwitchTickle(); });
 
     Node& label = look::AddKeyLabel(option, "Text", "WORKERS_MAX_UPGRADE",
@@ -43,16 +41,13 @@ Node& WorkerCheckboxMaxUpgradeController::Build(Node& parent, GameDataController
     return option;
 }
 
-void WorkerCheckboxMaxUpgradeController::SetTickle() {
-    ShowTickle(data_.GetIsWorkerMaxUpgradeEnabled() == kOn);
-}
+void WorkerCheckboxMaxUpgradeController::SetTickle() { ShowTickle(purchase_.IsWorkerMaxUpgradeOn()); }
 
+// The tick shows what is stored, so a refused save leaves the old choice ticked.
 void WorkerCheckboxMaxUpgradeController::SwitchTickle() {
     sounds_.PlayBtnClickSuccess();
-    GameDataController& data = data_;
-    const bool on = data.GetIsWorkerMaxUpgradeEnabled() == kOn;
-    data.SetIsWorkerMaxUpgradeEnabled(on ? kOff : kOn);
-    ShowTickle(!on);
+    purchase_.SwitchWorkerMaxUpgrade();
+    SetTickle();
 }
 
 void WorkerCheckboxMaxUpgradeController::ShowTickle(bool shown) {

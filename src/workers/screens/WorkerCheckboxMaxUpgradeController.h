@@ -5,21 +5,21 @@
 
 namespace dv {
 
-class GameDataController;
 class GameSoundsController;
+class ItemPurchase;
 class Node;
 
 // The max-upgrade option: while ticked, an item bought for one hired worker is bought
-// for the others too. The item shop reads the saved choice.
+// for the others too. The purchase reads the saved choice.
 class WorkerCheckboxMaxUpgradeController : public Controller {
 public:
     static constexpr const char* kNodeName = "MaxUpgrade";
 
-    WorkerCheckboxMaxUpgradeController(GameDataController& data, GameSoundsController& sounds, Node& tickle)
-        : data_(data), sounds_(sounds), tickle_(tickle) {}
+    WorkerCheckboxMaxUpgradeController(ItemPurchase& purchase, GameSoundsController& sounds, Node& tickle)
+        : purchase_(purchase), sounds_(sounds), tickle_(tickle) {}
 
     // The checkbox with its label, under parent; the caller places it.
-    static Node& Build(Node& parent, GameDataController& data, GameSoundsController& sounds);
+    static Node& Build(Node& parent, ItemPurchase& purchase, GameSoundsController& sounds);
 
     void Start() override { SetTickle(); }
 
@@ -29,7 +29,7 @@ public:
 private:
     void ShowTickle(bool shown);
 
-    GameDataController& data_;
+    ItemPurchase& purchase_;
     GameSoundsController& sounds_;
     NodeRef tickle_;
 };

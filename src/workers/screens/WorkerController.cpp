@@ -4,7 +4,7 @@
 
 #include "core/GameDataController.h"
 #include "core/Util.h"
-#include "items/ItemData.h"
+#include "items/ItemPurchase.h"
 #include "mining/MiningData.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
@@ -144,29 +144,23 @@ void WorkerController::UpdateMinedData() {
         mined->SetTextParam("workertotalmined", Util::FormatNumber(rules_.workers.GetMinedAmount(WorkerId())) + "$");
 }
 
-bool WorkerController::NextItemPrice(double& price) const {
-    const Item* item = rules_.items.GetItem(rules_.data.GetWorkerLevel(WorkerId()) + 1);
-    if (!item) return false;
-    price = item->GetPrice();
-    return true;
-}
+ActionResult WorkerController::TestUpgrade() const { return rules_.purchase.BuyNextItem(WorkerId(), ActionMode::Test); }
 
 void WorkerController::UpdateUpgradeBtn() {
     Node* button = nodes_.upgrade.Get();
     Node* level = nodes_.level.Get();
     if (!button || !level) return;
-    const int next = rules_.data.GetWorkerLevel(WorkerId()) + 1;
-    double price = 0;
-    if (next >= kNoNextLevel || !NextItemPrice(price)) {
+    const ActionResult test = TestUpgrade();
+    if (test.outcome == ActionOutcome::MaximumReached) {
         button->SetButton({});
         button->SetPicture(kInactivePicture);
         level->SetTextKey(kMaxKey);
         return;
     }
     level->SetTextKey(kLevelKey);
-    level->SetTextParam("workerlevel", std::to_string(next));
+    level->SetTextParam("workerlevel", std::to_string(rules_.data.GetWorkerLevel(WorkerId()) + 1));
     // Affordable or not, the shop opens: it refuses what the money does not cover.
-    button->SetPicture(price <= rules_.data.GetPlayerMoney() ? kActivePicture : kInactivePicture);
+    button->SetPicture(test.IsDone() ? kActivePicture : kInactivePicture);
     button->SetButton([this] { UpgradeWorker(); });
 }
 
@@ -176,23 +170,21 @@ void WorkerController::UpgradeWorker() {
     if (auto* popup = node ? node->GetController<PopupSelectUpgradeItemController>() : nullptr) popup->ShowFor(WorkerId());
 }
 
-void WorkerController::UpgradeNotAvailable() {
-    double price = 0;
-    if (!NextItemPrice(price)) return;
+void WorkerController::UpgradeNotAvailable(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
     Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
     if (!popup) return;
-    if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>()) controller->nextLevelPrice = price;
-    MessagePopups::Show(GetNode(), MessagePopups::kNextLevelNotEnoughMoney);
+    if (auto* controller = popup->GetController<PopupNextLevelNotEnoughMoneyController>())
+        controller->nextLevelPrice = refused.price;
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNextLevelNotEnoughMoney, refused);
 }
 
 void WorkerController::PressRow() {
-    double price = 0;
-    if (!NextItemPrice(price)) return;
-    if (price <= rules_.data.GetPlayerMoney())
+    const ActionResult test = TestUpgrade();
+    if (test.IsDone())
         UpgradeWorker();
-    else
-        UpgradeNotAvailable();
+    else if (test.outcome == ActionOutcome::NotEnough)
+        UpgradeNotAvailable(test);
 }
 
 }  // namespace dv

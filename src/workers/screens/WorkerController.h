@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ActionResult.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 
@@ -11,7 +12,7 @@ namespace dv {
 class Clock;
 class GameDataController;
 class GameSoundsController;
-class ItemData;
+class ItemPurchase;
 class MiningData;
 class Random;
 class Worker;
@@ -32,8 +33,6 @@ public:
     static constexpr const char* kLevel = "Bg/Upgrade/Level";
     static constexpr const char* kMaxKey = "MAX";
     static constexpr const char* kLevelKey = "WORKER_LEVEL";
-    // Past the last item a worker can own.
-    static constexpr int kNoNextLevel = 53;
     static constexpr int kProgressSteps = 100;
     static constexpr float kProgressStep = 0.01f;
     static constexpr float kProgressStartMax = 0.99f;
@@ -44,7 +43,7 @@ public:
         Random& random;
         const GameDataController& data;
         WorkerData& workers;
-        const ItemData& items;
+        ItemPurchase& purchase;
         const MiningData& mining;
         GameSoundsController& sounds;
     };
@@ -68,7 +67,7 @@ public:
     void UpdateWorkerData();
     void UpdateUpgradeBtn();
     void UpgradeWorker();
-    void UpgradeNotAvailable();
+    void UpgradeNotAvailable(const ActionResult& refused);
     void UpdateMinedData();
     void WorkerMine(int /*workerId*/) {}
     // A press on the row outside its upgrade button: the shop when the next item is
@@ -80,8 +79,8 @@ public:
     float GetProgressRate() const { return progressRate_; }
 
 private:
-    // The next item's price, or nothing at the last item.
-    bool NextItemPrice(double& price) const;
+    // The purchase of the worker's next item, asked whether it can be done and at what price.
+    ActionResult TestUpgrade() const;
 
     Rules rules_;
     Nodes nodes_;

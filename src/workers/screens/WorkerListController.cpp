@@ -110,16 +110,14 @@ Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
     look::MakePanel(panel);
     Nodes nodes;
     AddHeader(panel, nodes);
-    WorkerCheckboxMaxUpgradeController::Build(panel, context.gameDataController, context.kit.sounds)
+    WorkerCheckboxMaxUpgradeController::Build(panel, context.itemPurchase, context.kit.sounds)
         .SetRect(look::kMargin + 584, 28, kWidth - look::kMargin * 2 - kCloseSize - kHireWidth - 600 - 32, 48);
     AddHireButton(panel, nodes);
     AddCloseButton(panel, context.kit.ui);
     AddList(panel, nodes);
-    const Rules rules{context.gameDataController, context.workerHire, context.workerData, context.scheduler,
-                      context.kit.sounds};
-    const WorkerController::Rules rows{context.clock,      context.random,   context.gameDataController,
-                                       context.workerData, context.itemData, context.miningData,
-                                       context.kit.sounds};
+    const Rules rules{context.gameDataController, context.workerHire, context.workerData, context.scheduler, context.kit.sounds};
+    const WorkerController::Rules rows{context.clock, context.random, context.gameDataController,      context.workerData,
+                                       context.itemPurchase, context.miningData, context.kit.sounds};
     panel.AddController<WorkerListController>(rules, rows, nodes);
     panel.SetActive(false);
     return panel;
@@ -189,12 +187,13 @@ void WorkerListController::AddRow(int workerId) {
 void WorkerListController::UpdateHireButton() {
     Node* button = nodes_.hireButton.Get();
     if (!button) return;
-    if (!rules_.hire.IsNewWorkerAvailable()) {
+    const ActionResult test = rules_.hire.HireNewWorker(ActionMode::Test);
+    if (test.outcome == ActionOutcome::MaximumReached) {
         button->SetActive(false);
         return;
     }
     if (Node* price = nodes_.hirePrice.Get()) price->SetLabel(Util::FormatNumber(newWorkerPrice_) + "$");
-    const bool affordable = rules_.data.GetPlayerMoney() >= newWorkerPrice_;
+    const bool affordable = test.IsDone();
     if (hireActive_ == affordable) return;
     hireActive_ = affordable;
     button->SetPicture(affordable ? kHirePicture : kHireInactivePicture);
@@ -202,13 +201,20 @@ void WorkerListController::UpdateHireButton() {
     if (affordable)
         button->SetButton([this] { HireNewWorker(); });
     else
-        button->SetButton([this] { PopupCantHireNewWorker(); });
+        button->SetButton([this] { PopupCantHireNewWorker(rules_.hire.HireNewWorker(ActionMode::Test)); });
 }
 
+// The money may have gone since the button was drawn: then the press is refused as such.
 void WorkerListController::HireNewWorker() {
+    const ActionResult hired = rules_.hire.HireNewWorker();
+    if (!hired.IsDone()) {
+        if (hired.outcome == ActionOutcome::NotEnough) PopupCantHireNewWorker(hired);
+        else rules_.sounds.PlayBtnClickFailure();
+        UpdatePanelButtons();
+        return;
+    }
     rules_.sounds.PlayBtnClickSuccess();
-    const int workerId = rules_.hire.HireNewWorker().IsDone() ? rules_.data.GetWorkersAmount() : 0;
-    if (workerId == 0) return;
+    const int workerId = rules_.data.GetWorkersAmount();
     newWorkerPrice_ = GetNewWorkerPrice();
     if (Node* notice = nodes_.noWorkers.Get()) notice->SetActive(false);
     AddRow(workerId);
@@ -217,9 +223,9 @@ void WorkerListController::HireNewWorker() {
     RedrawCryptaList();
 }
 
-void WorkerListController::PopupCantHireNewWorker() {
+void WorkerListController::PopupCantHireNewWorker(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();
-    MessagePopups::Show(GetNode(), MessagePopups::kCantHireNewWorker);
+    MessagePopups::ShowRefusal(GetNode(), MessagePopups::kCantHireNewWorker, refused);
 }
 
 void WorkerListController::UpdateTotalWorkersAmount() {

@@ -63,7 +63,7 @@ public:
     void DrawWorkerList();
     void UpdateHireButton();
     void HireNewWorker();
-    void PopupCantHireNewWorker();
+    void PopupCantHireNewWorker(const ActionResult& refused);
     void UpdateTotalWorkersAmount();
     void UpdateTotalMinedAmount();
     void UpdatePanelButtons();
