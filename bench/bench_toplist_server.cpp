@@ -292,6 +292,14 @@ private:
     std::atomic<int> open_{0};
 };
 
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
 std::vector<std::string> BinaryArgs(const TempFolder& folder, bool tls) {
     std::vector<std::string> args{"--db", (folder.path / "toplist.db").string(), "--address-rate", "0",
                                   "--device-rate", "0", "--connections-per-address", "0", "--idle-timeout", "120"};
@@ -313,6 +321,7 @@ void BM_Binary_GetTopListBesideIdleConnections(benchmark::State& state) {
     IdleConnections idle(server.Port(), tls, static_cast<int>(state.range(1)));
     for (auto _ : state) Load(state, server.Port(), tls, GetTopListPath);
     state.counters["idle_open"] = idle.Open();
+    state.counters["server_rss_MiB"] = static_cast<double>(ResidentKiB(server.Pid())) / 1024;
 }
 BENCHMARK(BM_Binary_GetTopListBesideIdleConnections)
     ->Args({0, 0})
@@ -322,14 +331,6 @@ BENCHMARK(BM_Binary_GetTopListBesideIdleConnections)
     ->UseManualTime()
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-
-long ResidentKiB(pid_t pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return 0;
-}
 
 // 16 clients at once, each one request of 200 000 header fields (about 4 MB).
 void BM_Binary_MemoryAfterHugeHeaders(benchmark::State& state) {

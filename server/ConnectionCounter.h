@@ -31,13 +31,14 @@ public:
         std::string key_;
     };
 
-    // At most `perAddress` connections from one address; 0: no cap.
+    // At most `perAddress` connections from one address (an IPv6 one: from one /64); 0: no cap.
     explicit ConnectionCounter(int perAddress) : perAddress_(perAddress) {}
 
     // A ticket while the address is under its cap, else nothing: the caller closes at once.
     std::optional<Ticket> Admit(const boost::asio::ip::address& address);
 
 private:
+    static std::string KeyOf(const boost::asio::ip::address& address);
     void Release(const std::string& key);
 
     int perAddress_;

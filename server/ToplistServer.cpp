@@ -77,8 +77,17 @@ struct ToplistServer::Transport {
                   std::chrono::seconds(options.idleSeconds),
                   options.quiet} {}
 
+    // A connection that has said nothing yet.
+    struct Silent {
+        tcp::socket socket;
+        net::steady_timer deadline;
+        ConnectionCounter::Ticket ticket;
+        net::ip::address peer;
+    };
+
     void Accept();
     void Admit(tcp::socket socket);
+    void AwaitHello(std::shared_ptr<Silent> silent);
     void RunIo();
 
     ConnectionCounter connections;
@@ -86,6 +95,7 @@ struct ToplistServer::Transport {
     net::io_context io;
     tcp::acceptor acceptor{io};
     net::steady_timer retry{io};
+    bool acceptFailing = false;
     net::thread_pool workers;
     std::atomic<int> callsOnSocketThreads{0};
     SessionContext context;
@@ -95,13 +105,17 @@ void ToplistServer::Transport::Accept() {
     acceptor.async_accept(net::make_strand(io), [this](boost::system::error_code error, tcp::socket socket) {
         if (error == net::error::operation_aborted) return;
         if (error) {
-            ServerLog::Error(fmt::format("cannot accept a connection: {}", error.message()));
+            // Once for a run of failures: out of descriptors it fails ten times a second.
+            if (!acceptFailing) ServerLog::Error(fmt::format("cannot accept connections: {}", error.message()));
+            acceptFailing = true;
             retry.expires_after(kAcceptRetry);
             retry.async_wait([this](boost::system::error_code waited) {
                 if (!waited) Accept();
             });
             return;
         }
+        if (acceptFailing) ServerLog::Error("accepting connections again");
+        acceptFailing = false;
         Admit(std::move(socket));
         Accept();
     });
@@ -120,11 +134,27 @@ void ToplistServer::Transport::Admit(tcp::socket socket) {
     if (!ticket) return;
     socket.set_option(tcp::no_delay(true), error);
     if (tls) {
-        std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(socket), *tls), context, std::move(*ticket), peer)
-            ->Start();
-        return;
+        net::steady_timer deadline(socket.get_executor());
+        return AwaitHello(std::make_shared<Silent>(Silent{std::move(socket), std::move(deadline), std::move(*ticket), peer}));
     }
     std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), context, std::move(*ticket), peer)->Start();
+}
+
+// A TLS stream holds its record buffers, some 70 KB, from the moment it exists, so it is made
+// only once the client's hello has come; until then a connection costs a socket and a timer.
+void ToplistServer::Transport::AwaitHello(std::shared_ptr<Silent> silent) {
+    silent->deadline.expires_after(HttpSession<TlsStream>::kHandshakeTime);
+    silent->deadline.async_wait([silent](boost::system::error_code error) {
+        if (!error) silent->socket.cancel(error);
+    });
+    silent->socket.async_wait(tcp::socket::wait_read, [this, silent](boost::system::error_code error) {
+        silent->deadline.cancel();
+        // Timed out or gone: the socket closes with the last reference.
+        if (error) return;
+        std::make_shared<HttpSession<TlsStream>>(TlsStream(std::move(silent->socket), *tls), context,
+                                                 std::move(silent->ticket), silent->peer)
+            ->Start();
+    });
 }
 
 // A handler that throws costs its connection, not the server.

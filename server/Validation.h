@@ -10,7 +10,7 @@ class Validation {
 public:
     static constexpr size_t kMaxDeviceLength = 64;
     static constexpr size_t kMaxNameCharacters = 24;
-    // The request line's own cap: any name that reaches us is cut, none refused for its length.
+    // The request header's own cap: any name that reaches us is cut, none refused for its length.
     static constexpr size_t kMaxRawName = 8192;
     static constexpr size_t kMaxMoneyText = 64;
 

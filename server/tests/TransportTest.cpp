@@ -1,7 +1,9 @@
+#include <deque>
 #include <future>
 #include <memory>
 #include <vector>
 
+#include "ConnectionCounter.h"
 #include "HaproxyProcess.h"
 #include "RawHttp.h"
 #include "RequestParser.h"
@@ -182,6 +184,23 @@ TEST(SlowStorageTest, AStorageThatHangsLeavesTheConnectionsServed) {
     for (auto& connection : waiting) EXPECT_EQ(RawConnection::Status(connection->ReadAnswer()), 200);
     server.Stop();
     serving.join();
+}
+
+TEST(ConnectionCounterTest, EachAddressHasItsCapAndAnIpv6OneIsItsSlash64) {
+    ConnectionCounter counter(2);
+    const auto address = [](const char* text) { return boost::asio::ip::make_address(text); };
+    std::deque<ConnectionCounter::Ticket> held;
+    for (const char* text : {"192.0.2.1", "192.0.2.1", "2001:db8:1:2::1", "2001:db8:1:2:ffff::9"}) {
+        auto ticket = counter.Admit(address(text));
+        ASSERT_TRUE(ticket) << text;
+        held.emplace_back(std::move(*ticket));
+    }
+    EXPECT_FALSE(counter.Admit(address("192.0.2.1")));
+    EXPECT_FALSE(counter.Admit(address("2001:db8:1:2:abcd::1")));
+    EXPECT_TRUE(counter.Admit(address("192.0.2.2")));
+    EXPECT_TRUE(counter.Admit(address("2001:db8:1:3::1")));
+    held.pop_front();
+    EXPECT_TRUE(counter.Admit(address("192.0.2.1")));
 }
 
 TEST(TrustedProxiesTest, TheClientIsTheRightMostAddressNoTrustedProxyWrote) {

@@ -116,13 +116,13 @@ TEST(ValidationTest, TheCutKeepsTwentyFourWholeCharacters) {
     });
 }
 
-TEST(ValidationTest, LongNamesAreCutUpToTheRequestLine) {
+TEST(ValidationTest, LongNamesAreCutUpToTheRequestHeadersCap) {
     ExpectNames({
         {"300 bytes", std::string(300, 'x'), std::string(24, 'x')},
         {"300 bytes of Hebrew", Repeat("ש", 150), Repeat("ש", 24)},
         {"300 bytes of spaces first", std::string(300, ' ') + "Ann", "Ann"},
-        {"the longest the request line allows", std::string(Validation::kMaxRawName, 'x'), std::string(24, 'x')},
-        {"longer than any request line", std::string(Validation::kMaxRawName + 1, 'x'), std::nullopt},
+        {"the longest the request header allows", std::string(Validation::kMaxRawName, 'x'), std::string(24, 'x')},
+        {"longer than any request header", std::string(Validation::kMaxRawName + 1, 'x'), std::nullopt},
     });
 }
 

@@ -22,6 +22,24 @@ constexpr char32_t kSpaces[] = {0x0020, 0x00A0, 0x1680, 0x2000, 0x2001, 0x2002, 
 
 bool IsSpace(char32_t c) { return std::find(std::begin(kSpaces), std::end(kSpaces), c) != std::end(kSpaces); }
 
+struct Range {
+    char32_t first, last;
+};
+
+// Characters that draw nothing though they are not spaces: format characters, joiners,
+// variation selectors, fillers and the blank braille cell.
+constexpr Range kInvisible[] = {
+    {0x00AD, 0x00AD}, {0x034F, 0x034F}, {0x061C, 0x061C}, {0x115F, 0x1160}, {0x17B4, 0x17B5},
+    {0x180B, 0x180F}, {0x200B, 0x200F}, {0x2060, 0x206F}, {0x2800, 0x2800}, {0x3164, 0x3164},
+    {0xFE00, 0xFE0F}, {0xFEFF, 0xFEFF}, {0xFFA0, 0xFFA0}, {0xFFF0, 0xFFF8}, {0x1BCA0, 0x1BCA3},
+    {0x1D173, 0x1D17A}, {0xE0000, 0xE0FFF},
+};
+
+bool IsVisible(char32_t c) {
+    return !IsSpace(c) && std::none_of(std::begin(kInvisible), std::end(kInvisible),
+                                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
 std::u32string Trimmed(const std::u32string& text) {
     const auto first = std::find_if_not(text.begin(), text.end(), IsSpace);
     const auto last = std::find_if_not(text.rbegin(), text.rend(), IsSpace).base();
@@ -29,6 +47,11 @@ std::u32string Trimmed(const std::u32string& text) {
 }
 
 }  // namespace
+
+bool LeaderName::IsName(const std::string& text) {
+    const std::u32string name = DecodeUtf8(Shown(text));
+    return std::any_of(name.begin(), name.end(), IsVisible);
+}
 
 std::string LeaderName::Shown(const std::string& text) {
     std::u32string kept;

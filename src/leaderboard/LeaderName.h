@@ -14,6 +14,9 @@ public:
     // Without control characters and direction embeddings, overrides and isolates, the
     // spaces around trimmed, cut to 24 user-perceived characters.
     static std::string Shown(const std::string& text);
+    // Whether the server would take it as a name: something visible is left once shown, not
+    // only spaces, joiners, direction marks or fillers.
+    static bool IsName(const std::string& text);
 };
 
 }  // namespace dv

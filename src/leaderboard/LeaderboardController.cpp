@@ -41,7 +41,7 @@ void LeaderboardController::UpdatePlayerLeaderboardData() {
 
 void LeaderboardController::UpdatePlayerName(const std::string& newName) {
     // The server would refuse it and the list would go on showing the old name.
-    if (LeaderName::Shown(newName).empty()) return;
+    if (!LeaderName::IsName(newName)) return;
     data_.SetPlayerName(newName);
     Send(LeaderboardRequests::ChangeName(settings_.baseUrl, device_.DeviceId(), newName));
 }

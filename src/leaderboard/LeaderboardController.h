@@ -47,7 +47,7 @@ public:
     // Sends the money and country; nothing is done with the answer.
     void UpdatePlayerLeaderboardData() override;
     // Stores the new name at once and sends it, whatever comes of that. A name of
-    // nothing but spaces, controls and direction overrides is not a name: it changes nothing.
+    // nothing visible (spaces, controls, overrides, joiners) is not a name: it changes nothing.
     void UpdatePlayerName(const std::string& newName);
     // Opening the popup: an upload, then the cached list or a new download. The view
     // registered then hears the outcome; from the cache it hears it at once.

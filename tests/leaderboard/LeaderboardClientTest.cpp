@@ -165,6 +165,7 @@ TEST(LeaderNameTest, NamesAreShownUnderTheServersOwnRules) {
         {"families only", Repeat(family, 30), Repeat(family, 24)},
         {"conjunct at the cut", std::string(23, 'x') + "\u0915\u094D\u0937z", std::string(23, 'x') + "\u0915\u094D\u0937"},
         {"space at the cut", std::string(23, 'x') + " yz", std::string(23, 'x')},
+        {"24 Tamil syllables the server kept", Repeat("தமிழ்", 8), Repeat("தமிழ்", 8)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,12 +299,17 @@ TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
     http.AnswerNetworkError();
     http.Poll();
     EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
-    for (const char* blank : {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t"}) {
+    for (const char* blank : {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t", "\u200B\uFEFF\u200F", "\u3164", "\u2800",
+                              "\uFE0F\u200D"}) {
         SCOPED_TRACE(blank);
         client.UpdatePlayerName(blank);
         EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
         EXPECT_EQ(http.Urls().size(), 1u);
     }
+    // A direction mark before a letter is still a name.
+    client.UpdatePlayerName("\u200F\u05D3");
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "\u200F\u05D3");
+    EXPECT_EQ(http.Urls().size(), 2u);
 }
 
 TEST_F(LeaderboardTest, WithoutAServerOrANetworkTheListFailsAndNothingIsSent) {

@@ -40,5 +40,23 @@ TEST(Graphemes, ATextIsCutOnlyBetweenWholeCharacters) {
     }
 }
 
+// The top-list server counts a name's characters with ICU; counted here the same way, a name
+// it cut to 24 is never cut again. Gurmukhi, Kannada and Sinhala keep a virama apart, as there.
+TEST(Graphemes, NamesInEveryScriptOurFontsDrawCountAsTheServerCountsThem) {
+    const struct {
+        const char* name;
+        std::size_t characters;
+    } cases[] = {
+        {"অমিত ক্ষমা", 6},   {"ਗੁਰਪ੍ਰੀਤ", 5},  {"ગીતા સ્ત્રી", 4}, {"ଓଡ଼ିଆ କ୍ଷ", 5},    {"தமிழ் செல்வி", 7},
+        {"తెలుగు శ్రీ", 5},  {"ಕನ್ನಡ", 4},     {"മലയാളം ക്ഷ", 6},  {"සුනිල් ශ්‍රී", 6}, {"สมชาย ใจดี น้ำ", 11},
+        {"ສົມ ລາວ", 6},     {"សុខា ខ្មែរ", 6}, {"မောင် မြန်မာ", 8}, {"שָׁלוֹם", 4},          {"Հայկ", 4},
+        {"ნინო", 4},        {"አበበ", 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SplitGraphemes(c.name).size(), c.characters);
+    }
+}
+
 }  // namespace
 }  // namespace dv

@@ -39,8 +39,74 @@ constexpr KindRange kKinds[] = {
     {0x0941, 0x0948, Kind::Extend},       {0x0949, 0x094C, Kind::SpacingMark},
     {0x094D, 0x094D, Kind::Extend},       {0x094E, 0x094F, Kind::SpacingMark},
     {0x0951, 0x0957, Kind::Extend},       {0x0962, 0x0963, Kind::Extend},
-    {0x1100, 0x115F, Kind::L},            {0x1160, 0x11A7, Kind::V},
-    {0x11A8, 0x11FF, Kind::T},            {0x1AB0, 0x1AFF, Kind::Extend},
+    {0x0981, 0x0981, Kind::Extend},       {0x0982, 0x0983, Kind::SpacingMark},
+    {0x09BC, 0x09BC, Kind::Extend},       {0x09BE, 0x09BE, Kind::Extend},
+    {0x09BF, 0x09C0, Kind::SpacingMark},  {0x09C1, 0x09C4, Kind::Extend},
+    {0x09C7, 0x09C8, Kind::SpacingMark},  {0x09CB, 0x09CC, Kind::SpacingMark},
+    {0x09CD, 0x09CD, Kind::Extend},       {0x09D7, 0x09D7, Kind::Extend},
+    {0x09E2, 0x09E3, Kind::Extend},       {0x09FE, 0x09FE, Kind::Extend},
+    {0x0A01, 0x0A02, Kind::Extend},       {0x0A03, 0x0A03, Kind::SpacingMark},
+    {0x0A3C, 0x0A3C, Kind::Extend},       {0x0A3E, 0x0A40, Kind::SpacingMark},
+    {0x0A41, 0x0A42, Kind::Extend},       {0x0A47, 0x0A48, Kind::Extend},
+    {0x0A4B, 0x0A4D, Kind::Extend},       {0x0A51, 0x0A51, Kind::Extend},
+    {0x0A70, 0x0A71, Kind::Extend},       {0x0A75, 0x0A75, Kind::Extend},
+    {0x0A81, 0x0A82, Kind::Extend},       {0x0A83, 0x0A83, Kind::SpacingMark},
+    {0x0ABC, 0x0ABC, Kind::Extend},       {0x0ABE, 0x0AC0, Kind::SpacingMark},
+    {0x0AC1, 0x0AC5, Kind::Extend},       {0x0AC7, 0x0AC8, Kind::Extend},
+    {0x0AC9, 0x0AC9, Kind::SpacingMark},  {0x0ACB, 0x0ACC, Kind::SpacingMark},
+    {0x0ACD, 0x0ACD, Kind::Extend},       {0x0AE2, 0x0AE3, Kind::Extend},
+    {0x0AFA, 0x0AFF, Kind::Extend},       {0x0B01, 0x0B01, Kind::Extend},
+    {0x0B02, 0x0B03, Kind::SpacingMark},  {0x0B3C, 0x0B3C, Kind::Extend},
+    {0x0B3E, 0x0B3F, Kind::Extend},       {0x0B40, 0x0B40, Kind::SpacingMark},
+    {0x0B41, 0x0B44, Kind::Extend},       {0x0B47, 0x0B48, Kind::SpacingMark},
+    {0x0B4B, 0x0B4C, Kind::SpacingMark},  {0x0B4D, 0x0B4D, Kind::Extend},
+    {0x0B55, 0x0B57, Kind::Extend},       {0x0B62, 0x0B63, Kind::Extend},
+    {0x0B82, 0x0B82, Kind::Extend},       {0x0BBE, 0x0BBE, Kind::Extend},
+    {0x0BBF, 0x0BBF, Kind::SpacingMark},  {0x0BC0, 0x0BC0, Kind::Extend},
+    {0x0BC1, 0x0BC2, Kind::SpacingMark},  {0x0BC6, 0x0BC8, Kind::SpacingMark},
+    {0x0BCA, 0x0BCC, Kind::SpacingMark},  {0x0BCD, 0x0BCD, Kind::Extend},
+    {0x0BD7, 0x0BD7, Kind::Extend},       {0x0C00, 0x0C00, Kind::Extend},
+    {0x0C01, 0x0C03, Kind::SpacingMark},  {0x0C04, 0x0C04, Kind::Extend},
+    {0x0C3C, 0x0C3C, Kind::Extend},       {0x0C3E, 0x0C40, Kind::Extend},
+    {0x0C41, 0x0C44, Kind::SpacingMark},  {0x0C46, 0x0C48, Kind::Extend},
+    {0x0C4A, 0x0C4D, Kind::Extend},       {0x0C55, 0x0C56, Kind::Extend},
+    {0x0C62, 0x0C63, Kind::Extend},       {0x0C81, 0x0C81, Kind::Extend},
+    {0x0C82, 0x0C83, Kind::SpacingMark},  {0x0CBC, 0x0CBC, Kind::Extend},
+    {0x0CBE, 0x0CBE, Kind::SpacingMark},  {0x0CBF, 0x0CBF, Kind::Extend},
+    {0x0CC0, 0x0CC1, Kind::SpacingMark},  {0x0CC2, 0x0CC2, Kind::Extend},
+    {0x0CC3, 0x0CC4, Kind::SpacingMark},  {0x0CC6, 0x0CC6, Kind::Extend},
+    {0x0CC7, 0x0CC8, Kind::SpacingMark},  {0x0CCA, 0x0CCB, Kind::SpacingMark},
+    {0x0CCC, 0x0CCD, Kind::Extend},       {0x0CD5, 0x0CD6, Kind::Extend},
+    {0x0CE2, 0x0CE3, Kind::Extend},       {0x0CF3, 0x0CF3, Kind::SpacingMark},
+    {0x0D00, 0x0D01, Kind::Extend},       {0x0D02, 0x0D03, Kind::SpacingMark},
+    {0x0D3B, 0x0D3C, Kind::Extend},       {0x0D3E, 0x0D3E, Kind::Extend},
+    {0x0D3F, 0x0D40, Kind::SpacingMark},  {0x0D41, 0x0D44, Kind::Extend},
+    {0x0D46, 0x0D48, Kind::SpacingMark},  {0x0D4A, 0x0D4C, Kind::SpacingMark},
+    {0x0D4D, 0x0D4D, Kind::Extend},       {0x0D4E, 0x0D4E, Kind::Prepend},
+    {0x0D57, 0x0D57, Kind::Extend},       {0x0D62, 0x0D63, Kind::Extend},
+    {0x0D81, 0x0D81, Kind::Extend},       {0x0D82, 0x0D83, Kind::SpacingMark},
+    {0x0DCA, 0x0DCA, Kind::Extend},       {0x0DCF, 0x0DCF, Kind::Extend},
+    {0x0DD0, 0x0DD1, Kind::SpacingMark},  {0x0DD2, 0x0DD4, Kind::Extend},
+    {0x0DD6, 0x0DD6, Kind::Extend},       {0x0DD8, 0x0DDE, Kind::SpacingMark},
+    {0x0DDF, 0x0DDF, Kind::Extend},       {0x0DF2, 0x0DF3, Kind::SpacingMark},
+    {0x0E31, 0x0E31, Kind::Extend},       {0x0E33, 0x0E33, Kind::SpacingMark},
+    {0x0E34, 0x0E3A, Kind::Extend},       {0x0E47, 0x0E4E, Kind::Extend},
+    {0x0EB1, 0x0EB1, Kind::Extend},       {0x0EB3, 0x0EB3, Kind::SpacingMark},
+    {0x0EB4, 0x0EBC, Kind::Extend},       {0x0EC8, 0x0ECE, Kind::Extend},
+    {0x102D, 0x1030, Kind::Extend},       {0x1031, 0x1031, Kind::SpacingMark},
+    {0x1032, 0x1037, Kind::Extend},       {0x1039, 0x103A, Kind::Extend},
+    {0x103B, 0x103C, Kind::SpacingMark},  {0x103D, 0x103E, Kind::Extend},
+    {0x1056, 0x1057, Kind::SpacingMark},  {0x1058, 0x1059, Kind::Extend},
+    {0x105E, 0x1060, Kind::Extend},       {0x1071, 0x1074, Kind::Extend},
+    {0x1082, 0x1082, Kind::Extend},       {0x1084, 0x1084, Kind::SpacingMark},
+    {0x1085, 0x1086, Kind::Extend},       {0x108D, 0x108D, Kind::Extend},
+    {0x109D, 0x109D, Kind::Extend},       {0x1100, 0x115F, Kind::L},
+    {0x1160, 0x11A7, Kind::V},            {0x11A8, 0x11FF, Kind::T},
+    {0x135D, 0x135F, Kind::Extend},       {0x17B4, 0x17B5, Kind::Extend},
+    {0x17B6, 0x17B6, Kind::SpacingMark},  {0x17B7, 0x17BD, Kind::Extend},
+    {0x17BE, 0x17C5, Kind::SpacingMark},  {0x17C6, 0x17C6, Kind::Extend},
+    {0x17C7, 0x17C8, Kind::SpacingMark},  {0x17C9, 0x17D3, Kind::Extend},
+    {0x17DD, 0x17DD, Kind::Extend},       {0x1AB0, 0x1AFF, Kind::Extend},
     {0x1DC0, 0x1DFF, Kind::Extend},       {0x200B, 0x200B, Kind::Control},
     {0x200C, 0x200C, Kind::Extend},       {0x200D, 0x200D, Kind::ZWJ},
     {0x200E, 0x200F, Kind::Control},      {0x2028, 0x202E, Kind::Control},
@@ -61,9 +127,9 @@ constexpr KindRange kKinds[] = {
     {0xD7CB, 0xD7FB, Kind::T},            {0xFE00, 0xFE0F, Kind::Extend},
     {0xFE20, 0xFE2F, Kind::Extend},       {0xFEFF, 0xFEFF, Kind::Control},
     {0xFF9E, 0xFF9F, Kind::Extend},       {0xFFF0, 0xFFFB, Kind::Control},
-    {0x1F000, 0x1F1E5, Kind::Pictographic}, {0x1F1E6, 0x1F1FF, Kind::Regional},
-    {0x1F200, 0x1F3FA, Kind::Pictographic}, {0x1F3FB, 0x1F3FF, Kind::Extend},
-    {0x1F400, 0x1FAFF, Kind::Pictographic}, {0x1FC00, 0x1FFFD, Kind::Pictographic},
+    {0x1F000, 0x1F1E5, Kind::Pictographic},{0x1F1E6, 0x1F1FF, Kind::Regional},
+    {0x1F200, 0x1F3FA, Kind::Pictographic},{0x1F3FB, 0x1F3FF, Kind::Extend},
+    {0x1F400, 0x1FAFF, Kind::Pictographic},{0x1FC00, 0x1FFFD, Kind::Pictographic},
     {0xE0000, 0xE001F, Kind::Control},    {0xE0020, 0xE007F, Kind::Extend},
     {0xE0080, 0xE00FF, Kind::Control},    {0xE0100, 0xE01EF, Kind::Extend},
 };
@@ -71,7 +137,6 @@ constexpr KindRange kKinds[] = {
 constexpr char32_t kHangulFirst = 0xAC00;
 constexpr char32_t kHangulLast = 0xD7A3;
 constexpr char32_t kHangulTails = 28;
-constexpr char32_t kDevanagariVirama = 0x094D;
 
 Kind KindOf(char32_t c) {
     if (c >= kHangulFirst && c <= kHangulLast) return (c - kHangulFirst) % kHangulTails == 0 ? Kind::LV : Kind::LVT;
@@ -81,8 +146,28 @@ Kind KindOf(char32_t c) {
     return Kind::Other;
 }
 
-bool IsDevanagariConsonant(char32_t c) {
-    return (c >= 0x0915 && c <= 0x0939) || (c >= 0x0958 && c <= 0x095F) || (c >= 0x0978 && c <= 0x097F);
+struct Range {
+    char32_t first, last;
+};
+
+// The consonants of the scripts whose virama joins two of them into one conjunct:
+// Devanagari, Bengali, Gujarati, Oriya, Telugu and Malayalam.
+constexpr Range kConjunctConsonants[] = {
+    {0x0915, 0x0939}, {0x0958, 0x095F}, {0x0978, 0x097F}, {0x0995, 0x09A8}, {0x09AA, 0x09B0}, {0x09B2, 0x09B2},
+    {0x09B6, 0x09B9}, {0x09DC, 0x09DD}, {0x09DF, 0x09DF}, {0x09F0, 0x09F1}, {0x0A95, 0x0AA8}, {0x0AAA, 0x0AB0},
+    {0x0AB2, 0x0AB3}, {0x0AB5, 0x0AB9}, {0x0AF9, 0x0AF9}, {0x0B15, 0x0B28}, {0x0B2A, 0x0B30}, {0x0B32, 0x0B33},
+    {0x0B35, 0x0B39}, {0x0B5C, 0x0B5D}, {0x0B5F, 0x0B5F}, {0x0B71, 0x0B71}, {0x0C15, 0x0C28}, {0x0C2A, 0x0C39},
+    {0x0C58, 0x0C5A}, {0x0D15, 0x0D3A},
+};
+constexpr char32_t kConjunctViramas[] = {0x094D, 0x09CD, 0x0ACD, 0x0B4D, 0x0C4D, 0x0D4D};
+
+bool IsConjunctConsonant(char32_t c) {
+    return std::any_of(std::begin(kConjunctConsonants), std::end(kConjunctConsonants),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
+
+bool IsConjunctVirama(char32_t c) {
+    return std::find(std::begin(kConjunctViramas), std::end(kConjunctViramas), c) != std::end(kConjunctViramas);
 }
 
 // What the rules that look further back than one character need to know.
@@ -90,7 +175,7 @@ struct History {
     // An emoji followed by nothing but marks, and now a joiner: the next emoji joins it.
     bool pictographicThenExtend = false;
     bool pictographicJoined = false;
-    // A Devanagari consonant, marks, and at least one virama since: the next consonant joins it.
+    // A consonant, marks, and at least one virama since: the next consonant joins it.
     bool consonantSeen = false;
     bool viramaSinceConsonant = false;
     int regionalRun = 0;
@@ -112,7 +197,7 @@ bool Joins(Kind before, Kind after, char32_t next, const History& history) {
     if (JoinsHangul(before, after)) return true;
     if (after == Kind::Extend || after == Kind::ZWJ || after == Kind::SpacingMark) return true;
     if (before == Kind::Prepend) return true;
-    if (history.consonantSeen && history.viramaSinceConsonant && IsDevanagariConsonant(next)) return true;
+    if (history.consonantSeen && history.viramaSinceConsonant && IsConjunctConsonant(next)) return true;
     if (before == Kind::ZWJ && after == Kind::Pictographic && history.pictographicJoined) return true;
     return before == Kind::Regional && after == Kind::Regional && history.regionalRun % 2 == 1;
 }
@@ -122,10 +207,10 @@ void Remember(History& history, Kind kind, char32_t c) {
     if (kind == Kind::Pictographic) history.pictographicThenExtend = true;
     else if (kind != Kind::Extend) history.pictographicThenExtend = false;
     history.regionalRun = kind == Kind::Regional ? history.regionalRun + 1 : 0;
-    if (IsDevanagariConsonant(c)) {
+    if (IsConjunctConsonant(c)) {
         history.consonantSeen = true;
         history.viramaSinceConsonant = false;
-    } else if (c == kDevanagariVirama && history.consonantSeen) {
+    } else if (IsConjunctVirama(c) && history.consonantSeen) {
         history.viramaSinceConsonant = true;
     } else if (kind != Kind::Extend && kind != Kind::ZWJ) {
         history.consonantSeen = false;

@@ -8,7 +8,7 @@
 namespace dv {
 
 // Where each user-perceived character ends, as code point counts from the start: a letter
-// with its marks, a Devanagari conjunct with its virama, a Hangul syllable of jamo, a flag,
+// with its marks, an Indic conjunct with its virama, a Hangul syllable of jamo, a flag,
 // an emoji with its modifiers and joiners. A text cut at one of these never shows half a
 // character. Covers the scripts our fonts draw.
 std::vector<std::size_t> GraphemeEnds(std::u32string_view text);
