@@ -49,8 +49,9 @@ TEST_F(Switch, StoresTheLanguageAndTranslatesCoinsItemsCoolersAndLabInThatOrder)
     EXPECT_TRUE(game.Parts().languageSwitch.SwitchLanguage("de").IsDone());
     EXPECT_EQ(tp.prefs.GetString("userlanguage", ""), "de");
     EXPECT_EQ(localization.Language(), "de");
-    const std::vector<std::string> firstNames{game.Parts().cryptaData.GetCoinData(1).GetName(), game.Parts().itemData.GetItem(1)->GetTitle(),
-                                              game.Parts().coolerData.GetCooler(1).GetTitle(), game.Parts().gameUpgradeData.GetGameUpgrade(1).GetTitle()};
+    const std::vector<std::string> firstNames{
+        game.Parts().cryptaData.GetCoinData(1).GetName(), game.Parts().itemData.GetItem(1)->GetTitle(),
+        game.Parts().coolerData.GetCooler(1).GetTitle(), game.Parts().gameUpgradeData.GetGameUpgrade(1).GetTitle()};
     std::size_t previous = 0;
     for (const std::string& name : firstNames) {
         SCOPED_TRACE(name);

@@ -230,8 +230,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hire,
 TEST_F(PlayerActions, AHireRefusedByAFullDiskHiresNobodyAndChargesNothing) {
     SaveMoney(1e9);
     Start();
-    RefusedWhole([&] { return game->Parts().workerHire.HireNewWorker(); },
-                 [&] { return std::make_pair(game->Parts().workerData.GetWorkerMiningDataList(), Data().GetPlayerMoney()); });
+    RefusedWhole(
+        [&] { return game->Parts().workerHire.HireNewWorker(); },
+        [&] { return std::make_pair(game->Parts().workerData.GetWorkerMiningDataList(), Data().GetPlayerMoney()); });
     EXPECT_TRUE(game->Parts().workerHire.HireNewWorker().IsDone());
     EXPECT_EQ(Data().GetWorkersAmount(), 1);
 }
@@ -350,7 +351,8 @@ TEST_F(PlayerActions, AResetRefusedByAFullDiskLeavesTheRunAsItWas) {
     RefusedWhole([&] { return game->Parts().runReset.ResetGame(); },
                  [&] {
                      return std::make_tuple(HeldCoins(), game->Parts().workerData.GetWorkerMiningDataList(),
-                                            game->Parts().miningData.GetMiningCoinsList(), Engine().IsAutoSaleRunning());
+                                            game->Parts().miningData.GetMiningCoinsList(),
+                                            Engine().IsAutoSaleRunning());
                  });
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 5000);
 

@@ -127,7 +127,8 @@ TEST_F(Upgrades, TheVideoRedrawsTheListOnlyWhenItHastened) {
     EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(false).outcome, ActionOutcome::NotWatched);
     EXPECT_EQ(prefs.All(), before) << "a skipped video changes nothing";
     game->Parts().advController.PlayInstantUpgradeAdv(4, requester);
-    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(true).outcome, ActionOutcome::Unavailable) << "level 4 is idle";
+    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(true).outcome, ActionOutcome::Unavailable)
+        << "level 4 is idle";
     EXPECT_EQ(list.draws, 0);
     game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
     EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsDone());

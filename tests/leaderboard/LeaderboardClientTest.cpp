@@ -40,7 +40,8 @@ protected:
     Game game{tp.Parts()};
     ScriptedHttp http;
     RecordingView view;
-    LeaderboardController client{game.Parts().gameDataController, &http, tp.clock, tp.device, LeaderboardSettings{kBase, 60}};
+    LeaderboardController client{game.Parts().gameDataController, &http, tp.clock, tp.device,
+                                 LeaderboardSettings{kBase, 60}};
 
     LeaderboardTest() { client.SetView(&view); }
 

@@ -286,7 +286,8 @@ TEST_F(WorkerItemShop, MaxUpgradeGivesTheItemToEveryLowerWorkerWhileMoneyLasts) 
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 0);
     EXPECT_FALSE(Shown("PopupSelectUpgradeItem"));
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(game.Parts().miningData.GetWorkerCoins(1), MiningData::BuildDrawList(game.Parts().itemData.GetItem(3)->GetMiningCoins()));
+    EXPECT_EQ(game.Parts().miningData.GetWorkerCoins(1),
+              MiningData::BuildDrawList(game.Parts().itemData.GetItem(3)->GetMiningCoins()));
     Frame();
     EXPECT_EQ(ui.Scenes().ActiveScene(), "workershop") << "a worker's purchase keeps the screen";
 }

@@ -115,9 +115,11 @@ Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
     AddHireButton(panel, nodes);
     AddCloseButton(panel, context.kit.ui);
     AddList(panel, nodes);
-    const Rules rules{context.gameDataController, context.workerHire, context.workerData, context.scheduler, context.kit.sounds};
-    const WorkerController::Rules rows{context.clock, context.random, context.gameDataController,      context.workerData,
-                                       context.itemPurchase, context.miningData, context.kit.sounds};
+    const Rules rules{context.gameDataController, context.workerHire, context.workerData, context.scheduler,
+                      context.kit.sounds};
+    const WorkerController::Rules rows{context.clock,      context.random,       context.gameDataController,
+                                       context.workerData, context.itemPurchase, context.miningData,
+                                       context.kit.sounds};
     panel.AddController<WorkerListController>(rules, rows, nodes);
     panel.SetActive(false);
     return panel;
