@@ -2,7 +2,9 @@
 # and the engine libraries' headers stay in the folders that table names for them.
 # The top CMakeLists includes this file, so a broken arrow fails the configure step. It also
 # runs alone, on any checkout or scratch tree:
-#   cmake -DDV_SOURCE_DIR=<checkout> [-DDV_LAYER_TABLE=<table file>] -P cmake/CheckLayers.cmake
+#   cmake -DDV_SOURCE_DIR=<checkout> [-DDV_LAYER_TABLE=<table file>] [-DDV_LAYERS_EXACT=ON] -P cmake/CheckLayers.cmake
+# With DV_LAYERS_EXACT (always so at configure) a row that names a folder none of its files
+# includes fails too.
 if(CMAKE_SCRIPT_MODE_FILE)
   cmake_minimum_required(VERSION 3.25)
 endif()
@@ -138,7 +140,11 @@ function(dv_check_layers root table)
         continue()
       endif()
       _dv_layer_folder_of("${root}" "${folders}" "${target}" theirs)
-      if(theirs STREQUAL "" OR theirs STREQUAL own OR theirs STREQUAL "?" OR theirs IN_LIST "_allowed_${own}")
+      if(theirs STREQUAL "" OR theirs STREQUAL own OR theirs STREQUAL "?")
+        continue()
+      endif()
+      if(theirs IN_LIST "_allowed_${own}")
+        list(APPEND "_used_${own}" "${theirs}")
         continue()
       endif()
       _dv_layer_line_of("${file}" "${line}" number)
@@ -157,12 +163,25 @@ function(dv_check_layers root table)
       math(EXPR count "${count} + 1")
     endforeach()
   endforeach()
+  # An arrow no include follows any more is a door left open: the table says only what is true.
+  if(DV_LAYERS_EXACT)
+    foreach(folder IN LISTS folders)
+      foreach(allowed IN LISTS "_allowed_${folder}")
+        if(NOT allowed IN_LIST "_used_${folder}")
+          string(APPEND faults "  ${table_shown}: the row of ${folder} names ${allowed}, which no file of ${folder} includes.\n"
+                               "    Take ${allowed} out of that row.\n")
+          math(EXPR count "${count} + 1")
+        endif()
+      endforeach()
+    endforeach()
+  endif()
   if(count GREATER 0)
     message(FATAL_ERROR "Layer check: ${count} include(s) break the arrows of ${table_shown}:\n${faults}")
   endif()
 endfunction()
 
 if(NOT CMAKE_SCRIPT_MODE_FILE)
+  set(DV_LAYERS_EXACT ON)
   dv_check_layers("${CMAKE_SOURCE_DIR}" "${CMAKE_CURRENT_LIST_DIR}/LayerTable.cmake")
   return()
 endif()

@@ -33,11 +33,25 @@ inline constexpr float kSmallestTitleSize = 20;
 inline constexpr float kMargin = 24;
 inline constexpr float kGrid = 8;
 inline constexpr float kRowHeight = 72;
-inline constexpr float kButtonHeight = 56;
 inline constexpr float kButtonRadius = 14;
 // The top bar that every room screen shares; panels and their membrane start below it.
 inline constexpr float kTopBarHeight = 72;
 inline constexpr float kPanelRadius = 20;
+
+// How tall a button stands, by the part it plays; a screen picks a role, never a number.
+namespace size {
+// The start screen's one way into the game, seen from across the room.
+inline constexpr float kHeroButton = 88;
+// The action at the end of a list row or a popup's section.
+inline constexpr float kRowButton = 64;
+// Every other button: popups, dialogs, bars.
+inline constexpr float kPrimaryButton = 56;
+// Beside a card's texts, where two controls share the card's height.
+inline constexpr float kCompactButton = 48;
+// Inside a card of a tight grid.
+inline constexpr float kSmallButton = 40;
+}  // namespace size
+
 inline constexpr float kBorderWidth = 2;
 
 TextStyle Style(float size, Color color = kText, HAlign align = HAlign::Center, bool bold = false);

@@ -8,6 +8,7 @@
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -21,8 +22,6 @@ const Node* SceneTop(const Node& anyNode) {
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
     return top;
 }
-
-Node* Layer(const Node& anyNode) { return SceneTop(anyNode)->Find(MessagePopups::kLayerName); }
 
 // How a shortfall of each currency shows: its icon beside the amount, and the unit after it.
 struct ShortfallLook {
@@ -73,7 +72,7 @@ void DrawShortfall(Node& popup, const ActionResult& result) {
 MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,
                                          GameSoundsController& sounds) {
     if (std::string_view(entry.name) == MessagePopups::kNextLevelNotEnoughMoney)
-        return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds);
+        return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds, Require(popup, "Window/Text"));
     return popup.AddController<MessagePopupController>(sounds, entry.kind, entry.closeSound);
 }
 
@@ -81,13 +80,14 @@ MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry
 
 // Who shows each popup: the item shop (not enough money), the lab and battery sets
 // (crystals), the workers panel (hire, next level), the lab (maximum, locked), the
-// battery screen (fewer than ten), screen controls (the rest).
+// battery screen (fewer than ten), the ad gifts (watch points), screen controls (the rest).
 const MessagePopups::Entry MessagePopups::kTable[] = {
     // name                       kind           close sound          title key                    text key
     {kNotEnoughMoney,          Kind::Front,   Sound::None,         "NOT_ENOUGH_MONEY_TITLE",     "NOT_ENOUGH_MONEY_TEXT"},      // PopupNotEnoughMoneyController
     {kNotEnoughCrystals,       Kind::Front,   Sound::BeforeHiding, "NOT_ENOUGH_CRYSTALS_TITLE",  "NOT_ENOUGH_CRYSTALS_TEXT"},   // PopupNotEnoughCrystalsController
     {kNotEnoughCrystalsShort,  Kind::Front,   Sound::AfterHiding,  "NOT_ENOUGH_CRYSTALS_TITLE",  "NOT_ENOUGH_CRYSTALS_TEXT"},   // NotEnoughCrystalsContoller
     {kNotEnoughResources,      Kind::Front,   Sound::None,         "NOT_ENOUGH_RESOURCES_TITLE", "NOT_ENOUGH_RESOURCES_TEXT"},  // PopupNotEnoughResourcesController
+    {kNotEnoughPoints,         Kind::Front,   Sound::BeforeHiding,        "NOT_ENOUGH_POINTS_TITLE",    "NOT_ENOUGH_POINTS_TEXT"},
     {kCantHireNewWorker,       Kind::Front,   Sound::BeforeHiding, "CANT_HIRE_TITLE",            "CANT_HIRE_TEXT"},             // PopupCantHireNewWorkerController
     {kMaxUpgradeReached,       Kind::Front,   Sound::BeforeHiding, "MAX_UPGRADE_TITLE",          "MAX_UPGRADE_TEXT"},           // PopupMaxUpgradeReachedController
     {kNextLevelNotEnoughMoney, Kind::Front,   Sound::BeforeHiding, "NOT_ENOUGH_MONEY_TITLE",     "NEXT_LEVEL_PRICE_TEXT"},      // PopupNextLevelNotEnoughMoneyController
@@ -105,7 +105,7 @@ Node& MessagePopups::Build(Node& sceneRoot, GameSoundsController& sounds) {
         Node& popup = popup_look::BuildModal(layer, entry.name, entry.titleKey, entry.textKey);
         AddShortfall(*popup.Find("Window"));
         MessagePopupController& controller = AttachController(popup, entry, sounds);
-        popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
+        Require(popup, OverlayController::kCloseButton).SetButton([&controller] { controller.ClosePopup(); });
     }
     return layer;
 }
@@ -125,10 +125,8 @@ bool MessagePopups::ShowRefusal(const Node& anyNode, std::string_view name, cons
     return true;
 }
 
-Node* MessagePopups::TopShown(const Node& anyNode) {
-    Node* layer = Layer(anyNode);
-    if (!layer) return nullptr;
-    const std::vector<Node*> popups = layer->Children();
+Node* MessagePopups::TopShown(const Node& layer) {
+    const std::vector<Node*> popups = layer.Children();
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
         if ((*it)->IsActiveSelf()) return *it;
     return nullptr;

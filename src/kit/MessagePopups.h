@@ -22,6 +22,7 @@ public:
     static constexpr const char* kNotEnoughCrystals = "PopupNotEnoughCrystals";
     static constexpr const char* kNotEnoughCrystalsShort = "NotEnoughCrystals";
     static constexpr const char* kNotEnoughResources = "PopupNotEnoughResources";
+    static constexpr const char* kNotEnoughPoints = "PopupNotEnoughPoints";
     static constexpr const char* kCantHireNewWorker = "PopupCantHireNewWorker";
     static constexpr const char* kMaxUpgradeReached = "PopupMaxUpgradeReached";
     static constexpr const char* kNextLevelNotEnoughMoney = "PopupNextLevelNotEnoughMoney";
@@ -52,8 +53,8 @@ public:
     static bool Show(const Node& anyNode, std::string_view name);
     // The same, telling under the text what the refused action lacks and how much of it.
     static bool ShowRefusal(const Node& anyNode, std::string_view name, const ActionResult& refused);
-    // The front-most visible one, or null.
-    static Node* TopShown(const Node& anyNode);
+    // The front-most visible one of the layer that Build made, or null.
+    static Node* TopShown(const Node& layer);
 };
 
 }  // namespace dv

@@ -29,19 +29,21 @@ OverlayController& OverlayController::Build(Node& sceneRoot, GameSoundsControlle
     // Catches every press outside the popup, so nothing below reacts.
     membrane.SetBackground({look::kMembrane, 0});
     membrane.SetActive(false);
-    return overlay.AddController<OverlayController>(sounds);
+    return overlay.AddController<OverlayController>(sounds, membrane);
 }
 
 OverlayController* OverlayController::Of(Node& anyNode) {
-    // The overlay is a child of the screen's root: climb to the root, just under the canvas.
+    // The overlay is a child of the screen's root: climb to the root, just under the canvas,
+    // and take the child that carries one, whatever it is called.
     Node* top = &anyNode;
     while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-    Node* overlay = top->Find(kNodeName);
-    return overlay ? overlay->GetController<OverlayController>() : nullptr;
+    for (Node* child : top->Children())
+        if (auto* overlay = child->GetController<OverlayController>()) return overlay;
+    return nullptr;
 }
 
 // Its own, never a tab's membrane inside a panel it shows.
-Node* OverlayController::Membrane() const { return OwnChild(GetNode(), kMembrane); }
+Node* OverlayController::Membrane() const { return membrane_.Get(); }
 
 bool OverlayController::IsDimming() const {
     const Node* membrane = Membrane();
@@ -133,7 +135,7 @@ void OverlayController::OpenTab(Node& activeTab, const std::map<int, NodeRef>& t
 Node* OverlayController::TopPopup() const {
     const std::vector<Node*> shown = GetNode().Children();
     for (auto it = shown.rbegin(); it != shown.rend(); ++it)
-        if ((*it)->Name() != kMembrane && (*it)->IsActiveSelf()) return *it;
+        if (*it != membrane_.Get() && (*it)->IsActiveSelf()) return *it;
     return nullptr;
 }
 

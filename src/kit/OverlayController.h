@@ -4,7 +4,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -14,7 +13,7 @@ class GameSoundsController;
 // popup of a screen goes through its overlay. One remembered parent: the overlay
 // tracks one popup or panel at a time, so closing the first of two shown returns it
 // to the second one's place.
-class OverlayController : public Controller, public NodeLookups {
+class OverlayController : public Controller {
 public:
     static constexpr const char* kNodeName = "Overlay";
     static constexpr const char* kMembrane = "Membrane";
@@ -24,7 +23,7 @@ public:
     static constexpr float kFadeFrom = 0.75f;
     static constexpr float kFadeSeconds = 0.3f;
 
-    explicit OverlayController(GameSoundsController& sounds) : sounds_(sounds) {}
+    OverlayController(GameSoundsController& sounds, Node& membrane) : sounds_(sounds), membrane_(membrane) {}
 
     // Builds the overlay (with its hidden membrane) as the last child of the scene root,
     // so what it shows lies above the whole scene.
@@ -53,8 +52,6 @@ public:
     // Whether the membrane is up, dimming what lies under the front-most thing shown.
     bool IsDimming() const;
 
-    std::vector<std::string> LookedUpNames() const override { return {kMembrane}; }
-
 private:
     Node* Membrane() const;
     void PlaceParentBelowOverlay();
@@ -68,6 +65,7 @@ private:
     void FadeIn(Node& node);
 
     GameSoundsController& sounds_;
+    NodeRef membrane_;
     NodeRef originalParent_;
     NodeRef screenPanel_;
 };

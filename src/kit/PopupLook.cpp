@@ -22,7 +22,7 @@ void FillPanel(Node& panel, std::string titleKey, std::string textKey) {
 
     TextStyle body = look::Style(look::kBodySize, look::kTextMuted);
     body.wrap = true;
-    const float textHeight = kHeight - kTextTop - look::kButtonHeight - 2 * look::kMargin;
+    const float textHeight = kHeight - kTextTop - look::size::kPrimaryButton - 2 * look::kMargin;
     Node& text = look::AddKeyLabel(panel, "Text", std::move(textKey), body);
     text.SetRect(look::kMargin, kTextTop, inner, textHeight);
 
@@ -33,8 +33,8 @@ void FillPanel(Node& panel, std::string titleKey, std::string textKey) {
 
 Node& AddOkButton(Node& popup, float width, float height) {
     Node& ok = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_green", "POPUP_OK");
-    ok.SetRect((width - kCloseWidth) / 2, height - look::kMargin - look::kButtonHeight, kCloseWidth,
-               look::kButtonHeight);
+    ok.SetRect((width - kCloseWidth) / 2, height - look::kMargin - look::size::kPrimaryButton, kCloseWidth,
+               look::size::kPrimaryButton);
     return ok;
 }
 

@@ -6,7 +6,7 @@
 namespace dv {
 
 void PopupNextLevelNotEnoughMoneyController::OnShown() {
-    if (Node* text = GetNode().Find("Text")) text->SetTextParam(kPriceParam, Util::FormatNumber(nextLevelPrice));
+    if (Node* text = text_.Get()) text->SetTextParam(kPriceParam, Util::FormatNumber(nextLevelPrice));
     MessagePopupController::OnShown();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/MessagePopupController.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -10,12 +11,16 @@ class PopupNextLevelNotEnoughMoneyController : public MessagePopupController {
 public:
     static constexpr const char* kPriceParam = "nextlevelprice";
 
-    explicit PopupNextLevelNotEnoughMoneyController(GameSoundsController& sounds)
-        : MessagePopupController(sounds, MessagePopupKind::Front, CloseSound::BeforeHiding) {}
+    // `text` is the popup's line that names the price.
+    PopupNextLevelNotEnoughMoneyController(GameSoundsController& sounds, Node& text)
+        : MessagePopupController(sounds, MessagePopupKind::Front, CloseSound::BeforeHiding), text_(text) {}
 
     void OnShown() override;
 
     double nextLevelPrice = 0;
+
+private:
+    NodeRef text_;
 };
 
 }  // namespace dv

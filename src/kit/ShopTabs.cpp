@@ -12,7 +12,7 @@ Node& ShopTabs::AddTab(Node& body, std::string name, std::string titleKey, int i
     const float x = static_cast<float>(index) * (kHeaderWidth + look::kGrid);
 
     Node& header = tab.CreateChild(kHeader);
-    header.SetRect(x, 0, kHeaderWidth, look::kButtonHeight);
+    header.SetRect(x, 0, kHeaderWidth, look::size::kPrimaryButton);
     header.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     header.SetButton({});
     Node& label = look::AddKeyLabel(header, "Text", std::move(titleKey),
@@ -21,13 +21,13 @@ Node& ShopTabs::AddTab(Node& body, std::string name, std::string titleKey, int i
 
     Node& panel = tab.CreateChild(OverlayController::kTabPanel);
     panel.Fill();
-    panel.GetPlacement().offsetMin.y = look::kButtonHeight + look::kGrid;
+    panel.GetPlacement().offsetMin.y = look::size::kPrimaryButton + look::kGrid;
     look::MakePanel(panel, look::kPanelRaised);
     panel.SetActive(open);
 
     // Over the header only, and letting presses through to it.
     Node& membrane = tab.CreateChild(OverlayController::kMembrane);
-    membrane.SetRect(x, 0, kHeaderWidth, look::kButtonHeight);
+    membrane.SetRect(x, 0, kHeaderWidth, look::size::kPrimaryButton);
     membrane.SetBackground({Color{0, 0, 0, 110}, look::kButtonRadius, Color{0, 0, 0, 0}, 0, false});
     membrane.SetActive(!open);
     return tab;

@@ -40,6 +40,7 @@ Node& SliderController::Build(Node& parent, std::string name, std::string slider
     Node& progress = bar.CreateChild(kProgress);
     progress.Fill();
     progress.SetPicture("Images/bar_blue");
+    controller.progress_ = progress;
     AddStepButton(control, kPlus, "+", kWidth - kButtonSize).SetButton([&controller] { controller.Increase(); });
     return control;
 }
@@ -57,7 +58,7 @@ void SliderController::Decrease() {
 }
 
 float SliderController::ShownVolume() const {
-    const Node* progress = GetNode().Find(kProgress);
+    const Node* progress = progress_.Get();
     return progress && progress->GetImage() ? progress->GetImage()->fill : 0;
 }
 
@@ -83,7 +84,7 @@ void SliderController::Apply(float volume) {
 }
 
 void SliderController::ShowVolume(float volume) {
-    if (Node* progress = GetNode().Find(kProgress)) progress->GetImage()->fill = volume;
+    if (Node* progress = progress_.Get()) progress->GetImage()->fill = volume;
 }
 
 }  // namespace dv

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/ui/Controller.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -12,7 +12,7 @@ class GameSoundsController;
 
 // One volume control of the settings popup: minus, a fill bar, plus. Steps of 0.1 that
 // snap to 0 and 1 at the ends; each step sets the channel and stores the volume.
-class SliderController : public Controller, public NodeLookups {
+class SliderController : public Controller {
 public:
     static constexpr const char* kMusic = "Music";
     static constexpr const char* kSound = "Sound";
@@ -41,8 +41,6 @@ public:
     // The fill of the bar: the volume the control shows.
     float ShownVolume() const;
 
-    std::vector<std::string> LookedUpNames() const override { return {kProgress, kMinus, kPlus}; }
-
 private:
     static float Snapped(float volume);
     float ChannelVolume() const;
@@ -52,6 +50,7 @@ private:
     GameSoundsController& sounds_;
     GameDataController& data_;
     std::string sliderName_;
+    NodeRef progress_;
 };
 
 }  // namespace dv

@@ -36,11 +36,11 @@ void BatteryScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame, kBatteryShop);
-    auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
-    if (Node* upgrades = panelOf(UpgradeShopController::kTab1)) BatteryListController::Build(*upgrades, context);
-    if (Node* sets = panelOf(UpgradeShopController::kTab2))
-        BatterySetListController::Build(*sets, context, [&frame] { frame.UpdateCrystalsAmount(); });
-    if (Node* slots = panelOf(UpgradeShopController::kTab3)) BuildSlotsPanel(*slots, shops, context);
+    auto panelOf = [&shop](const char* tab) -> Node& { return UpgradeShopController::TabPanel(shop, tab); };
+    BatteryListController::Build(panelOf(UpgradeShopController::kTab1), context);
+    BatterySetListController::Build(panelOf(UpgradeShopController::kTab2), context,
+                                    [&frame] { frame.UpdateCrystalsAmount(); });
+    BuildSlotsPanel(panelOf(UpgradeShopController::kTab3), shops, context);
     ScreenFrame::End(sceneRoot, context, frame);
 }
 

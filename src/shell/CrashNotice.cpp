@@ -7,6 +7,7 @@
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -32,8 +33,8 @@ void CrashNotice::Build(Node& sceneRoot, ScreenContext& context) {
     Node& popup = popup_look::BuildModal(sceneRoot, kPopup, "CRASH_NOTICE_TITLE", "CRASH_NOTICE_TEXT");
     auto& shown =
         popup.AddController<MessagePopupController>(context.kit.sounds, MessagePopupKind::Front, CloseSound::None);
-    popup.Find(OverlayController::kCloseButton)->SetButton([&shown] { shown.ClosePopup(); });
-    popup.FindPath("Window/Text")->SetTextParam(kReportFileParam, ShownPath(context.session.crashReport));
+    Require(popup, OverlayController::kCloseButton).SetButton([&shown] { shown.ClosePopup(); });
+    Require(popup, "Window/Text").SetTextParam(kReportFileParam, ShownPath(context.session.crashReport));
     popup.SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -11,7 +12,7 @@ Node& HelpPopupController::Build(Node& parent, GameSoundsController& sounds, std
                                  std::string textKey) {
     Node& popup = popup_look::BuildPanel(parent, std::move(name), std::move(titleKey), std::move(textKey));
     auto& controller = popup.AddController<HelpPopupController>(sounds);
-    popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
+    Require(popup, OverlayController::kCloseButton).SetButton([&controller] { controller.ClosePopup(); });
     return popup;
 }
 

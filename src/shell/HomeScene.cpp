@@ -1,6 +1,8 @@
 #include "shell/HomeScene.h"
 
 #include "items/screens/RoomItemListController.h"
+#include "lab/screens/LabShopController.h"
+#include "market/screens/BankShopController.h"
 #include "market/screens/CryptaListController.h"
 #include "mining/screens/BoostModeController.h"
 #include "mining/screens/EmitterController.h"
@@ -12,8 +14,10 @@
 #include "rewards/screens/PopupAdGiftsController.h"
 #include "rewards/screens/ReviewPopupController.h"
 #include "tutorial/screens/TutorialController.h"
+#include "workers/screens/WorkersShopController.h"
 #include "kit/Look.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 #include "shell/BatteryScene.h"
 #include "shell/InterfaceController.h"
 #include "shell/ScreenFrame.h"
@@ -85,7 +89,7 @@ CoinDropArea CoinArea(float leftX, const Node& leftZone, const Node& rightZone) 
     const float rightX = UiRuntime::kCanvasWidth - look::kMargin - kSideWidth - look::kGrid * 2;
     CoinDropArea area{{leftX, kAreaTop, rightX - leftX, kAreaHeight}, {kRoomWindow}, {}};
     for (const Node* zone : {&leftZone, &rightZone})
-        if (Node* pad = zone->Find("Pad")) area.clearNodes.emplace_back(*pad);
+        area.clearNodes.emplace_back(Require(*zone, "Pad"));
     return area;
 }
 
@@ -105,16 +109,16 @@ Node& AddCryptaPanel(Node& root) {
 Node& AddNavButton(Node& bar, const char* name, const char* icon, const char* key, int index) {
     Node& button = bar.CreateChild(name);
     button.SetRect(look::kGrid + static_cast<float>(index) * (kNavButtonWidth + look::kGrid), look::kGrid,
-                   kNavButtonWidth, look::kButtonHeight);
+                   kNavButtonWidth, look::size::kPrimaryButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     Node& picture = button.CreateChild("Icon");
-    picture.SetRect(12, (look::kButtonHeight - kNavIconSize) / 2, kNavIconSize, kNavIconSize);
+    picture.SetRect(12, (look::size::kPrimaryButton - kNavIconSize) / 2, kNavIconSize, kNavIconSize);
     picture.SetPicture(icon);
     picture.GetImage()->raycastTarget = false;
     TextStyle style = look::Style(kNavLabelSize, look::kText, HAlign::Left, true);
     style.wrap = true;
     Node& label = look::AddKeyLabel(button, "Text", key, style);
-    label.SetRect(56, 2, kNavButtonWidth - 64, look::kButtonHeight - 4);
+    label.SetRect(56, 2, kNavButtonWidth - 64, look::size::kPrimaryButton - 4);
     return button;
 }
 
@@ -123,11 +127,11 @@ void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tu
     bar.SetRect((UiRuntime::kCanvasWidth - kNavWidth) / 2, kAreaBottom + look::kGrid, kNavWidth, look::kRowHeight);
     look::MakePanel(bar);
     Node& bank = AddNavButton(bar, "BankButton", "Images/Icons/bank", "NAV_BANK", 0);
-    bank.SetButton([&controller] { controller.MoveToRoom("bank"); });
+    bank.SetButton([&controller] { controller.MoveToRoom(BankShopController::kSceneName); });
     Node& upgrade = AddNavButton(bar, "UpgradeButton", "Images/Icons/shop", "NAV_UPGRADE", 1);
     upgrade.SetButton([&controller] { controller.UpgradePlayer(); });
     Node& workers = AddNavButton(bar, "WorkersButton", "Images/Icons/workers", "NAV_WORKERS", 2);
-    workers.SetButton([&controller] { controller.MoveToRoom("workers"); });
+    workers.SetButton([&controller] { controller.MoveToRoom(WorkersShopController::kSceneName); });
     tutorial.controls[TutorialControl::BankNavigationBtn] = bank;
     tutorial.controls[TutorialControl::UpgradeNavigationBtn] = upgrade;
     tutorial.controls[TutorialControl::WorkersNavigationBtn] = workers;
@@ -135,12 +139,13 @@ void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tu
         controller.MoveToRoom(BatteryScene::kSceneName);
     });
     Node& lab = AddNavButton(bar, "LabButton", "Images/Icons/lab", "NAV_LAB", 4);
-    lab.SetButton([&controller] { controller.MoveToRoom(InterfaceController::kLab); });
+    lab.SetButton([&controller] { controller.MoveToRoom(LabShopController::kSceneName); });
     // Shown while the lab is locked: a badge on the flask.
     Node& lock = lab.CreateChild("Lock");
     lock.SetRect(32, 26, 20, 24);
     lock.SetPicture("Images/Icons/lock");
     lock.GetImage()->raycastTarget = false;
+    controller.SetLabLock(lock);
 }
 
 }  // namespace
@@ -177,10 +182,10 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
             controller->ShowIfAsking();
     })
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
-                 look::kButtonHeight);
+                 look::size::kPrimaryButton);
     PopupAdGiftsController::Build(sceneRoot, context, coinList)
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth,
-                 kAreaTop + 120 + look::kButtonHeight + 2 * look::kGrid, kSideWidth, look::kButtonHeight);
+                 kAreaTop + 120 + look::size::kPrimaryButton + 2 * look::kGrid, kSideWidth, look::size::kPrimaryButton);
     AddNavBar(sceneRoot, controller, tutorial);
     Node& offline = AddSlot(sceneRoot, kOfflinePanel);
     OfflineMiningController::Build(offline, context);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameDataController.h"
+#include "core/Scenes.h"
 #include "core/Util.h"
 #include "lab/LabAccess.h"
 #include "mining/MiningEngineController.h"
@@ -12,7 +13,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
-#include "shell/TopBar.h"
+#include "lab/screens/LabShopController.h"
 
 namespace dv {
 
@@ -22,11 +23,6 @@ InterfaceController::InterfaceController(ScreenKit kit, GameDataController& data
 
 InterfaceController::~InterfaceController() {
     if (data_.GetInterfaceController() == this) data_.SetInterfaceController(nullptr);
-}
-
-std::vector<std::string> InterfaceController::LookedUpNames() const {
-    return {kMoneyText, kCrystalsText, kLevelText, kNextLevelText, kGiftIcon, kLanguageFlag, TopBar::kSaveWarning,
-            OverlayController::kNodeName};
 }
 
 void InterfaceController::Start() {
@@ -44,11 +40,11 @@ void InterfaceController::Update(double delta) {
     const std::string language = localization_.Language();
     if (language == shownLanguage_) return;
     shownLanguage_ = language;
-    if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + language);
+    if (Node* flag = nodes_.languageFlag.Get()) flag->SetPicture("Images/Flags/flag_" + language);
 }
 
 void InterfaceController::ShowSaveHealth(double delta) {
-    Node* warning = GetNode().Find(TopBar::kSaveWarning);
+    Node* warning = nodes_.saveWarning.Get();
     if (!warning) return;
     const SaveHealth& health = data_.GetSaveHealth();
     if (health.recoveries != shownRecoveries_) {
@@ -61,23 +57,23 @@ void InterfaceController::ShowSaveHealth(double delta) {
     if (key && warning->GetText()->key != key) warning->SetTextKey(key);
 }
 
-void InterfaceController::UpdatePlayerMoney() { SetLabel(kMoneyText, Util::FormatNumber(data_.GetPlayerMoney()) + " $"); }
+void InterfaceController::UpdatePlayerMoney() { SetLabel(nodes_.money, Util::FormatNumber(data_.GetPlayerMoney()) + " $"); }
 
 void InterfaceController::UpdateCrystalsAmount() {
-    SetLabel(kCrystalsText, Util::FormatNumber(data_.GetPlayerActiveCrystals()));
+    SetLabel(nodes_.crystals, Util::FormatNumber(data_.GetPlayerActiveCrystals()));
 }
 
 void InterfaceController::UpdatePlayerLevel() {
     const int level = data_.GetWorkerLevel(0);
-    if (Node* label = GetNode().Find(kLevelText)) label->SetTextParam(kLevelParam, std::to_string(level));
-    if (Node* label = GetNode().Find(kNextLevelText)) label->SetTextParam(kNextLevelParam, std::to_string(level + 1));
+    if (Node* label = nodes_.level.Get()) label->SetTextParam(kLevelParam, std::to_string(level));
+    if (Node* label = nodes_.nextLevel.Get()) label->SetTextParam(kNextLevelParam, std::to_string(level + 1));
 }
 
-void InterfaceController::UpgradePlayer() { LoadScene(kUpgrade); }
+void InterfaceController::UpgradePlayer() { LoadScene(scenes::kUpgrade); }
 
 void InterfaceController::MoveToRoom(const std::string& roomName) {
-    if (roomName == kLab && !LabAccess::IsLabOpen(data_)) {
-        if (Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kLabNotAvail)) ShowPopup(*popup);
+    if (roomName == LabShopController::kSceneName && !LabAccess::IsLabOpen(data_)) {
+        if (Node* popup = nodes_.labNotAvail.Get()) ShowPopup(*popup);
         return;
     }
     LoadScene(roomName);
@@ -111,7 +107,7 @@ void InterfaceController::MineByKey() {
 }
 
 bool InterfaceController::CloseTopPopup() {
-    if (Node* popup = MessagePopups::TopShown(GetNode())) {
+    if (Node* popup = TopMessage()) {
         if (auto* controller = popup->GetController<MessagePopupController>()) controller->ClosePopup();
         return true;
     }
@@ -120,14 +116,14 @@ bool InterfaceController::CloseTopPopup() {
 }
 
 void InterfaceController::StartGiftAnimation() {
-    Node* icon = GetNode().FindPath(kGiftIcon);
+    Node* icon = nodes_.giftIcon.Get();
     if (!icon) return;
     Tween pulse = Tween::ScaleTo(*icon, {kGiftPulseScale, kGiftPulseScale}, kGiftPulseSeconds);
     kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo)));
 }
 
 void InterfaceController::ShowLabLock() {
-    if (Node* lock = GetNode().FindPath(kLabLock)) lock->SetActive(!LabAccess::IsLabOpen(data_));
+    if (Node* lock = labLock_.Get()) lock->SetActive(!LabAccess::IsLabOpen(data_));
 }
 
 void InterfaceController::LoadScene(const std::string& name) {
@@ -141,15 +137,21 @@ void InterfaceController::LoadScene(const std::string& name) {
     kit_.ui.Scenes().LoadScene(name);
 }
 
-void InterfaceController::SetLabel(const char* name, std::string text) {
-    if (Node* label = GetNode().Find(name)) label->SetLabel(std::move(text));
+void InterfaceController::SetLabel(const NodeRef& label, std::string text) {
+    if (label) label->SetLabel(std::move(text));
 }
 
 bool InterfaceController::IsPopupShown() const {
     const OverlayController* overlay = Overlay();
-    return MessagePopups::TopShown(GetNode()) || (overlay && overlay->TopPopup());
+    return TopMessage() || (overlay && overlay->TopPopup());
 }
 
-OverlayController* InterfaceController::Overlay() const { return OverlayController::Of(GetNode()); }
+OverlayController* InterfaceController::Overlay() const {
+    return nodes_.overlay ? nodes_.overlay->GetController<OverlayController>() : nullptr;
+}
+
+Node* InterfaceController::TopMessage() const {
+    return nodes_.messagePopups ? MessagePopups::TopShown(*nodes_.messagePopups.Get()) : nullptr;
+}
 
 }  // namespace dv

@@ -7,6 +7,7 @@
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -26,8 +27,9 @@ void SaveNoticeController::Build(Node& sceneRoot, ScreenContext& context) {
     Node& popup = popup_look::BuildModal(holder, kPopup, "SAVE_NOTICE_TITLE", "SAVE_RESTORED_TEXT");
     auto& shown =
         popup.AddController<MessagePopupController>(context.kit.sounds, MessagePopupKind::Front, CloseSound::None);
-    popup.Find(OverlayController::kCloseButton)->SetButton([&shown] { shown.ClosePopup(); });
-    holder.AddController<SaveNoticeController>(context.session.saveReport, context.session.saveNoticesTold);
+    Require(popup, OverlayController::kCloseButton).SetButton([&shown] { shown.ClosePopup(); });
+    holder.AddController<SaveNoticeController>(context.session.saveReport, context.session.saveNoticesTold, popup,
+                                               Require(holder, kText));
 }
 
 void SaveNoticeController::Update(double) {
@@ -37,8 +39,8 @@ void SaveNoticeController::Update(double) {
 }
 
 void SaveNoticeController::ShowNotice() {
-    Node* popup = GetNode().Find(kPopup);
-    Node* text = GetNode().FindPath(kText);
+    Node* popup = popup_.Get();
+    Node* text = text_.Get();
     if (!popup || !text) return;
     text->SetTextKey(TextKeyOf(*report_));
     text->SetTextParam(kBackupFileParam, report_->restoredFrom.filename().string());

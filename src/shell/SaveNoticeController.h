@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -13,7 +13,7 @@ struct ScreenContext;
 // game goes on from and when that backup was written, or that a new game began. It
 // watches the store's report every frame, since damage found while playing is told on
 // whichever screen is up.
-class SaveNoticeController : public Controller, public NodeLookups {
+class SaveNoticeController : public Controller {
 public:
     static constexpr const char* kNodeName = "SaveNotice";
     static constexpr const char* kPopup = "PopupSaveNotice";
@@ -22,20 +22,21 @@ public:
     static constexpr const char* kBackupTimeParam = "backuptime";
 
     // `told` counts the notices told on any screen, and outlives this one.
-    SaveNoticeController(const SaveOpenReport* report, int& told) : report_(report), told_(told) {}
+    SaveNoticeController(const SaveOpenReport* report, int& told, Node& popup, Node& text)
+        : report_(report), told_(told), popup_(popup), text_(text) {}
 
     // In front of what the screen built so far: call it last.
     static void Build(Node& sceneRoot, ScreenContext& context);
 
     void Update(double delta) override;
 
-    std::vector<std::string> LookedUpNames() const override { return {kPopup, kText}; }
-
 private:
     void ShowNotice();
 
     const SaveOpenReport* report_;
     int& told_;
+    NodeRef popup_;
+    NodeRef text_;
 };
 
 }  // namespace dv

@@ -4,7 +4,6 @@
 
 #include "items/screens/ItemListController.h"
 #include "lab/screens/LabShopController.h"
-#include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/BankShopController.h"
 #include "mining/screens/PopupResetGameController.h"
@@ -14,6 +13,7 @@
 #include "tutorial/screens/TutorialController.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 #include "shell/BatteryScene.h"
 #include "shell/HomeScene.h"
 #include "shell/InterfaceController.h"
@@ -45,13 +45,12 @@ void RegisterRoom(SceneManager& sceneManager, const char* name, ScreenContext& c
 // The bank's controls the tutorial lifts: the coin rows with their sell buttons, and the close button.
 TutorialControls BankTutorial(Node& root) {
     TutorialControls tutorial;
-    Node* panel = root.Find(BankShopController::kNodeName);
-    if (!panel) return tutorial;
-    tutorial.controls[TutorialControl::SellingBtns] = *panel->Find(BankCryptaListController::kNodeName);
-    tutorial.controls[TutorialControl::BankPanelCloseBtn] = *panel->Find(OverlayController::kCloseButton);
+    Node& panel = Require(root, BankShopController::kNodeName);
+    tutorial.controls[TutorialControl::SellingBtns] = Require(panel, BankCryptaListController::kNodeName);
+    tutorial.controls[TutorialControl::BankPanelCloseBtn] = Require(panel, OverlayController::kCloseButton);
     tutorial.coinRowButton = [](Node& rows, int cryptaId) -> Node* {
-        Node* row = rows.Find(BankCryptaListController::kRowPrefix + std::to_string(cryptaId));
-        return row ? row->Find(BankCryptaController::kSellButton) : nullptr;
+        const auto* list = rows.GetController<BankCryptaListController>();
+        return list ? list->SellButtonOf(cryptaId) : nullptr;
     };
     return tutorial;
 }

@@ -10,6 +10,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
 #include "shell/HelpPopupController.h"
@@ -44,28 +45,33 @@ InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context)
     wall.Fill();
     wall.SetPicture("Images/Room/room_bg");
     wall.GetImage()->raycastTarget = false;
-    return sceneRoot.AddController<InterfaceController>(context.kit, context.gameDataController,
-                                                        context.miningEngineController, context.localization);
+    return sceneRoot.AddController<InterfaceController>(context.kit, context.gameDataController, context.miningEngineController, context.localization);
 }
 
 void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {
-    TopBar::Build(sceneRoot, controller);
+    Node& bar = TopBar::Build(sceneRoot, controller);
     Node& popups = sceneRoot.CreateChild(kPopups);
     popups.Fill();
-    SettingsPopupController::Build(popups, context);
-    TranslatePopupController::Build(popups, context);
+    Node& settings = SettingsPopupController::Build(popups, context);
+    settings.GetController<SettingsPopupController>()->SetLanguagePopup(TranslatePopupController::Build(popups, context));
     LeaderPopupController::Build(popups, context.leaderboardController, context.kit.sounds);
     GiftPopupController::Build(popups, context);
     PopupMoreMoneyController::Build(popups, context.advController, context.kit.sounds);
     PopupMoreEnergyController::Build(popups, context.advController, context.kit.sounds);
     // Where every video of the screen lists what it paid.
     PopupAdvRewardController::Build(popups, context);
-    OverlayController::Build(sceneRoot, context.kit.sounds);
-    MessagePopups::Build(sceneRoot, context.kit.sounds);
+    TopBar::Connect(bar, popups);
+    Node& overlay = OverlayController::Build(sceneRoot, context.kit.sounds).GetNode();
+    Node& messages = MessagePopups::Build(sceneRoot, context.kit.sounds);
     SaveNoticeController::Build(sceneRoot, context);
     CrashNotice::Build(sceneRoot, context);
     context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
     AddKeysHelp(popups, sceneRoot, context);
+    controller.SetNodes({Require(bar, InterfaceController::kMoneyText), Require(bar, InterfaceController::kCrystalsText),
+                         Require(bar, InterfaceController::kLevelText), Require(bar, InterfaceController::kNextLevelText),
+                         Require(bar, InterfaceController::kGiftIcon), Require(bar, InterfaceController::kLanguageFlag),
+                         Require(bar, TopBar::kSaveWarning), messages, Require(messages, MessagePopups::kLabNotAvail),
+                         overlay});
 }
 
 }  // namespace dv

@@ -10,6 +10,7 @@
 #include "settings/NotationSetting.h"
 #include "notifications/ReminderSwitches.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
@@ -55,15 +56,15 @@ void AddSlider(Node& popup, ScreenContext& context, const char* row, const char*
 void AddLanguage(Node& popup, SettingsPopupController& controller) {
     Node& row = AddRow(popup, "LanguageRow", nullptr, "LANGUAGE", 2);
     Node& button = row.CreateChild("ChangeLanguageButton");
-    button.SetRect(kControlX, 8, SliderController::kWidth, look::kButtonHeight);
+    button.SetRect(kControlX, 8, SliderController::kWidth, look::size::kPrimaryButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     button.SetButton([&controller] { controller.ChangeLanguage(); });
     Node& flag = button.CreateChild("Flag");
-    flag.SetRect(16, (look::kButtonHeight - 32) / 2, 48, 32);
+    flag.SetRect(16, (look::size::kPrimaryButton - 32) / 2, 48, 32);
     flag.SetPicture("");
     flag.GetImage()->raycastTarget = false;
     Node& name = look::AddLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
-    name.SetRect(80, 0, SliderController::kWidth - 96, look::kButtonHeight);
+    name.SetRect(80, 0, SliderController::kWidth - 96, look::size::kPrimaryButton);
 }
 
 constexpr const char* kReminderKeys[] = {"SETTINGS_REMINDER_OFFLINE", "SETTINGS_REMINDER_MORNING",
@@ -94,28 +95,28 @@ void AddName(Node& popup, SettingsPopupController& controller) {
     constexpr float kRenameWidth = 136;
     Node& row = AddRow(popup, "NameRow", nullptr, "SETTINGS_NAME", 5);
     Node& field = TextFieldController::Build(row, SettingsPopupController::kNameField, SettingsPopupController::kNameLength);
-    field.SetRect(kControlX, 8, SliderController::kWidth - kRenameWidth - look::kGrid, look::kButtonHeight);
+    field.SetRect(kControlX, 8, SliderController::kWidth - kRenameWidth - look::kGrid, look::size::kPrimaryButton);
     Node& rename = look::AddButton(row, SettingsPopupController::kRenameButton, "Images/btn_plain_green", "SETTINGS_RENAME");
-    rename.SetRect(kControlX + SliderController::kWidth - kRenameWidth, 8, kRenameWidth, look::kButtonHeight);
+    rename.SetRect(kControlX + SliderController::kWidth - kRenameWidth, 8, kRenameWidth, look::size::kPrimaryButton);
     rename.SetButton([&controller] { controller.UpdatePlayerName(); });
 }
 
 void AddNotation(Node& popup, SettingsPopupController& controller) {
     Node& row = AddRow(popup, "NotationRow", nullptr, "SETTINGS_NUMBERS", 6);
     Node& button = row.CreateChild(SettingsPopupController::kNotationButton);
-    button.SetRect(kControlX, 8, SliderController::kWidth, look::kButtonHeight);
+    button.SetRect(kControlX, 8, SliderController::kWidth, look::size::kPrimaryButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     button.SetButton([&controller] { controller.ChangeNotation(); });
     Node& name = look::AddKeyLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
-    name.SetRect(16, 0, SliderController::kWidth / 2 - 16, look::kButtonHeight);
+    name.SetRect(16, 0, SliderController::kWidth / 2 - 16, look::size::kPrimaryButton);
     Node& example = look::AddLabel(button, "Example", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
-    example.SetRect(SliderController::kWidth / 2, 0, SliderController::kWidth / 2 - 16, look::kButtonHeight);
+    example.SetRect(SliderController::kWidth / 2, 0, SliderController::kWidth / 2 - 16, look::size::kPrimaryButton);
 }
 
 void AddRate(Node& popup, SettingsPopupController& controller) {
     Node& rate = look::AddButton(popup, SettingsPopupController::kRateButton, "Images/btn_plain_gold", "SETTINGS_RATE");
     rate.SetRect(look::kMargin + kControlX, kHeaderHeight + 7 * look::kRowHeight + 8, SliderController::kWidth,
-                 look::kButtonHeight);
+                 look::size::kPrimaryButton);
     rate.SetButton([&controller] { controller.GiveUsRate(); });
 }
 
@@ -138,19 +139,14 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     AddName(popup, controller);
     AddNotation(popup, controller);
     AddRate(popup, controller);
+    Nodes& nodes = controller.nodes_;
+    nodes = {Require(popup, kLanguageFlag),  Require(popup, kLanguageName),  Require(popup, kNameField),
+             Require(popup, kRateButton),    Require(popup, kNotationName),  Require(popup, kNotationExample),
+             {}};
+    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id)
+        nodes.toggleChecks[id] = Require(popup, ToggleName(id) + "/Check");
     popup.SetActive(false);
     return popup;
-}
-
-std::vector<std::string> SettingsPopupController::LookedUpNames() const {
-    std::vector<std::string> names{kLanguageFlag, kLanguageName, TranslatePopupController::kNodeName,
-                                   OverlayController::kNodeName};
-    for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) names.push_back(ToggleName(id) + "/Check");
-    names.push_back(kNameField);
-    names.push_back(kNotationName);
-    names.push_back(kNotationExample);
-    names.push_back(kRateButton);
-    return names;
 }
 
 void SettingsPopupController::ShowPopup() {
@@ -181,14 +177,13 @@ void SettingsPopupController::ShowNotation() {
     static constexpr const char* kNames[Util::kNotations] = {"SETTINGS_NOTATION_SHORT", "SETTINGS_NOTATION_SCIENTIFIC",
                                                              "SETTINGS_NOTATION_ENGINEERING", "SETTINGS_NOTATION_LETTERS"};
     constexpr double kExample = 1.5e15;
-    if (Node* name = GetNode().FindPath(kNotationName)) name->SetTextKey(kNames[static_cast<int>(Util::GetNotation())]);
-    if (Node* example = GetNode().FindPath(kNotationExample)) example->SetLabel(Util::FormatNumber(kExample));
+    if (Node* name = nodes_.notationName.Get()) name->SetTextKey(kNames[static_cast<int>(Util::GetNotation())]);
+    if (Node* example = nodes_.notationExample.Get()) example->SetLabel(Util::FormatNumber(kExample));
 }
 
 void SettingsPopupController::ChangeLanguage() {
     ClosePopup();
-    UiRuntime* runtime = GetNode().Runtime();
-    Node* popup = runtime ? runtime->Find(TranslatePopupController::kNodeName) : nullptr;
+    Node* popup = languagePopup_.Get();
     auto* language = popup ? popup->GetController<TranslatePopupController>() : nullptr;
     if (!language) return;
     // Back to the settings afterwards, where the language was chosen from.
@@ -199,15 +194,15 @@ void SettingsPopupController::ChangeLanguage() {
 
 void SettingsPopupController::ShowLanguage() {
     const std::string code = data_.GetUserLanguage();
-    if (Node* flag = GetNode().FindPath(kLanguageFlag)) flag->SetPicture("Images/Flags/flag_" + code);
-    if (Node* name = GetNode().FindPath(kLanguageName)) {
+    if (Node* flag = nodes_.languageFlag.Get()) flag->SetPicture("Images/Flags/flag_" + code);
+    if (Node* name = nodes_.languageName.Get()) {
         name->SetLabel(GameParams::GetLanguageByCode(code));
         name->GetText()->language = code;
     }
 }
 
 TextFieldController* SettingsPopupController::NameField() const {
-    Node* field = GetNode().Find(kNameField);
+    Node* field = nodes_.nameField.Get();
     return field ? field->GetController<TextFieldController>() : nullptr;
 }
 
@@ -225,7 +220,7 @@ void SettingsPopupController::UpdatePlayerName() {
 }
 
 void SettingsPopupController::ShowRateButton() {
-    if (Node* rate = GetNode().Find(kRateButton)) rate->SetActive(!storePage_.empty());
+    if (Node* rate = nodes_.rate.Get()) rate->SetActive(!storePage_.empty());
 }
 
 void SettingsPopupController::GiveUsRate() {
@@ -235,7 +230,7 @@ void SettingsPopupController::GiveUsRate() {
 
 void SettingsPopupController::ShowNotificationsToggles() {
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) {
-        Node* check = GetNode().FindPath(ToggleName(id) + "/Check");
+        Node* check = nodes_.toggleChecks[id].Get();
         if (check) check->SetPicture(ReminderSwitches::IsOn(data_, id) ? "Images/Icons/checkbox_ticked" : "Images/Icons/checkbox");
     }
 }

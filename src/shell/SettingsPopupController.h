@@ -1,9 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/ui/Controller.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -19,7 +20,7 @@ struct ScreenContext;
 // language, whose button opens the language popup, the four reminder switches and the
 // player's name on the top list, how amounts are written, and the rating button when there
 // is a store page.
-class SettingsPopupController : public Controller, public NodeLookups {
+class SettingsPopupController : public Controller {
 public:
     static constexpr const char* kNodeName = "SettingsPopup";
     static constexpr const char* kSoundSlider = "SoundSlider";
@@ -67,9 +68,16 @@ public:
     // Opens the game's store page for a rating.
     void GiveUsRate();
 
-    std::vector<std::string> LookedUpNames() const override;
+    // The language popup beside it, built after it in the same frame.
+    void SetLanguagePopup(Node& popup) { languagePopup_ = popup; }
 
 private:
+    // What the popup redraws, found once it is built.
+    struct Nodes {
+        NodeRef languageFlag, languageName, nameField, rate, notationName, notationExample;
+        std::map<int, NodeRef> toggleChecks;
+    };
+
     void ShowLanguage();
     TextFieldController* NameField() const;
     void ShowRateButton();
@@ -82,6 +90,8 @@ private:
     Device& device_;
     const std::string& storePage_;
     bool notationChanged_ = false;
+    Nodes nodes_;
+    NodeRef languagePopup_;
 };
 
 }  // namespace dv

@@ -7,6 +7,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr float kPanelWidth = 760;
 constexpr float kPanelHeight = 460;
-constexpr float kCloseHeight = 56;
 constexpr float kCloseWidth = 220;
 constexpr float kCollectWidth = 320;
 
@@ -48,15 +48,15 @@ Node& AddPanel(Node& screen) {
 // A pill with the cross and what closing does: skip while the reward is not earned yet.
 Node& AddCloseButton(Node& screen) {
     Node& close = screen.CreateChild(SponsorScreenController::kCloseButton);
-    close.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kCloseWidth, look::kMargin, kCloseWidth, kCloseHeight);
-    close.SetBackground({look::kPanelRaised, kCloseHeight / 2, look::kBorder, look::kBorderWidth});
+    close.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kCloseWidth, look::kMargin, kCloseWidth, look::size::kPrimaryButton);
+    close.SetBackground({look::kPanelRaised, look::size::kPrimaryButton / 2, look::kBorder, look::kBorderWidth});
     Node& cross = close.CreateChild("Cross");
-    cross.SetRect(8, 8, kCloseHeight - 16, kCloseHeight - 16);
+    cross.SetRect(8, 8, look::size::kPrimaryButton - 16, look::size::kPrimaryButton - 16);
     cross.SetPicture("Images/Icons/close");
     cross.GetImage()->raycastTarget = false;
     Node& label = look::AddKeyLabel(close, SponsorScreenController::kCloseLabel, "SPONSOR_SKIP",
                                     look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    label.SetRect(kCloseHeight, 0, kCloseWidth - kCloseHeight - 12, kCloseHeight);
+    label.SetRect(look::size::kPrimaryButton, 0, kCloseWidth - look::size::kPrimaryButton - 12, look::size::kPrimaryButton);
     return close;
 }
 
@@ -78,10 +78,10 @@ Node& SponsorScreenController::Build(Node& layer, SponsorCountdown& countdown) {
     Node& close = AddCloseButton(screen);
     Node& collect = look::AddButton(panel, kCollectButton, "Images/btn_plain_green", "SPONSOR_COLLECT");
     collect.SetRect((kPanelWidth - kCollectWidth) / 2, kPanelHeight - look::kMargin - 64, kCollectWidth,
-                    look::kButtonHeight);
+                    look::size::kPrimaryButton);
     collect.SetActive(false);
     auto& controller = screen.AddController<SponsorScreenController>(
-        countdown, Nodes{*panel.Find(kCountdownText), collect, *close.Find(kCloseLabel)});
+        countdown, Nodes{Require(panel, kCountdownText), collect, Require(close, kCloseLabel)});
     close.SetButton([&controller] { controller.Close(); });
     collect.SetButton([&controller] { controller.Close(); });
     controller.ShowCountdown();

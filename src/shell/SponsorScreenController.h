@@ -4,7 +4,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -16,7 +15,7 @@ class UiRuntime;
 // layer, a countdown, a close button that says what closing does, and a collect button
 // once the reward is earned. Closing a rewarded showing before the countdown ends reports
 // it as not watched; an interstitial may be closed at once.
-class SponsorScreenController : public Controller, public NodeLookups {
+class SponsorScreenController : public Controller {
 public:
     static constexpr const char* kNodeName = "SponsorScreen";
     static constexpr const char* kCountdownText = "SponsorCountdown";
@@ -36,8 +35,6 @@ public:
 
     void Update(double delta) override;
     void Close();
-
-    std::vector<std::string> LookedUpNames() const override { return {}; }
 
 private:
     void ShowCountdown();

@@ -14,6 +14,7 @@
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 #include "shell/CrashNotice.h"
 #include "shell/SaveNoticeController.h"
 #include "shell/TranslatePopupController.h"
@@ -23,7 +24,6 @@ namespace dv {
 namespace {
 
 constexpr float kButtonWidth = 330;
-constexpr float kButtonHeight = 88;
 // The button stands on the ground in front of the house.
 constexpr float kButtonTop = 600;
 constexpr float kTitleTop = 36;
@@ -83,31 +83,29 @@ void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     auto& controller =
         sceneRoot.AddController<StartSceneController>(context.kit, context.gameDataController, context.gameStart);
     Node& button = look::AddButton(sceneRoot, kStartButton, "Images/btn_plain_green", "START_GAME");
-    button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, kButtonHeight);
-    button.Find("Text")->GetText()->style.size = look::kTitleSize;
+    button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, look::size::kHeroButton);
+    Require(button, "Text").GetText()->style.size = look::kTitleSize;
     button.SetButton([&controller] { controller.StartGame(); });
     context.kit.ui.Keys().Bind(button, "Return", [&controller] { controller.StartGame(); });
-    TranslatePopupController::Build(sceneRoot, context);
-    OverlayController::Build(sceneRoot, context.kit.sounds);
+    Node& language = TranslatePopupController::Build(sceneRoot, context);
+    Node& overlay = OverlayController::Build(sceneRoot, context.kit.sounds).GetNode();
     SaveNoticeController::Build(sceneRoot, context);
     CrashNotice::Build(sceneRoot, context);
-}
-
-std::vector<std::string> StartSceneController::LookedUpNames() const {
-    return {kStartButtonText, kCoins, TranslatePopupController::kNodeName, OverlayController::kNodeName};
+    controller.nodes_ = {Require(sceneRoot, kStartButtonText), Require(sceneRoot, kCoins), language, overlay};
 }
 
 void StartSceneController::Start() {
     StartPulse();
     TurnCoins();
     if (data_.IsFirstLaunch() != 1) return;
-    Node* popup = GetNode().Find(TranslatePopupController::kNodeName);
-    OverlayController* overlay = OverlayController::Of(GetNode());
+    Node* popup = nodes_.languagePopup.Get();
+    Node* overlayNode = nodes_.overlay.Get();
+    auto* overlay = overlayNode ? overlayNode->GetController<OverlayController>() : nullptr;
     if (popup && overlay) overlay->ShowPopup(*popup);
 }
 
 void StartSceneController::StartPulse() {
-    Node* text = GetNode().FindPath(kStartButtonText);
+    Node* text = nodes_.startText.Get();
     if (!text) return;
     Tween pulse = Tween::ScaleTo(*text, {kPulseScale, kPulseScale}, kPulseSeconds).SetLoops(-1, LoopType::Yoyo);
     kit_.ui.GetTweens().Play(std::move(pulse.SetEase(Ease::Linear)));
@@ -116,7 +114,7 @@ void StartSceneController::StartPulse() {
 // Each coin spins on its upright axis, one after another round the arc; the tweens end
 // with their coins.
 void StartSceneController::TurnCoins() {
-    Node* coins = GetNode().Find(kCoins);
+    Node* coins = nodes_.coins.Get();
     if (!coins) return;
     double delay = 0;
     for (Node* coin : coins->Children()) {

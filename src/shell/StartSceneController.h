@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/Controller.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 #include "kit/ScreenKit.h"
 
 namespace dv {
@@ -12,7 +12,7 @@ struct ScreenContext;
 
 // The start screen: the house at night with coins turning round it, a pulsing start
 // button, and on every start until the player has finished it once, the language popup.
-class StartSceneController : public Controller, public NodeLookups {
+class StartSceneController : public Controller {
 public:
     static constexpr const char* kStartButton = "StartButton";
     static constexpr const char* kStartButtonText = "StartButton/Text";
@@ -29,10 +29,13 @@ public:
 
     static void Build(Node& sceneRoot, ScreenContext& context);
 
+    // What the screen moves and opens, found once it is built.
+    struct Nodes {
+        NodeRef startText, coins, languagePopup, overlay;
+    };
+
     void Start() override;
     void StartGame();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     void StartPulse();
@@ -41,6 +44,7 @@ private:
     ScreenKit kit_;
     const GameDataController& data_;
     GameStart& start_;
+    Nodes nodes_;
 };
 
 }  // namespace dv

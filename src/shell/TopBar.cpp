@@ -4,11 +4,13 @@
 
 #include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
+#include "platform/ui/NodeRef.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/screens/GiftPopupController.h"
 #include "rewards/screens/PopupMoreEnergyController.h"
 #include "rewards/screens/PopupMoreMoneyController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "shell/InterfaceController.h"
 #include "shell/SettingsPopupController.h"
 #include "shell/TranslatePopupController.h"
@@ -20,7 +22,7 @@ namespace {
 constexpr float kIconSize = 40;
 constexpr float kWalletWidth = 456;
 constexpr float kMoneyWidth = 216;
-constexpr float kSquare = look::kButtonHeight;
+constexpr float kSquare = look::size::kPrimaryButton;
 constexpr float kOfferSize = 40;
 constexpr float kLevelWidth = 264;
 constexpr int kSquareButtons = 4;
@@ -34,20 +36,20 @@ void AddCounter(Node& panel, const char* name, const char* icon, float x, float 
     label.SetRect(x + kIconSize + look::kGrid * 1.5f, 0, width - kIconSize - look::kGrid * 2, TopBar::kHeight);
 }
 
-// The popup is found when pressed: it is built after the bar, in the frame's popups.
+// The popups are built after the bar, in the frame's popups: Connect hands them over.
 template <class PopupController>
-void ShowPopupOf(const Node& button, const char* name) {
-    Node* popup = button.Runtime() ? button.Runtime()->Find(name) : nullptr;
-    if (auto* controller = popup ? popup->GetController<PopupController>() : nullptr) controller->ShowPopup();
+void OpensPopup(Node& bar, const char* button, const Node& popups) {
+    const NodeRef popup = Require(popups, PopupController::kNodeName);
+    Require(bar, button).SetButton([popup] {
+        if (auto* controller = popup ? popup->GetController<PopupController>() : nullptr) controller->ShowPopup();
+    });
 }
 
 // At the end of a counter: the offer of more of it for a video.
-template <class PopupController>
 void AddOfferButton(Node& wallet, const char* name, float right) {
     Node& button = wallet.CreateChild(name);
     button.SetRect(right - kOfferSize, (TopBar::kHeight - kOfferSize) / 2, kOfferSize, kOfferSize);
     button.SetPicture("Images/Icons/play_ad");
-    button.SetButton([&button] { ShowPopupOf<PopupController>(button, PopupController::kNodeName); });
 }
 
 void AddWallet(Node& bar) {
@@ -58,11 +60,11 @@ void AddWallet(Node& bar) {
     // reaches the button.
     AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth - kOfferSize - look::kGrid,
                look::kGold);
-    AddOfferButton<PopupMoreMoneyController>(wallet, TopBar::kMoreMoneyButton, 16 + kMoneyWidth - look::kGrid);
+    AddOfferButton(wallet, TopBar::kMoreMoneyButton, 16 + kMoneyWidth - look::kGrid);
     const float crystalsX = 16 + kMoneyWidth + 8;
     AddCounter(wallet, InterfaceController::kCrystalsText, "Images/crystal_icon", crystalsX,
                kWalletWidth - kMoneyWidth - 40 - kOfferSize - look::kGrid, look::kActiveCrystal);
-    AddOfferButton<PopupMoreEnergyController>(wallet, TopBar::kMoreEnergyButton, kWalletWidth - 2 * look::kGrid);
+    AddOfferButton(wallet, TopBar::kMoreEnergyButton, kWalletWidth - 2 * look::kGrid);
 }
 
 Node& AddSquareButton(Node& panel, const char* name, const char* icon, float x, const char* pictureName = "Icon",
@@ -102,18 +104,14 @@ void AddPlayer(Node& bar, InterfaceController& controller) {
     look::MakePanel(player);
     AddLevel(player, controller);
     float x = look::kGrid * 2 + kLevelWidth;
-    Node& gift = AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x);
-    gift.SetButton([&gift] { ShowPopupOf<GiftPopupController>(gift, GiftPopupController::kNodeName); });
+    AddSquareButton(player, TopBar::kGiftButton, "Images/Icons/gift", x);
     x += kSquare + look::kGrid;
     // The flag's picture is the controller's: it follows the language.
-    Node& language = AddSquareButton(player, TopBar::kLanguageButton, "", x, "Flag", {42, 28});
-    language.SetButton([&language] { ShowPopupOf<TranslatePopupController>(language, TranslatePopupController::kNodeName); });
+    AddSquareButton(player, TopBar::kLanguageButton, "", x, "Flag", {42, 28});
     x += kSquare + look::kGrid;
-    Node& leaders = AddSquareButton(player, LeaderPopupController::kOpenButton, "Images/Icons/trophy", x);
-    leaders.SetButton([&leaders] { ShowPopupOf<LeaderPopupController>(leaders, LeaderPopupController::kNodeName); });
+    AddSquareButton(player, LeaderPopupController::kOpenButton, "Images/Icons/trophy", x);
     x += kSquare + look::kGrid;
-    Node& settings = AddSquareButton(player, TopBar::kSettingsButton, "Images/Icons/settings", x);
-    settings.SetButton([&settings] { ShowPopupOf<SettingsPopupController>(settings, SettingsPopupController::kNodeName); });
+    AddSquareButton(player, TopBar::kSettingsButton, "Images/Icons/settings", x);
 }
 
 // Hidden until the interface controller has something to say about the save.
@@ -134,6 +132,15 @@ Node& TopBar::Build(Node& sceneRoot, InterfaceController& controller) {
     AddPlayer(bar, controller);
     AddSaveWarning(bar);
     return bar;
+}
+
+void TopBar::Connect(Node& bar, const Node& popups) {
+    OpensPopup<PopupMoreMoneyController>(bar, kMoreMoneyButton, popups);
+    OpensPopup<PopupMoreEnergyController>(bar, kMoreEnergyButton, popups);
+    OpensPopup<GiftPopupController>(bar, kGiftButton, popups);
+    OpensPopup<TranslatePopupController>(bar, kLanguageButton, popups);
+    OpensPopup<LeaderPopupController>(bar, LeaderPopupController::kOpenButton, popups);
+    OpensPopup<SettingsPopupController>(bar, kSettingsButton, popups);
 }
 
 }  // namespace dv

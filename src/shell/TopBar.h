@@ -26,6 +26,8 @@ public:
     static constexpr float kHeight = look::kTopBarHeight;
 
     static Node& Build(Node& sceneRoot, InterfaceController& controller);
+    // Gives the bar's buttons the frame's popups they open, once those are built.
+    static void Connect(Node& bar, const Node& popups);
 };
 
 }  // namespace dv

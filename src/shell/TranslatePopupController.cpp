@@ -13,6 +13,7 @@
 #include "sounds/GameSoundsController.h"
 #include "settings/LanguageSwitch.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
 
@@ -101,18 +102,14 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
                                                                      context.languageSwitch);
     AddHeader(popup, controller);
     AddGrid(popup, controller);
+    for (const Language& language : GameParams::languages)
+        controller.markers_[std::string(language.code)] = Require(popup, language.code);
     AddDoneButton(popup, controller);
     // Bound after the screen's own keys, so while the popup is up these answer first.
     context.kit.ui.Keys().Bind(popup, "Escape", [&controller] { controller.ClosePopup(); });
     context.kit.ui.Keys().Bind(popup, "Return", [&controller] { controller.LanguageSelectionFinished(); });
     popup.SetActive(false);
     return popup;
-}
-
-std::vector<std::string> TranslatePopupController::LookedUpNames() const {
-    std::vector<std::string> names{OverlayController::kNodeName};
-    for (const Language& language : GameParams::languages) names.emplace_back(language.code);
-    return names;
 }
 
 void TranslatePopupController::ShowPopup(std::function<void()> onClosed) {
@@ -127,7 +124,7 @@ void TranslatePopupController::SwitchLanguage(const std::string& languageName) {
     sounds_.PlayBtnClickSuccess();
     ShowOnlyMarker(languageName);
     // Only a code with a marker is a language of the game; anything else changes nothing more.
-    if (!GetNode().Find(languageName)) return;
+    if (!markers_.contains(languageName)) return;
     language_.SwitchLanguage(languageName);
 }
 
@@ -148,8 +145,8 @@ void TranslatePopupController::Close() {
 }
 
 void TranslatePopupController::ShowOnlyMarker(const std::string& code) {
-    for (const Language& language : GameParams::languages)
-        if (Node* marker = GetNode().Find(language.code)) marker->SetActive(language.code == code);
+    for (const auto& [language, marker] : markers_)
+        if (marker) marker->SetActive(language == code);
 }
 
 OverlayController* TranslatePopupController::Overlay() const { return OverlayController::Of(GetNode()); }

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "platform/ui/Controller.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -17,7 +18,7 @@ struct ScreenContext;
 // The language popup: the 33 languages with their flags and their own names, one
 // selection marker each (named by its code), exactly the current language's shown.
 // Choosing one switches every text at once and keeps the choice.
-class TranslatePopupController : public Controller, public NodeLookups {
+class TranslatePopupController : public Controller {
 public:
     static constexpr const char* kNodeName = "TranslatePopup";
 
@@ -37,8 +38,6 @@ public:
     void LanguageSelectionFinished();
     void ClosePopup();
 
-    std::vector<std::string> LookedUpNames() const override;
-
 private:
     void ShowOnlyMarker(const std::string& code);
     void Close();
@@ -48,6 +47,8 @@ private:
     GameDataController& data_;
     LanguageSwitch& language_;
     std::function<void()> onClosed_;
+    // Each language's tick, by its code: the only codes a press may switch to.
+    std::map<std::string, NodeRef> markers_;
 };
 
 }  // namespace dv

@@ -2,7 +2,6 @@
 
 #include "coolers/screens/CoolerPanel.h"
 #include "items/screens/ItemListController.h"
-#include "market/screens/BonusCryptaControllerNew.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
 #include "tutorial/screens/TutorialController.h"
@@ -10,6 +9,7 @@
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
 #include "kit/ShopTabs.h"
+#include "kit/NodeLookups.h"
 #include "shell/ScreenFrame.h"
 #include "shell/UpgradeShopController.h"
 
@@ -20,19 +20,18 @@ void UpgradeScene::Build(Node& sceneRoot, ScreenContext& context) {
     Node& shops = sceneRoot.CreateChild(kShops);
     shops.Fill();
     Node& shop = UpgradeShopController::Build(shops, context.kit.sounds, frame);
-    auto panelOf = [&shop](const char* tab) { return UpgradeShopController::TabPanel(shop, tab); };
-    if (Node* items = panelOf(UpgradeShopController::kTab1)) BuildItemShopPanel(*items, context);
+    auto panelOf = [&shop](const char* tab) -> Node& { return UpgradeShopController::TabPanel(shop, tab); };
+    BuildItemShopPanel(panelOf(UpgradeShopController::kTab1), context);
     TutorialControls tutorial;
-    if (Node* mining = panelOf(UpgradeShopController::kTab2))
-        tutorial.controls[TutorialControl::UpgradeMiningBtns] =
-            *BuildBonusMiningPanel(*mining, context).GetNode().Find(BonusCryptaListController::kList);
-    if (Node* coolers = panelOf(UpgradeShopController::kTab3)) CoolerPanel::Build(*coolers, shops, context);
+    const NodeRef bonus(BuildBonusMiningPanel(panelOf(UpgradeShopController::kTab2), context).GetNode());
+    tutorial.controls[TutorialControl::UpgradeMiningBtns] = Require(*bonus.Get(), BonusCryptaListController::kList);
+    CoolerPanel::Build(panelOf(UpgradeShopController::kTab3), shops, context);
     tutorial.controls[TutorialControl::MiningPanelTab] =
-        *shop.FindPath(std::string(UpgradeShopController::kTab2) + "/" + ShopTabs::kHeader);
-    tutorial.controls[TutorialControl::CloseUpgradePanelBtn] = *shop.Find(OverlayController::kCloseButton);
-    tutorial.coinRowButton = [](Node& rows, int cryptaId) -> Node* {
-        Node* row = rows.Find(BonusCryptaListController::kRowPrefix + std::to_string(cryptaId));
-        return row ? row->Find(BonusCryptaControllerNew::kUpgradeAvailButton) : nullptr;
+        Require(shop, std::string(UpgradeShopController::kTab2) + "/" + ShopTabs::kHeader);
+    tutorial.controls[TutorialControl::CloseUpgradePanelBtn] = Require(shop, OverlayController::kCloseButton);
+    tutorial.coinRowButton = [bonus](Node&, int cryptaId) -> Node* {
+        const auto* list = bonus ? bonus->GetController<BonusCryptaListController>() : nullptr;
+        return list ? list->UpgradeButtonOf(cryptaId) : nullptr;
     };
     ScreenFrame::End(sceneRoot, context, frame);
     TutorialController::Build(sceneRoot, context, TutorialScreen::Upgrade, std::move(tutorial));

@@ -8,6 +8,7 @@
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/ShopTabs.h"
+#include "kit/NodeLookups.h"
 #include "shell/HelpPopupController.h"
 #include "shell/InterfaceController.h"
 
@@ -63,14 +64,14 @@ Node& UpgradeShopController::Build(Node& parent, GameSoundsController& sounds, I
     Node& tab1 = ShopTabs::AddTab(body, kTab1, texts.tabKeys[0], 0, true);
     Node& tab2 = ShopTabs::AddTab(body, kTab2, texts.tabKeys[1], 1, false);
     Node& tab3 = ShopTabs::AddTab(body, kTab3, texts.tabKeys[2], 2, false);
-    auto& controller = shop.AddController<UpgradeShopController>(sounds, texts.helpPopup, tab1, tab2, tab3);
+    auto& controller = shop.AddController<UpgradeShopController>(sounds, tab1, tab2, tab3);
     for (Node* tab : {&tab1, &tab2, &tab3})
-        tab->Find(ShopTabs::kHeader)->SetButton([&controller, tab] { controller.OpenTab(*tab); });
+        Require(*tab, ShopTabs::kHeader).SetButton([&controller, tab] { controller.OpenTab(*tab); });
     return shop;
 }
 
-Node* UpgradeShopController::TabPanel(Node& shop, const char* tab) {
-    return shop.FindPath(std::string(tab) + "/" + OverlayController::kTabPanel);
+Node& UpgradeShopController::TabPanel(Node& shop, const char* tab) {
+    return Require(shop, std::string(tab) + "/" + OverlayController::kTabPanel);
 }
 
 void UpgradeShopController::Start() {

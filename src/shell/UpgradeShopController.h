@@ -5,7 +5,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -25,7 +24,7 @@ struct ShopTexts {
 
 // A shop panel with three tabs shown through the overlay: the upgrade shop (items, bonus
 // mining, coolers) and the battery room. The screens that sell in each tab fill its "Panel".
-class UpgradeShopController : public Controller, public NodeLookups {
+class UpgradeShopController : public Controller {
 public:
     static constexpr const char* kNodeName = "UpgradeShop";
     static constexpr const char* kHelpPopup = "UpgradeHelpPopup";
@@ -36,14 +35,14 @@ public:
                                             "UPGRADE_HELP_TITLE", "UPGRADE_HELP_TEXT",
                                             {"UPGRADE_TAB_ITEMS", "UPGRADE_TAB_MINING", "UPGRADE_TAB_COOLERS"}};
 
-    UpgradeShopController(GameSoundsController& sounds, const char* helpPopup, Node& tab1, Node& tab2, Node& tab3)
-        : sounds_(sounds), helpPopup_(helpPopup), tab1_(tab1), tab2_(tab2), tab3_(tab3), activeTab_(tab1) {}
+    UpgradeShopController(GameSoundsController& sounds, Node& tab1, Node& tab2, Node& tab3)
+        : sounds_(sounds), tab1_(tab1), tab2_(tab2), tab3_(tab3), activeTab_(tab1) {}
 
     // The panel, under parent (where it returns when closed); closing it leads home.
     static Node& Build(Node& parent, GameSoundsController& sounds, InterfaceController& frame,
                        const ShopTexts& texts = kUpgradeShop);
     // The content panel of one of the three tabs of a built shop.
-    static Node* TabPanel(Node& shop, const char* tab);
+    static Node& TabPanel(Node& shop, const char* tab);
 
     void Start() override;
     void OpenTab(Node& tab);
@@ -51,13 +50,10 @@ public:
     void SetActiveTab(Node& tab) { activeTab_ = tab; }
     const std::map<int, NodeRef>& TabList() const { return tabList_; }
 
-    std::vector<std::string> LookedUpNames() const override { return {helpPopup_}; }
-
 private:
     OverlayController* Overlay() const;
 
     GameSoundsController& sounds_;
-    const char* helpPopup_;
     NodeRef tab1_;
     NodeRef tab2_;
     NodeRef tab3_;

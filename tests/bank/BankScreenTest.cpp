@@ -89,6 +89,23 @@ TEST_F(Bank, SellingOneCoinAndSellingAllCreditTheirAmountTimesThePrice) {
     EXPECT_EQ(game.Parts().gameDataController.GetAutoSale(), AutoSale{});
 }
 
+// The disk is full: the press sounds as a failure, not a click, and nothing is sold.
+TEST_F(Bank, SellingAllThatTheSaveRefusesSoundsAFailureAndKeepsTheCoins) {
+    Hold(5, 2);
+    Load("bank");
+    SetPrice(5, 10, 10);
+    Frame();
+    audio.effects.clear();
+    tp.prefs.full = true;
+    ASSERT_TRUE(Press("SellAllButton"));
+    EXPECT_EQ(audio.effects, std::vector<std::string>{"Audio/btn_click_failure"});
+    EXPECT_EQ(Coin(5).GetAmount(), 2);
+    EXPECT_DOUBLE_EQ(Money(), 0);
+    Frame();
+    EXPECT_EQ(Get("BankCrypta_5/Amount").GetText()->text, "2");
+    EXPECT_EQ(Get("MoneyText").GetText()->text, "0 $");
+}
+
 // A coin held at 0 has its sell button muted, and the rows' figures move while the bank
 // stays open, on the same rows.
 TEST_F(Bank, SellButtonsAndHeldAmountsFollowWhatIsHeldWithoutARebuild) {

@@ -2,6 +2,7 @@
 #include "core/DateTimeText.h"
 #include "mining/GameLifecycle.h"
 #include "platform/ui/UiRuntime.h"
+#include "kit/MessagePopups.h"
 #include "rewards/screens/DroppingGiftController.h"
 
 namespace dv::test {
@@ -46,6 +47,33 @@ TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
         Frame(ScriptedAdProvider::kWatchSeconds + 1);
         EXPECT_DOUBLE_EQ(held(), 2 * o.held + o.paid);
         EXPECT_TRUE(Shown("PopupAdvReward"));
+    }
+}
+
+// An offer the points do not cover buys nothing; its press sounds a failure and says how
+// many points are lacking, in front of the zone.
+TEST_F(HomeTest, AnUnaffordableAdGiftSaysHowManyPointsAreLacking) {
+    Load("home");
+    game.Parts().gameDataController.IncreaseAdWatchPointsBy(1);
+    ui.Click(Get("AdGiftsButton"));
+    Frame();
+    const std::string offers = tp.prefs.GetString("ad_gift_list", "");
+    const std::pair<const char*, const char*> cases[] = {{"Gift2", "-1"}, {"Gift4", "-6"}};
+    for (const auto& [gift, lacking] : cases) {
+        SCOPED_TRACE(gift);
+        audio.effects.clear();
+        ui.Click(Get(std::string("PopupAdGifts/GiftUnits/") + gift + "/ClaimButton"));
+        EXPECT_EQ(audio.effects, std::vector<std::string>{"Audio/btn_click_failure"});
+        EXPECT_TRUE(Shown(MessagePopups::kNotEnoughPoints));
+        EXPECT_EQ(MessagePopups::TopShown(Get(MessagePopups::kLayerName)), &Get(MessagePopups::kNotEnoughPoints));
+        const std::string shortfall = std::string(MessagePopups::kNotEnoughPoints) + "/" + MessagePopups::kShortfall;
+        EXPECT_EQ(Get(shortfall + "/Icon").GetImage()->resource, "Images/Icons/ad_watch_point");
+        EXPECT_EQ(Get(shortfall + "/Amount").GetText()->text, lacking);
+        EXPECT_EQ(game.Parts().gameDataController.GetAdWatchPoints(), 1);
+        EXPECT_EQ(tp.prefs.GetString("ad_gift_list", ""), offers);
+        ui.Click(*Get(MessagePopups::kNotEnoughPoints).Find("CloseButton"));
+        EXPECT_FALSE(Shown(MessagePopups::kNotEnoughPoints));
+        EXPECT_TRUE(Shown("PopupAdGifts"));
     }
 }
 

@@ -265,8 +265,12 @@ protected:
         }
         Own(2, {5});
         ui.Scenes().Register("workershop", [this](Node& root) {
+            // The popup's owner closes it from the callback it hands the shop.
             Node& popup = root.CreateChild("PopupSelectUpgradeItem");
-            ItemListController::Build(popup, context, 1).SetOnWorkerItemBought([this] { ++refreshes; });
+            ItemListController::Build(popup, context, 1).SetOnWorkerItemBought([this, &popup] {
+                ++refreshes;
+                popup.SetActive(false);
+            });
             root.CreateChild("PopupNotEnoughMoney").SetActive(false);
         });
     }

@@ -7,9 +7,9 @@
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/Localization.h"
-#include "platform/MemoryPreferenceStore.h"
 #include "platform/Random.h"
 #include "platform/Scheduler.h"
+#include "support/FillingStore.h"
 
 namespace dv::test {
 
@@ -28,9 +28,10 @@ public:
     void OpenUrl(const std::string& url) override { lastOpenedUrl = url; }
 };
 
-// Deterministic platform parts; a fresh one per test so no test leaks into another.
+// Deterministic platform parts; a fresh one per test so no test leaks into another. The
+// save's disk can fill up, for a screen's answer to a refused save.
 struct TestPlatform {
-    MemoryPreferenceStore prefs;
+    FillingStore prefs;
     ManualClock clock{TestNow()};
     Mt19937Random random{1};
     Scheduler scheduler{clock};

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
 #include "platform/ads/SponsorAdProvider.h"
@@ -43,6 +45,20 @@ TEST_F(Scenes, EveryScreenHasTheNodesItsControllersLookUpAndThePicturesItShows) 
     sponsor.ShowRewarded([](bool) {});
     Frame();
     CheckTree(*ui.TopLayer().Find("SponsorScreen"), "sponsor screen");
+}
+
+TEST(RequiredNodes, AreFoundByNameOrPathAndAMissingOneStopsTheBuildNamingWhatWasWanted) {
+    Node root("Screen");
+    Node& label = root.CreateChild("Panel").CreateChild("Text");
+    EXPECT_EQ(&Require(root, "Text"), &label);
+    EXPECT_EQ(&Require(root, "Panel/Text"), &label);
+    try {
+        Require(root, "Panel/Title");
+        ADD_FAILURE() << "a missing node was taken as found";
+    } catch (const std::logic_error& error) {
+        EXPECT_EQ(std::string(error.what()), "Screen has no node Panel/Title");
+    }
+    EXPECT_THROW(Require(label, "Text"), std::logic_error) << "a node is not its own descendant";
 }
 
 TEST_F(Scenes, TheHomeScreenShowsTheStoredMoneyAndFollowsItsChanges) {

@@ -143,8 +143,9 @@ TEST_F(Hiring, TheLastHireOfTheTableHidesTheButton) {
 
 TEST_F(Hiring, AHireRedrawsTheCoinListOfTheScreen) {
     SetMoney(100);
-    OpenWorkers();
+    WorkerListController& panel = OpenWorkers();
     auto& coins = ui.SceneRoot()->CreateChild("CryptaList").AddController<CountingCryptaList>();
+    panel.SetCoinList(coins);
     Press(kHire);
     EXPECT_EQ(coins.draws, 1) << "the new worker's coins join the list";
     Press(kHire);  // short of money now: no hire, no redraw

@@ -10,6 +10,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -19,7 +20,6 @@ constexpr float kIconSize = 80;
 constexpr float kTextLeft = look::kGrid * 2 + kIconSize + look::kGrid * 2;
 constexpr float kControlsWidth = 164;
 constexpr float kControlsInset = look::kGrid * 2;
-constexpr float kButtonHeight = 48;
 constexpr float kCountdownHeight = 32;
 constexpr const char* kAvailPicture = "Images/btn_plain_green";
 constexpr const char* kNotAvailPicture = "Images/btn_plain_off";
@@ -73,26 +73,27 @@ BatteryController::Nodes AddControls(Node& card, bool topLevel) {
     if (topLevel) {
         Node& top = look::AddKeyLabel(card, BatteryController::kTopLevel, "BATTERY_TOP_LEVEL",
                                       look::Style(look::kCaptionSize, look::kGold, HAlign::Center, true));
-        AtRight(top, -kButtonHeight / 2, kButtonHeight);
+        AtRight(top, -look::size::kCompactButton / 2, look::size::kCompactButton);
         return {};
     }
     BatteryController::Nodes nodes;
     nodes.upgradeAvailBtn = AddButton(card, BatteryController::kUpgradeAvail, kAvailPicture, "BATTERY_UPGRADE",
-                                      -kButtonHeight / 2, kButtonHeight);
+                                      -look::size::kCompactButton / 2, look::size::kCompactButton);
     Node& notAvail = AddButton(card, BatteryController::kUpgradeNotAvail, kNotAvailPicture, "BATTERY_UPGRADE",
-                               -kButtonHeight / 2, kButtonHeight);
-    if (Node* text = notAvail.Find("Text")) text->GetText()->style.color = look::kTextDisabled;
+                               -look::size::kCompactButton / 2, look::size::kCompactButton);
+    Require(notAvail, "Text").GetText()->style.color = look::kTextDisabled;
     nodes.upgradeNotAvailBtn = notAvail;
 
     Node& process = card.CreateChild(BatteryController::kUpgradeProcess);
-    AtRight(process, -(kCountdownHeight + kButtonHeight) / 2, kCountdownHeight + kButtonHeight);
+    AtRight(process, -(kCountdownHeight + look::size::kCompactButton) / 2, kCountdownHeight + look::size::kCompactButton);
     Node& countdown = look::AddLabel(process, "Countdown", timedjob::CountdownText(timedjob::waitTime),
                                      look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Center, true));
     countdown.SetRect(0, 0, kControlsWidth, kCountdownHeight);
     Node& instant = look::AddButton(process, "InstantBtn", kInstantPicture, "BATTERY_UPGRADE_INSTANTLY");
-    instant.SetRect(0, kCountdownHeight, kControlsWidth, kButtonHeight);
-    if (Node* text = instant.Find("Text")) text->GetPlacement().offsetMin.x = kVideoIconWidth;
+    instant.SetRect(0, kCountdownHeight, kControlsWidth, look::size::kCompactButton);
+    Require(instant, "Text").GetPlacement().offsetMin.x = kVideoIconWidth;
     nodes.upgradeProcess = process;
+    nodes.instant = instant;
     nodes.countdown = countdown;
     return nodes;
 }
@@ -111,7 +112,7 @@ Node& BatteryController::Build(Node& parent, const Rules& rules, Screen screen, 
     if (topLevel) return card;
     if (Node* button = nodes.upgradeAvailBtn.Get()) button->SetButton([&entry] { entry.UpgradeBattery(); });
     if (Node* button = nodes.upgradeNotAvailBtn.Get()) button->SetButton([&entry] { entry.UpgradeNotAvailable(); });
-    if (Node* button = card.FindPath(kInstant)) button->SetButton([&entry] { entry.UpgradeInstantly(); });
+    if (Node* button = nodes.instant.Get()) button->SetButton([&entry] { entry.UpgradeInstantly(); });
     const bool upgrading = !endText.empty();
     entry.HideBatteryButtons(upgrading);
     if (!upgrading) {

@@ -27,7 +27,6 @@ public:
     static constexpr const char* kUpgradeNotAvail = "UpgradeNotAvailBtn";
     static constexpr const char* kUpgradeProcess = "UpgradeProcess";
     static constexpr const char* kCountdown = "UpgradeProcess/Countdown";
-    static constexpr const char* kInstant = "UpgradeProcess/InstantBtn";
     static constexpr const char* kTopLevel = "TopLevel";
     static constexpr const char* kLevelKey = "BATTERY_LEVEL";
     static constexpr const char* kAmountKey = "BATTERY_AMOUNT";
@@ -46,7 +45,7 @@ public:
         GameSoundsController& sounds;
     };
     struct Nodes {
-        NodeRef upgradeAvailBtn, upgradeNotAvailBtn, upgradeProcess, countdown;
+        NodeRef upgradeAvailBtn, upgradeNotAvailBtn, upgradeProcess, countdown, instant;
     };
 
     BatteryController(const Rules& rules, Screen screen, Nodes nodes, int batteryLevel)

@@ -10,8 +10,8 @@ void InsertBatteryListController::DrawInsertBatteryList() {
     Node& list = GetNode();
     for (Node* offer : list.Children()) offer->Destroy();
     for (InsertOffer& offer : rules_.insertion.GetInsertOffers(itemLevel_)) {
-        Node& row = InsertedBatteryController::BuildOffer(list, offer.batteryLevel);
-        row.AddController<InsertedBatteryController>(*this, std::move(offer)).UpdateInsertedBatteryData();
+        const InsertedBatteryController::Offer row = InsertedBatteryController::BuildOffer(list, offer.batteryLevel);
+        row.node.AddController<InsertedBatteryController>(*this, std::move(offer), row.parts).UpdateInsertedBatteryData();
     }
 }
 

@@ -19,31 +19,39 @@ constexpr float kSelectWidth = 160;
 
 }  // namespace
 
-Node& InsertedBatteryController::BuildOffer(Node& parent, int batteryLevel) {
+InsertedBatteryController::Offer InsertedBatteryController::BuildOffer(Node& parent, int batteryLevel) {
     Node& offer = parent.CreateChild("Battery_" + std::to_string(batteryLevel));
     offer.SetRect(0, 0, 0, kOfferHeight);
     offer.GetPlacement().anchorMax.x = 1;
     offer.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
+    Parts parts;
     Node& icon = offer.CreateChild("BatteryIcon");
     icon.SetRect(look::kGrid * 2, (kOfferHeight - kIconSize) / 2, kIconSize, kIconSize);
-    look::AddKeyLabel(offer, "Level", "INSERT_BATTERY_LEVEL", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
-        .SetRect(kTextX, 8, 200, 32);
-    look::AddKeyLabel(offer, "Amount", "INSERT_BATTERY_AMOUNT", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left))
-        .SetRect(kTextX + 208, 8, 240, 32);
-    offer.CreateChild(kIncreaseCoinList).SetRect(kTextX, 52, 6 * kLineWidth, 40);
+    parts.icon = icon;
+    Node& level = look::AddKeyLabel(offer, "Level", "INSERT_BATTERY_LEVEL",
+                                    look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    level.SetRect(kTextX, 8, 200, 32);
+    parts.level = level;
+    Node& amount = look::AddKeyLabel(offer, "Amount", "INSERT_BATTERY_AMOUNT",
+                                     look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    amount.SetRect(kTextX + 208, 8, 240, 32);
+    parts.amount = amount;
+    Node& lines = offer.CreateChild(kIncreaseCoinList);
+    lines.SetRect(kTextX, 52, 6 * kLineWidth, 40);
+    parts.coinLines = lines;
     Node& select = look::AddButton(offer, kSelectBtn, "Images/btn_plain_green", "INSERT_BATTERY_SELECT");
-    select.GetPlacement() = Placement{{1, 0.5f}, {1, 0.5f}, {-look::kGrid * 2 - kSelectWidth, -look::kButtonHeight / 2},
-                                      {-look::kGrid * 2, look::kButtonHeight / 2}};
-    return offer;
+    select.GetPlacement() = Placement{{1, 0.5f}, {1, 0.5f}, {-look::kGrid * 2 - kSelectWidth, -look::size::kPrimaryButton / 2},
+                                      {-look::kGrid * 2, look::size::kPrimaryButton / 2}};
+    parts.select = select;
+    return {offer, parts};
 }
 
 void InsertedBatteryController::UpdateInsertedBatteryData() {
-    Node& offer = GetNode();
     const std::string level = std::to_string(offer_.batteryLevel);
-    if (Node* icon = offer.Find("BatteryIcon")) icon->SetPicture("Images/batteries_" + level);
-    if (Node* label = offer.Find("Level")) label->SetTextParam("crystallevel", level);
-    if (Node* label = offer.Find("Amount")) label->SetTextParam("totalcrystals", std::to_string(offer_.batteryAmount));
-    if (Node* lines = offer.Find(kIncreaseCoinList)) {
+    if (Node* icon = parts_.icon.Get()) icon->SetPicture("Images/batteries_" + level);
+    if (Node* label = parts_.level.Get()) label->SetTextParam("crystallevel", level);
+    if (Node* label = parts_.amount.Get()) label->SetTextParam("totalcrystals", std::to_string(offer_.batteryAmount));
+    if (Node* lines = parts_.coinLines.Get()) {
         for (Node* line : lines->Children()) line->Destroy();
         CryptaData& crypta = list_.GetRules().crypta;
         float x = 0;
@@ -66,7 +74,7 @@ void InsertedBatteryController::UpdateInsertedBatteryData() {
 
 // The look asks the insertion itself; a press it would refuse still reaches it and is refused.
 void InsertedBatteryController::UpdateSelectBtn() {
-    Node* select = GetNode().Find(kSelectBtn);
+    Node* select = parts_.select.Get();
     if (!select) return;
     const InsertBatteryListController::Rules& rules = list_.GetRules();
     const bool insertable =

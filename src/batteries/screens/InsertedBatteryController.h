@@ -2,6 +2,7 @@
 
 #include "batteries/BatteryInsertion.h"
 #include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 
@@ -16,10 +17,19 @@ public:
     static constexpr const char* kSelectBtn = "SelectButton";
     static constexpr const char* kIncreaseCoinList = "IncreaseCoinList";
 
-    InsertedBatteryController(InsertBatteryListController& list, InsertOffer offer)
-        : list_(list), offer_(std::move(offer)) {}
+    // What an offer shows, kept from when it is built.
+    struct Parts {
+        NodeRef icon, level, amount, coinLines, select;
+    };
+    struct Offer {
+        Node& node;
+        Parts parts;
+    };
 
-    static Node& BuildOffer(Node& parent, int batteryLevel);
+    InsertedBatteryController(InsertBatteryListController& list, InsertOffer offer, Parts parts)
+        : list_(list), offer_(std::move(offer)), parts_(std::move(parts)) {}
+
+    static Offer BuildOffer(Node& parent, int batteryLevel);
 
     void UpdateInsertedBatteryData();
     void UpdateSelectBtn();
@@ -30,6 +40,7 @@ public:
 private:
     InsertBatteryListController& list_;
     InsertOffer offer_;
+    Parts parts_;
 };
 
 }  // namespace dv

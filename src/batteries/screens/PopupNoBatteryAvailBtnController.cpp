@@ -4,13 +4,14 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
 PopupNoBatteryAvailBtnController& PopupNoBatteryAvailBtnController::Build(Node& parent, GameSoundsController& sounds) {
     Node& popup = popup_look::BuildPanel(parent, kNodeName, "NO_BATTERY_TITLE", "NO_BATTERY_TEXT");
     auto& controller = popup.AddController<PopupNoBatteryAvailBtnController>(sounds);
-    popup.Find(OverlayController::kCloseButton)->SetButton([&controller] { controller.ClosePopup(); });
+    Require(popup, OverlayController::kCloseButton).SetButton([&controller] { controller.ClosePopup(); });
     return controller;
 }
 

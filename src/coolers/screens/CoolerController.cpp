@@ -10,6 +10,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -20,8 +21,7 @@ constexpr float kPictureSize = 64;
 constexpr float kTextX = kPad + kPictureSize + kPad;
 constexpr float kLevelWidth = 124;
 constexpr float kButtonWidth = 144;
-constexpr float kButtonHeight = 38;
-constexpr float kBottomY = 78;
+constexpr float kBottomY = 76;
 // The button face keeps its icon in the left sixth and its lock in the right one.
 constexpr float kButtonIcon = 40;
 constexpr float kButtonLock = 22;
@@ -74,19 +74,19 @@ CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int 
     TextStyle warning = Line(16, kWarning);
     warning.wrap = true;
     Node& message = look::AddLabel(card, kNotEnoughMessage, "", warning);
-    Span(message, kPad, kPad + kButtonWidth + look::kGrid, kBottomY - 2, kButtonHeight + 4);
+    Span(message, kPad, kPad + kButtonWidth + look::kGrid, kBottomY - 2, look::size::kSmallButton + 4);
 
     Node& button = card.CreateChild(kUpgradeBtn);
-    PlaceAtEnd(button, kPad, kBottomY, kButtonWidth, kButtonHeight);
+    PlaceAtEnd(button, kPad, kBottomY, kButtonWidth, look::size::kSmallButton);
     button.SetPicture(kActivePicture);
     button.SetButton({});
     // The face's icon and lock are drawn in the picture: its label keeps their sides.
     button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "UpgradeBtnText", kUpgradeKey,
                                    look::Style(look::kCaptionSize, look::kText, HAlign::Center, true));
-    text.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 4);
+    text.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, look::size::kSmallButton - 4);
 
-    auto part = [&card](const char* path) { return NodeRef(*card.FindPath(path)); };
+    auto part = [&card](const char* path) { return NodeRef(Require(card, path)); };
     const Nodes nodes{NodeRef(card),       part(kLevel),  part(kUpgradeAmount), part(kNotEnoughMessage),
                       part(kUpgradeBtn), part(kUpgradeBtnText), popup};
     return card.AddController<CoolerController>(rules, nodes, coolerId);

@@ -23,14 +23,14 @@ constexpr float kSectionHeight = kHeight - kSectionTop - look::kMargin;
 constexpr float kEntryHeight = 48;
 constexpr float kIconSize = 44;
 constexpr float kButtonWidth = 240;
-constexpr float kButtonHeight = 64;
 // The faces keep their icon in the left 64 px and the inactive one's lock in the right 40.
 constexpr float kButtonIcon = 64;
 constexpr float kButtonLock = 40;
 constexpr const char* kBtcPicture = "Images/Crypta/coin_btc";
 
 // The icon leads; the battery level keeps the far end.
-Node& AddEntry(Node& section, const char* name, float y, const char* picture, bool withLevel) {
+PopupUpgradeCoolerController::Entry AddEntry(Node& section, const char* name, float y, const char* picture,
+                                             bool withLevel) {
     constexpr float kWidthInside = kSectionWidth - 2 * look::kMargin;
     constexpr float kTextX = kIconSize + look::kGrid * 2;
     constexpr float kAmountWidth = 150;
@@ -45,17 +45,11 @@ Node& AddEntry(Node& section, const char* name, float y, const char* picture, bo
     icon.GetImage()->raycastTarget = false;
     Node& amount = look::AddLabel(entry, "Amount", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     place(amount, kTextX, withLevel ? kAmountWidth : kWidthInside - kTextX);
-    if (withLevel) {
-        Node& level =
-            look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
-        place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
-    }
-    return entry;
-}
-
-PopupUpgradeCoolerController::Entry EntryOf(Node& entry) {
-    Node* level = entry.Find("Level");
-    return {NodeRef(*entry.Find("Icon")), NodeRef(*entry.Find("Amount")), level ? NodeRef(*level) : NodeRef()};
+    if (!withLevel) return {icon, amount, NodeRef()};
+    Node& level =
+        look::AddLabel(entry, "Level", "", look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
+    place(level, kTextX + kAmountWidth, kWidthInside - kTextX - kAmountWidth);
+    return {icon, amount, level};
 }
 
 struct Section {
@@ -79,20 +73,20 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     header.SetTextParam(PopupUpgradeCoolerController::kDiscountParam, std::to_string(discountSize));
     Node& section = bg.CreateChild(sectionName);
     section.SetRect(look::kMargin, 40, kSectionWidth - 2 * look::kMargin, 2 * kEntryHeight);
-    Node& batteries =
+    const PopupUpgradeCoolerController::Entry batteries =
         AddEntry(section, PopupUpgradeCoolerController::kBatteryEntry, 0, "Images/batteries_1", true);
-    Node& bitcoins =
+    const PopupUpgradeCoolerController::Entry bitcoins =
         AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
     Node& button = bg.CreateChild(buttonName);
-    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - kButtonHeight - look::kGrid * 2, kButtonWidth,
-                   kButtonHeight);
+    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - look::size::kRowButton - look::kGrid * 2, kButtonWidth,
+                   look::size::kRowButton);
     button.SetPicture(face.picture);
     button.SetButton({});
     // The face's icon and lock are drawn in the picture: its label keeps their sides.
     button.SetKeepsLeftToRight(true);
     Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 12);
-    return {EntryOf(batteries), EntryOf(bitcoins), NodeRef(button)};
+    text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 12);
+    return {batteries, bitcoins, NodeRef(button)};
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -30,7 +31,7 @@ void PlaceRight(Node& node, float right, float width, float height) {
 
 Node& AddSlotButton(Node& entry, const char* name, const char* picture, const char* key) {
     Node& button = look::AddButton(entry, name, picture, key);
-    PlaceRight(button, look::kGrid * 2, kActionWidth, look::kButtonHeight);
+    PlaceRight(button, look::kGrid * 2, kActionWidth, look::size::kPrimaryButton);
     button.SetActive(false);
     return button;
 }
@@ -46,16 +47,16 @@ Node& AddRemoveProcess(Node& entry, InsertedItemController::Nodes& nodes) {
     countdown.SetRect(0, 28, countdownWidth, 40);
     nodes.countdown = countdown;
     Node& hasten = look::AddButton(process, InsertedItemController::kHastenBtn, "Images/btn_plain_gold", "SLOT_HASTEN");
-    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::kButtonHeight) / 2, kHastenWidth, look::kButtonHeight);
+    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::size::kPrimaryButton) / 2, kHastenWidth, look::size::kPrimaryButton);
     // The video's mark, before the label.
     Node& ad = hasten.CreateChild("AdIcon");
-    ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
+    ad.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
-    if (Node* label = hasten.Find("Text")) {
-        label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
-        label->GetPlacement().offsetMax.x = -look::kGrid;
-    }
+    Placement& label = Require(hasten, "Text").GetPlacement();
+    label.offsetMin.x = look::kGrid * 3 + kAdIconSize;
+    label.offsetMax.x = -look::kGrid;
+    nodes.hasten = hasten;
     process.SetActive(false);
     return process;
 }
@@ -101,8 +102,7 @@ void InsertedItemController::UpdateInsertedItemData() {
     if (Node* button = nodes_.addBatteryBtn.Get()) button->SetButton([this] { ShowInsertBatteryPopup(); });
     if (Node* button = nodes_.noBatteryAvailBtn.Get()) button->SetButton([this] { ShowNoBatteryAvailPopup(); });
     if (Node* button = nodes_.removeBatteryBtn.Get()) button->SetButton([this] { StartBatteryUpgradeProcess(); });
-    if (Node* process = nodes_.removeProcess.Get())
-        if (Node* hasten = process->Find(kHastenBtn)) hasten->SetButton([this] { RemoveInstantly(); });
+    if (Node* hasten = nodes_.hasten.Get()) hasten->SetButton([this] { RemoveInstantly(); });
     if (Node* countdown = nodes_.countdown.Get())
         countdown->AddController<CountdownRemoveBatteryController>(list_.GetRules().clock, [this] { RemoveProcessIsOver(); });
     UpdateUpgradeButton();

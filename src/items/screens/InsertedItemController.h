@@ -26,7 +26,7 @@ public:
 
     struct Nodes {
         NodeRef icon, title, level, coinLines, slot, addBatteryBtn, noBatteryAvailBtn, removeBatteryBtn, removeProcess,
-            countdown;
+            countdown, hasten;
     };
 
     InsertedItemController(InsertedItemListController& list, const Item& item, InsertedSlot slot, int batteriesInStock,

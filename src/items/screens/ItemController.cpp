@@ -8,6 +8,8 @@
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemListController.h"
+#include "items/screens/RoomItemListController.h"
+#include "kit/NodeLookups.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
@@ -20,46 +22,55 @@ namespace dv {
 
 namespace {
 
-constexpr const char* kShowItemParam = "showItem";
-constexpr const char* kSelectUpgradeItemPopup = "PopupSelectUpgradeItem";
 constexpr float kLineHeight = 34;
 
 std::string Percent(float weight) { return fmt::format("{}%", weight); }
 
+// Called as each line is made from the template, so the names are there or the build stops.
 void SetLine(Node& line, const std::string& icon, const std::string& name, const std::string& amount) {
-    if (Node* picture = line.Find("Icon")) picture->SetPicture(icon);
-    if (Node* label = line.Find("Name")) label->SetLabel(name);
-    if (Node* label = line.Find("Amount")) label->SetLabel(amount);
+    Require(line, "Icon").SetPicture(icon);
+    Require(line, "Name").SetLabel(name);
+    Require(line, "Amount").SetLabel(amount);
 }
 
 }  // namespace
 
 ItemController::ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId,
-                               bool isPurchased)
+                               bool isPurchased, Parts parts)
     : list_(list), rules_(rules), workerId_(list.GetWorkerId()), activeItemId_(activeItemId), item_(std::move(item)),
-      isPurchased_(isPurchased) {}
+      parts_(std::move(parts)), isPurchased_(isPurchased) {}
 
-Node& ItemController::BuildCard(Node& parent, int index) {
+ItemController::Card ItemController::BuildCard(Node& parent, int index) {
     Node& card = parent.CreateChild("Item_" + std::to_string(index));
     card.SetPicture("Images/itembg_active");
+    Parts parts;
     Node& icon = card.CreateChild("Icon");
     icon.SetRect((kCardWidth - 96) / 2, 12, 96, 96);
+    parts.icon = icon;
     const float width = kCardWidth - 2 * 8;
-    look::AddKeyLabel(card, "Level", "ITEM_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted)).SetRect(8, 108, width, 24);
+    Node& level = look::AddKeyLabel(card, "Level", "ITEM_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted));
+    level.SetRect(8, 108, width, 24);
+    parts.level = level;
     // Long names take a second line before they shrink.
-    TextStyle title = look::Style(look::kCaptionSize);
-    title.wrap = true;
-    look::AddLabel(card, "Title", "", title).SetRect(6, 132, kCardWidth - 2 * 6, 48);
+    TextStyle titleStyle = look::Style(look::kCaptionSize);
+    titleStyle.wrap = true;
+    Node& title = look::AddLabel(card, "Title", "", titleStyle);
+    title.SetRect(6, 132, kCardWidth - 2 * 6, 48);
+    parts.title = title;
     // The price sits on the plate of a card for sale; an owned card shows its tick there.
-    look::AddLabel(card, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Center, true)).SetRect(14, 182, kCardWidth - 2 * 14, 32);
-    look::AddLock(card, 10, 186, 24);
+    Node& price = look::AddLabel(card, "Price", "", look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
+    price.SetRect(14, 182, kCardWidth - 2 * 14, 32);
+    parts.price = price;
+    parts.lock = look::AddLock(card, 10, 186, 24);
     Node& tick = card.CreateChild("Tick");
     tick.SetRect((kCardWidth - 32) / 2, 182, 32, 32);
     tick.SetPicture("Images/Icons/tick");
+    parts.tick = tick;
     Node& slot = card.CreateChild("BatterySlot");
     slot.SetRect(10, 10, 36, 36);
     slot.SetActive(false);
-    return card;
+    parts.batterySlot = slot;
+    return {card, parts};
 }
 
 std::string ItemController::IconResource() const {
@@ -76,12 +87,10 @@ void ItemController::SetBackground(std::string background) {
 void ItemController::UpdateItemData() {
     Node& card = GetNode();
     card.SetButton([this] { SelectItem(true); });
-    if (Node* icon = card.Find("Icon")) icon->SetPicture(IconResource());
-    card.Find("Level")->SetTextParam("itemlevel", std::to_string(item_.GetIndex()));
-    card.Find("Title")->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
-    Node& price = *card.Find("Price");
-    price_ = NodeRef(price);
-    if (Node* lock = card.Find("Lock")) lock_ = NodeRef(*lock);
+    parts_.icon->SetPicture(IconResource());
+    parts_.level->SetTextParam("itemlevel", std::to_string(item_.GetIndex()));
+    parts_.title->SetLabel(IsHidden() ? kHiddenTitle : item_.GetTitle());
+    Node& price = *parts_.price.Get();
     if (item_.GetIndex() == activeItemId_) {
         SetBackground("itembg_inactive_selected");
         price.SetLabel("");
@@ -92,10 +101,9 @@ void ItemController::UpdateItemData() {
     } else {
         SetBackground("itembg_active");
         price.SetLabel(Util::FormatNumber(item_.GetPrice()) + " $");
-        card.Find("Tick")->SetActive(false);
+        parts_.tick->SetActive(false);
     }
-    if (Node* slot = card.Find("BatterySlot")) {
-        batterySlot_ = NodeRef(*slot);
+    if (Node* slot = parts_.batterySlot.Get()) {
         const int battery = item_.GetInsertedBatteryLevel();
         slot->SetActive(battery != 0);
         if (battery != 0) slot->SetPicture("Images/batteries_" + std::to_string(battery));
@@ -116,7 +124,7 @@ void ItemController::Update(double) {
     if (shownAffordable_ == affordable) return;
     const bool changed = shownAffordable_.has_value();
     shownAffordable_ = affordable;
-    look::ShowAffordable(GetNode(), price_.Get(), lock_.Get(), affordable);
+    look::ShowAffordable(GetNode(), parts_.price.Get(), parts_.lock.Get(), affordable);
     if (changed && background_.ends_with(kSelectedSuffix)) UpdateBuyBtn();
 }
 
@@ -213,13 +221,12 @@ void ItemController::BuyItem() {
 }
 
 void ItemController::FinishPurchase() {
+    // A worker's purchase closes that worker's popup through the list's callback.
     if (workerId_ != 0) {
-        for (Node* node = &GetNode(); node; node = node->Parent())
-            if (node->Name() == kSelectUpgradeItemPopup) node->SetActive(false);
         list_.WorkerItemBought();
         return;
     }
-    rules_.scenes.setParam(kShowItemParam, item_.GetIndex());
+    rules_.scenes.setParam(RoomItemListController::kShowItemParam, item_.GetIndex());
     rules_.ui.GetTweens().KillAll();
     rules_.ui.Scenes().LoadScene(scenes::kHomeCapital);
 }

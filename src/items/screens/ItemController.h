@@ -45,10 +45,20 @@ public:
         GameSoundsController& sounds;
     };
 
-    ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId, bool isPurchased);
+    // What a card shows, kept from when it is built.
+    struct Parts {
+        NodeRef icon, level, title, price, lock, tick, batterySlot;
+    };
+    struct Card {
+        Node& node;
+        Parts parts;
+    };
+
+    ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId, bool isPurchased,
+                   Parts parts);
 
     // A card under parent, ready for UpdateItemData.
-    static Node& BuildCard(Node& parent, int index);
+    static Card BuildCard(Node& parent, int index);
 
     void UpdateItemData();
     void Update(double delta) override;
@@ -79,9 +89,7 @@ private:
     int activeItemId_;
     Item item_;
     std::string background_;
-    NodeRef batterySlot_;
-    NodeRef price_;
-    NodeRef lock_;
+    Parts parts_;
     bool isPurchased_;
     // What the card showed last: affordable or not, or nothing yet.
     std::optional<bool> shownAffordable_;

@@ -7,6 +7,8 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "kit/ScreenContext.h"
 
 namespace dv {
@@ -89,9 +91,9 @@ void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
     nodes.coinLines = lines;
 
     Node& buy = look::AddButton(detail, "BuyButton", "Images/btn_buyitem", "ITEM_BUY");
-    buy.GetPlacement() = Placement{{0.5f, 1}, {0.5f, 1}, {-160, -kGap - look::kButtonHeight - 8}, {160, -kGap}};
+    buy.GetPlacement() = Placement{{0.5f, 1}, {0.5f, 1}, {-160, -kGap - look::size::kPrimaryButton - 8}, {160, -kGap}};
     // The face carries its icon on the left: the price sits beside it.
-    Node& buyText = *buy.Find("Text");
+    Node& buyText = Require(buy, "Text");
     buyText.GetPlacement().offsetMin.x = 56;
     buy.SetActive(false);
     nodes.buyButton = buy;
@@ -150,11 +152,9 @@ void ItemListController::OnShown() {
     DrawItems();
 }
 
+// The popups are the screen's frame's, built after the shop: found once the screen stands.
 void ItemListController::FindPopup() {
-    // The popups are the screen's: look from the screen's root down.
-    Node* top = &GetNode();
-    while (top->Parent() && top->Parent()->Parent()) top = top->Parent();
-    Node* popup = top->Find(kNotEnoughMoneyPopup);
+    Node* popup = MessagePopups::Find(GetNode(), MessagePopups::kNotEnoughMoney);
     popupNotEnoughMoney_ = popup ? NodeRef(*popup) : NodeRef();
 }
 
@@ -163,7 +163,6 @@ int ItemListController::GetActiveItemId(const std::vector<bool>& purchasedItemLi
 }
 
 void ItemListController::DrawItems() {
-    if (!popupNotEnoughMoney_) FindPopup();
     const std::vector<bool> purchased = data_.GetPurchasedItemList(workerId_);
     const int activeItemId = GetActiveItemId(purchased);
     Node* items = nodes_.items.Get();
@@ -179,11 +178,11 @@ void ItemListController::DrawItems() {
             ++rows;
         }
         if (index == activeItemId) activeRow = rows - 1;
-        Node& card = ItemController::BuildCard(*row, index);
-        card.SetRect(kGap + static_cast<float>(inRow++) * (kCardWidth + kCardGap), 0, kCardWidth, kCardHeight);
+        const ItemController::Card card = ItemController::BuildCard(*row, index);
+        card.node.SetRect(kGap + static_cast<float>(inRow++) * (kCardWidth + kCardGap), 0, kCardWidth, kCardHeight);
         const auto element = static_cast<std::size_t>(index - 1);
         const bool owned = element < purchased.size() && purchased[element];
-        card.AddController<ItemController>(*this, cards_, item, activeItemId, owned).UpdateItemData();
+        card.node.AddController<ItemController>(*this, cards_, item, activeItemId, owned, card.parts).UpdateItemData();
     }
     ScrollToRow(*items, activeRow);
     if (Node* checkbox = nodes_.buyPrevious.Get()) checkbox->SetActive(workerId_ == 0);

@@ -24,8 +24,6 @@ public:
     static constexpr const char* kItems = "Items";
     static constexpr const char* kDetail = "ItemDetail";
     static constexpr const char* kBuyPrevious = "BuyPreviousItems";
-    // One of the screen's message popups, made visible when the money is short.
-    static constexpr const char* kNotEnoughMoneyPopup = "PopupNotEnoughMoney";
     static constexpr int kCardsPerRow = 4;
 
     // The parts of the detail panel that a tapped card fills.

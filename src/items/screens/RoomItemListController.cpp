@@ -104,8 +104,6 @@ RoomItemListController& RoomItemListController::Build(Node& room, const GameData
     return room.AddController<RoomItemListController>(data, scenes);
 }
 
-std::vector<std::string> RoomItemListController::LookedUpNames() const { return {}; }
-
 void RoomItemListController::Start() { DrawItemsInRoom(); }
 
 int RoomItemListController::GetComputerMaxUpgrade() const {

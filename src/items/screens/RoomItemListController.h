@@ -5,7 +5,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -15,7 +14,7 @@ class Scenes;
 
 // The player's room on the main screen: a picture for each owned item, only the best of
 // each kind (computer, speakers, case, mobile), and the item just bought fading in.
-class RoomItemListController : public Controller, public NodeLookups {
+class RoomItemListController : public Controller {
 public:
     static constexpr const char* kPicturePrefix = "RoomItem_";
     static constexpr const char* kShowItemParam = "showItem";
@@ -37,8 +36,6 @@ public:
     int GetMobileMaxUpgrade() const;
     // Starts one picture's one-second fade from transparent.
     void FadeImage(Node& img);
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     struct Fade {

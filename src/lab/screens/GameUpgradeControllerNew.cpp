@@ -23,7 +23,6 @@ constexpr float kValueWidth = 300;
 constexpr float kBarHeight = 16;
 constexpr float kCrystalSize = 32;
 constexpr float kButtonWidth = 240;
-constexpr float kButtonHeight = 64;
 // The button face draws its icon in the left 64 px, and its inactive face a lock in the right 40.
 constexpr float kButtonIcon = 64;
 constexpr float kButtonLock = 40;
@@ -49,12 +48,12 @@ Node& AddText(Node& row, const char* name, TextStyle style, RectF rect) {
 
 Node& AddRowButton(Node& row, const char* name, const char* picture, const char* key, float width) {
     Node& button = row.CreateChild(name);
-    button.SetRect(width - kPad - kButtonWidth, (GameUpgradeControllerNew::kHeight - kButtonHeight) / 2, kButtonWidth,
-                   kButtonHeight);
+    button.SetRect(width - kPad - kButtonWidth, (GameUpgradeControllerNew::kHeight - look::size::kRowButton) / 2, kButtonWidth,
+                   look::size::kRowButton);
     button.SetPicture(picture);
     button.SetButton({});
     Node& label = look::AddKeyLabel(button, "Text", key, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    label.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 8);
+    label.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 8);
     return button;
 }
 

@@ -11,6 +11,7 @@
 #include "kit/RoomNavigation.h"
 #include "kit/ScreenContext.h"
 #include "kit/ShopTabs.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -43,7 +44,7 @@ void AddHeader(Node& panel, const LabShopController::Shell& shell) {
     RoomNavigation& navigation = shell.navigation;
     close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
     shell.newRunButton(panel).SetRect(kWidth - 2 * look::kMargin - kIconButton - kNewRunWidth, look::kMargin - 4,
-                                      kNewRunWidth, look::kButtonHeight);
+                                      kNewRunWidth, look::size::kPrimaryButton);
 }
 
 void AddRows(Node& tabPanel, const LabShopController::Tab& tab, const GameUpgradeControllerNew::Rules& rules,
@@ -74,16 +75,14 @@ Node& LabShopController::Build(Node& parent, ScreenContext& context, const Shell
     std::array<NodeRef, kTabCount> tabs;
     for (int index = 0; index < kTabCount; ++index) {
         Node& tab = ShopTabs::AddTab(body, kTabs[index].name, kTabs[index].titleKey, index, index == 0);
-        AddRows(*tab.Find(OverlayController::kTabPanel), kTabs[index], rules, list);
+        AddRows(Require(tab, OverlayController::kTabPanel), kTabs[index], rules, list);
         tabs[index] = tab;
     }
     auto& controller = panel.AddController<LabShopController>(context.kit.sounds, tabs);
     for (int index = 0; index < kTabCount; ++index)
-        tabs[index]->Find(ShopTabs::kHeader)->SetButton([&controller, index] { controller.OpenTab(index); });
+        Require(*tabs[index].Get(), ShopTabs::kHeader).SetButton([&controller, index] { controller.OpenTab(index); });
     return panel;
 }
-
-std::vector<std::string> LabShopController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void LabShopController::Start() {
     for (int index = 0; index < kTabCount; ++index) tabList_[index] = tabs_[index];

@@ -8,7 +8,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -18,7 +17,7 @@ struct ScreenContext;
 
 // The lab ("lab"): its panel on the overlay, with the nine upgrades on four tabs, and the
 // way to a new run, which is where the crystals to buy them come from.
-class LabShopController : public Controller, public NodeLookups {
+class LabShopController : public Controller {
 public:
     static constexpr const char* kSceneName = "lab";
     static constexpr const char* kPanel = "LabPanel";
@@ -50,8 +49,6 @@ public:
 
     void Start() override;
     void OpenTab(int index);
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     GameSoundsController& sounds_;

@@ -5,6 +5,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 
@@ -52,6 +53,8 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     Node& rowTemplate = BuildRowTemplate(popup);
+    // Every drawn row is a copy of the template: its parts are checked here, once.
+    for (const char* part : {kRowRank, kRowName, kRowMoney, kRowFlag}) Require(rowTemplate, part);
     Node& list = popup.CreateChild(kList);
     list.SetRect(look::kMargin, kHeaderHeight, kInner, kHeight - kHeaderHeight - look::kMargin);
     list.SetScrollList({look::kGrid, 0});
@@ -69,11 +72,6 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
 
 // The client outlives every screen: it must not call a popup that is gone.
 LeaderPopupController::~LeaderPopupController() { OnHidden(); }
-
-std::vector<std::string> LeaderPopupController::LookedUpNames() const {
-    const std::string row = std::string(kTemplateName) + "/";
-    return {row + kRowRank, row + kRowName, row + kRowMoney, row + kRowFlag, OverlayController::kNodeName};
-}
 
 void LeaderPopupController::ShowPopup() {
     sounds_.PlayBtnClickSuccess();
@@ -128,22 +126,23 @@ void LeaderPopupController::DrawRows(const std::vector<LeaderRow>& rows) {
     for (const LeaderRow& drawn : rows) {
         Node& row = rowTemplate->CloneUnder(*list);
         row.SetName(kRowPrefix + std::to_string(++index));
-        if (Node* rank = row.Find(kRowRank)) rank->SetLabel(drawn.rank);
-        if (Node* name = row.Find(kRowName)) name->SetLabel(drawn.name);
-        if (Node* money = row.Find(kRowMoney)) money->SetLabel(drawn.money);
-        if (Node* flag = row.Find(kRowFlag)) flag->SetPicture(drawn.flag);
-        if (drawn.own) MarkOwn(row);
+        Require(row, kRowRank).SetLabel(drawn.rank);
+        Node& name = Require(row, kRowName);
+        name.SetLabel(drawn.name);
+        Require(row, kRowMoney).SetLabel(drawn.money);
+        Require(row, kRowFlag).SetPicture(drawn.flag);
+        if (drawn.own) MarkOwn(row, name);
         row.SetActive(true);
     }
 }
 
 // The player's own row: a gold frame and a gold name.
-void LeaderPopupController::MarkOwn(Node& row) {
+void LeaderPopupController::MarkOwn(Node& row, Node& name) {
     if (BackgroundPart* background = row.GetBackground()) {
         background->border = look::kGold;
         background->borderWidth = kOwnBorderWidth;
     }
-    if (Node* name = row.Find(kRowName); name && name->GetText()) name->GetText()->style.color = look::kGold;
+    if (TextPart* text = name.GetText()) text->style.color = look::kGold;
 }
 
 void LeaderPopupController::ShowNoInternet() {

@@ -8,7 +8,6 @@
 #include "leaderboard/LeaderboardController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -16,7 +15,7 @@ class GameSoundsController;
 class OverlayController;
 
 // The top-list popup: waiting (nothing shown), the list, or the no-internet message.
-class LeaderPopupController : public Controller, public TopListView, public NodeLookups {
+class LeaderPopupController : public Controller, public TopListView {
 public:
     static constexpr const char* kNodeName = "LeaderPopup";
     static constexpr const char* kOpenButton = "LeaderboardButton";
@@ -49,12 +48,10 @@ public:
     void DrawTopList(const LeaderList& list) override;
     void ShowNoInternet() override;
 
-    std::vector<std::string> LookedUpNames() const override;
-
 private:
     void Open();
     void DrawRows(const std::vector<LeaderRow>& rows);
-    static void MarkOwn(Node& row);
+    static void MarkOwn(Node& row, Node& name);
     void WhenFree(std::function<void(LeaderPopupController&)> action);
     static void SetShown(const NodeRef& part, bool shown);
 

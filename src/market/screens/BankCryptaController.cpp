@@ -9,6 +9,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -45,15 +46,17 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
     trend.SetRect(kPriceX + kPriceWidth + look::kGrid, (look::kRowHeight - kTrendSize) / 2, kTrendSize, kTrendSize);
     trend.SetPicture(PriceTrend::kDownPicture);
     Node& sell = look::AddButton(row, kSellButton, "Images/btn_plain_gold", "BANK_SELL");
-    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::kButtonHeight) / 2, kSellWidth, look::kButtonHeight);
+    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::size::kPrimaryButton) / 2, kSellWidth, look::size::kPrimaryButton);
     row.SetActive(false);
     return row;
 }
 
 // Looked up once on the fresh clone: the row refreshes its figures every frame.
 BankCryptaController& BankCryptaController::AddTo(Node& row, const Rules& rules, int cryptaId, int counter) {
-    auto part = [&row](const char* name) { return NodeRef(*row.Find(name)); };
-    Nodes nodes{part(kTitle), part(kCounter), part(kIcon), part(kPrice), part(kPriceTrend), part(kAmount), part(kSellButton)};
+    auto part = [&row](const char* name) { return NodeRef(Require(row, name)); };
+    const std::string sellText = std::string(kSellButton) + "/Text";
+    Nodes nodes{part(kTitle),      part(kCounter), part(kIcon),       part(kPrice),
+                part(kPriceTrend), part(kAmount),  part(kSellButton), part(sellText.c_str())};
     auto& controller = row.AddController<BankCryptaController>(rules, nodes, cryptaId, counter);
     controller.UpdateCryptaData();
     return controller;
@@ -96,7 +99,7 @@ void BankCryptaController::UpdateCryptaMinedAmount() {
 void BankCryptaController::ShowSellable(bool sellable) {
     if (shownSellable_ == sellable) return;
     shownSellable_ = sellable;
-    if (Node* sell = nodes_.sellButton.Get()) look::ShowAffordable(*sell, sell->Find("Text"), nullptr, sellable, look::kText);
+    if (Node* sell = nodes_.sellButton.Get()) look::ShowAffordable(*sell, nodes_.sellText.Get(), nullptr, sellable, look::kText);
 }
 
 void BankCryptaController::SellCrypta() {

@@ -40,7 +40,7 @@ public:
     };
     // The parts of the row that its figures change.
     struct Nodes {
-        NodeRef title, counter, icon, price, priceTrend, amount, sellButton;
+        NodeRef title, counter, icon, price, priceTrend, amount, sellButton, sellText;
     };
 
     BankCryptaController(const Rules& rules, Nodes nodes, int cryptaId, int counter)
@@ -49,6 +49,7 @@ public:
     static Node& BuildTemplate(Node& parent, float width);
     // The row's controller on a clone of the template, drawn.
     static BankCryptaController& AddTo(Node& row, const Rules& rules, int cryptaId, int counter);
+    Node* SellButton() const { return nodes_.sellButton.Get(); }
     // The names AddTo looks up in the row.
     static std::vector<std::string> RowParts() {
         return {kTitle, kCounter, kIcon, kPrice, kPriceTrend, kAmount, kSellButton};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -7,7 +8,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -17,7 +17,7 @@ struct ScreenContext;
 
 // The bank's list: every mined coin but Bitcoin, numbered from 1, rebuilt each time it is
 // shown; and the button that sells them all.
-class BankCryptaListController : public Controller, public NodeLookups {
+class BankCryptaListController : public Controller {
 public:
     static constexpr const char* kNodeName = "BankList";
     static constexpr const char* kRowPrefix = "BankCrypta_";
@@ -32,14 +32,14 @@ public:
 
     void DrawBankCryptaList();
     void SellAllCrypta();
-
-    // The parts of each fresh row.
-    std::vector<std::string> LookedUpNames() const override { return BankCryptaController::RowParts(); }
+    // The sell button of the coin's row as last drawn, or null.
+    Node* SellButtonOf(int cryptaId) const;
 
 private:
     const MiningData& mining_;
     BankCryptaController::Rules rows_;
     NodeRef rowTemplate_;
+    std::map<int, NodeRef> sellButtons_;
 };
 
 }  // namespace dv

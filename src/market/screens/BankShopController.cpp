@@ -20,7 +20,6 @@ constexpr float kPanelY = 104;
 constexpr float kWidth = UiRuntime::kCanvasWidth - 2 * look::kMargin;
 constexpr float kHeight = UiRuntime::kCanvasHeight - kPanelY - 16;
 constexpr float kInnerWidth = kWidth - 2 * look::kMargin;
-constexpr float kCloseSize = 48;
 constexpr float kSellAllWidth = 220;
 constexpr float kChoicesY = 100;
 constexpr float kColumnsY = 156;
@@ -42,12 +41,12 @@ void AddHeader(Node& panel, RoomNavigation& navigation, BankCryptaListController
     look::AddKeyLabel(panel, "Title", "BANK_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
-    close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
+    close.SetRect(kWidth - look::kMargin - look::size::kCompactButton, 28, look::size::kCompactButton, look::size::kCompactButton);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
     Node& sellAll = look::AddButton(panel, BankShopController::kSellAllButton, "Images/btn_plain_green", "BANK_SELL_ALL");
-    sellAll.SetRect(kWidth - look::kMargin - kCloseSize - look::kMargin - kSellAllWidth, 24, kSellAllWidth,
-                    look::kButtonHeight);
+    sellAll.SetRect(kWidth - look::kMargin - look::size::kCompactButton - look::kMargin - kSellAllWidth, 24, kSellAllWidth,
+                    look::size::kPrimaryButton);
     sellAll.SetButton([&list] { list.SellAllCrypta(); });
 }
 
@@ -82,10 +81,6 @@ Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNaviga
     AddColumns(panel);
     panel.AddController<BankShopController>(context.boostMode, regular, boosted);
     return panel;
-}
-
-std::vector<std::string> BankShopController::LookedUpNames() const {
-    return {OverlayController::kNodeName};
 }
 
 void BankShopController::Start() {

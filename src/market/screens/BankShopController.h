@@ -5,7 +5,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -17,7 +16,7 @@ struct ScreenContext;
 // The "bank" screen: the main frame with the bank panel on its overlay. The panel sells
 // coins one by one or all at once, sets the automatic sale, and says whether the prices
 // are boosted right now.
-class BankShopController : public Controller, public NodeLookups {
+class BankShopController : public Controller {
 public:
     static constexpr const char* kSceneName = "bank";
     static constexpr const char* kNodeName = "BankPanel";
@@ -35,8 +34,6 @@ public:
     void Start() override;
     void OnShown() override;
     void UpdatePriceMarks();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     const BoostMode& boost_;

@@ -14,6 +14,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -50,7 +51,7 @@ Node& AddBar(Node& row, const char* name, const char* picture) {
 
 Node& AddRightButton(Node& row, const char* name, const char* picture) {
     Node& button = look::AddButton(row, name, picture, "UPGRADE_MINING");
-    button.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 8, 8}, {-8, 8 + look::kButtonHeight}};
+    button.GetPlacement() = Placement{{1, 0}, {1, 0}, {-kButtonWidth - 8, 8}, {-8, 8 + look::size::kPrimaryButton}};
     return button;
 }
 
@@ -91,10 +92,10 @@ BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCry
     nodes.price = price;
     Node& avail = AddRightButton(row, kUpgradeAvailButton, "Images/btn_plain_green");
     nodes.upgradeAvailBtn = avail;
-    nodes.upgradeAvailText = *avail.Find("Text");
+    nodes.upgradeAvailText = Require(avail, "Text");
     Node& notAvail = AddRightButton(row, "UpgradeNotAvailBtn", "Images/btn_plain_off");
     nodes.upgradeNotAvailBtn = notAvail;
-    nodes.upgradeNotAvailText = *notAvail.Find("Text");
+    nodes.upgradeNotAvailText = Require(notAvail, "Text");
     auto& controller = row.AddController<BonusCryptaControllerNew>(list, rules, std::move(nodes), cryptaId, step);
     avail.SetButton([&controller] { controller.BuyUpgradeAvail(); });
     notAvail.SetButton([&controller] { controller.BuyUpgradeNotAvail(); });

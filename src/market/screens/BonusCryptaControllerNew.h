@@ -46,6 +46,7 @@ public:
         : list_(list), rules_(rules), nodes_(std::move(nodes)), cryptaId_(cryptaId), step_(step) {}
 
     // The coin's row under parent, drawn.
+    Node* UpgradeAvailButton() const { return nodes_.upgradeAvailBtn.Get(); }
     static BonusCryptaControllerNew& Build(Node& parent, BonusCryptaListController& list, const Rules& rules,
                                            int cryptaId, int step);
 

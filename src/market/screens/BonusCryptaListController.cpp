@@ -61,10 +61,17 @@ void BonusCryptaListController::DrawList(int step) {
     Node* list = list_.Get();
     if (!list) return;
     for (Node* row : list->Children()) row->Destroy();
+    upgradeButtons_.clear();
     for (const auto& [cryptaId, mined] : mining_.GetMiningCoinsList()) {
         if (cryptaId == CryptaData::kBitcoinId || !rows_.crypta.FindCoinData(cryptaId)) continue;
-        BonusCryptaControllerNew::Build(*list, *this, rows_, cryptaId, step);
+        BonusCryptaControllerNew& row = BonusCryptaControllerNew::Build(*list, *this, rows_, cryptaId, step);
+        if (Node* button = row.UpgradeAvailButton()) upgradeButtons_[cryptaId] = *button;
     }
+}
+
+Node* BonusCryptaListController::UpgradeButtonOf(int cryptaId) const {
+    const auto found = upgradeButtons_.find(cryptaId);
+    return found == upgradeButtons_.end() ? nullptr : found->second.Get();
 }
 
 }  // namespace dv

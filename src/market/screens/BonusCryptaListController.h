@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "market/screens/BonusCryptaControllerNew.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
@@ -27,12 +29,15 @@ public:
 
     void DrawList(int step);
     int GetStep() const { return step_; }
+    // The upgrade button of the coin's row as last drawn, or null.
+    Node* UpgradeButtonOf(int cryptaId) const;
 
 private:
     const MiningData& mining_;
     BonusCryptaControllerNew::Rules rows_;
     NodeRef list_;
     NodeRef stepChoice_;
+    std::map<int, NodeRef> upgradeButtons_;
     int step_ = 1;
 };
 

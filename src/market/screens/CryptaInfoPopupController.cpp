@@ -17,12 +17,11 @@ constexpr float kHeight = 320;
 constexpr float kLogoSize = 128;
 constexpr float kTextX = look::kMargin + kLogoSize + look::kMargin;
 constexpr float kTextWidth = kWidth - kTextX - look::kMargin;
-constexpr float kCloseSize = 48;
 constexpr float kArrowSize = 32;
 
 Node& AddCloseButton(Node& popup) {
     Node& close = popup.CreateChild(OverlayController::kCloseButton);
-    close.SetRect(kWidth - look::kGrid * 2 - kCloseSize, look::kGrid * 2, kCloseSize, kCloseSize);
+    close.SetRect(kWidth - look::kGrid * 2 - look::size::kCompactButton, look::kGrid * 2, look::size::kCompactButton, look::size::kCompactButton);
     close.SetPicture("Images/Icons/close");
     return close;
 }
@@ -70,8 +69,6 @@ Node& CryptaInfoPopupController::Build(Node& parent, CryptaData& crypta, GameSou
     popup.SetActive(false);
     return popup;
 }
-
-std::vector<std::string> CryptaInfoPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void CryptaInfoPopupController::ShowPopup() {
     if (OverlayController* overlay = OverlayController::Of(GetNode())) overlay->ShowPopup(GetNode());

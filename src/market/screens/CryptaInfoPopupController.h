@@ -5,7 +5,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -15,7 +14,7 @@ class Node;
 
 // The popup of one coin on the main screen: name, amount held and the selling price with
 // its trend. There is one per screen; each row hands it its coin before showing it.
-class CryptaInfoPopupController : public Controller, public NodeLookups {
+class CryptaInfoPopupController : public Controller {
 public:
     static constexpr const char* kNodeName = "CryptaInfoPopup";
     // Where the popup waits while hidden, and returns to when closed.
@@ -49,8 +48,6 @@ public:
     void OnShown() override;
     void Update(double delta) override;
     void UpdateCryptaAmount();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     CryptaData& crypta_;

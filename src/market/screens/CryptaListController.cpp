@@ -6,6 +6,7 @@
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -28,6 +29,9 @@ CryptaListController* CryptaListController::Build(Node& list, Node& sceneRoot, M
     if (!list.Parent()) return nullptr;
     const float width = list.GetPlacement().offsetMax.x - list.GetPlacement().offsetMin.x;
     Node& cryptaTemplate = BuildTemplate(*list.Parent(), width);
+    // Each row is a copy of the template: its parts are checked here, once.
+    for (const char* part : {CryptaController::kIconImage, CryptaController::kNameText, CryptaController::kAmountText})
+        Require(cryptaTemplate, part);
     Node& popup = CryptaInfoPopupController::Build(sceneRoot, rows.crypta, rows.sounds);
     return &list.AddController<CryptaListController>(engine, mining, rows, cryptaTemplate, popup);
 }
@@ -66,8 +70,8 @@ void CryptaListController::DrawCryptaList() {
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
         // Looked up once on the fresh clone: mining refreshes the amount at every tap.
-        const CryptaController::Nodes nodes{*row.Find(CryptaController::kIconImage), *row.Find(CryptaController::kNameText),
-                                            *row.Find(CryptaController::kAmountText), infoPopup_};
+        const CryptaController::Nodes nodes{Require(row, CryptaController::kIconImage), Require(row, CryptaController::kNameText),
+                                            Require(row, CryptaController::kAmountText), infoPopup_};
         auto& controller = row.AddController<CryptaController>(rows_, nodes, cryptaId);
         row.SetButton([&controller] { controller.ShowCryptaInfo(); });
         controller.UpdateCryptaData();

@@ -9,7 +9,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "kit/CryptaListRedraw.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -18,7 +17,7 @@ class Node;
 
 // The mined coins on the main screen, Bitcoin first, one row each. While it lives it is
 // the engine's coin list, so every act of mining refreshes the coin's row.
-class CryptaListController : public Controller, public CryptaListView, public CryptaListRedraw, public NodeLookups {
+class CryptaListController : public Controller, public CryptaListView, public CryptaListRedraw {
 public:
     static constexpr const char* kTemplateName = "CryptaTemplate";
     static constexpr const char* kRowPrefix = "Crypta_";
@@ -39,11 +38,6 @@ public:
     void UpdateCryptaMinedAmount(int cryptaId) override;
     // The row's node for the coin, or null when it has none.
     Node* FindRow(int cryptaId) const;
-
-    // The parts of each fresh row.
-    std::vector<std::string> LookedUpNames() const override {
-        return {CryptaController::kIconImage, CryptaController::kNameText, CryptaController::kAmountText};
-    }
 
 private:
     // The engine outlives every screen: the list leaves it when it goes.

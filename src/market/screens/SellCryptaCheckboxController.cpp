@@ -6,6 +6,7 @@
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -58,7 +59,7 @@ Node& SellCryptaCheckboxController::Build(Node& parent, GameDataController& data
     Marks marks;
     for (std::size_t i = 0; i < std::size(kChoices); ++i) {
         buttons[i] = &AddChoice(panel, kChoices[i], x, choiceWidth - look::kGrid);
-        marks[i] = *buttons[i]->Find("Tick");
+        marks[i] = Require(*buttons[i], "Tick");
         x += choiceWidth;
     }
     auto& controller = panel.AddController<SellCryptaCheckboxController>(data, engine, sounds, marks);

@@ -4,6 +4,7 @@
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -32,8 +33,8 @@ std::unique_ptr<Node> CoinController::BuildTemplate() {
 
 // Looked up once, when the coin joins the pool.
 CoinController::CoinController(CryptaData& crypta, Node& coin) : crypta_(crypta) {
-    if (Node* text = coin.Find(kCoinText)) text_ = *text;
-    if (Node* image = coin.Find(kCoinImage)) image_ = *image;
+    text_ = Require(coin, kCoinText);
+    image_ = Require(coin, kCoinImage);
 }
 
 void CoinController::UpdateCrypta(double amount, int cryptaId) {

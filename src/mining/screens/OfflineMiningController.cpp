@@ -10,6 +10,7 @@
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -38,22 +39,22 @@ OfflinePanelNodes AddTexts(Node& panel) {
 }
 
 void AddButtons(Node& panel, OfflineMiningController& controller) {
-    const float y = kHeight - look::kMargin - look::kButtonHeight;
+    const float y = kHeight - look::kMargin - look::size::kPrimaryButton;
     const float gap = kWidth - 2 * look::kMargin - 2 * kButtonWidth;
     Node& collect =
         look::AddButton(panel, OfflineMiningController::kCollectButton, "Images/btn_plain_green", "OFFLINE_COLLECT");
-    collect.SetRect(look::kMargin, y, kButtonWidth, look::kButtonHeight);
+    collect.SetRect(look::kMargin, y, kButtonWidth, look::size::kPrimaryButton);
     collect.SetButton([&controller] { controller.NoBonus(); });
     Node& doubled = look::AddButton(panel, OfflineMiningController::kDoubleButton, "Images/btn_plain_gold",
                                     "OFFLINE_COLLECT_DOUBLE");
-    doubled.SetRect(look::kMargin + kButtonWidth + gap, y, kButtonWidth, look::kButtonHeight);
+    doubled.SetRect(look::kMargin + kButtonWidth + gap, y, kButtonWidth, look::size::kPrimaryButton);
     doubled.SetButton([&controller] { controller.DoubleMining(); });
     // The video's mark, left of the label.
     Node& ad = doubled.CreateChild("AdIcon");
-    ad.SetRect(look::kGrid * 2, (look::kButtonHeight - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
+    ad.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
     ad.SetPicture("Images/Icons/play_ad");
     ad.GetImage()->raycastTarget = false;
-    if (Node* label = doubled.Find("Text")) label->GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
+    Require(doubled, "Text").GetPlacement().offsetMin.x = look::kGrid * 3 + kAdIconSize;
 }
 
 }  // namespace
@@ -73,8 +74,6 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
 
 // The old screen goes before the next one is built, so no newer panel is registered yet.
 OfflineMiningController::~OfflineMiningController() { Earnings().SetPanel(nullptr); }
-
-std::vector<std::string> OfflineMiningController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void OfflineMiningController::Start() {
     Earnings().SetPanel(this);

@@ -6,7 +6,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -36,7 +35,7 @@ struct OfflinePanelParts {
 // while the game was away, taken once or doubled through a rewarded video. The panel
 // shows only when there are earnings; while they are pending, each return to the game
 // offers them again.
-class OfflineMiningController : public Controller, public OfflineMiningView, public NodeLookups {
+class OfflineMiningController : public Controller, public OfflineMiningView {
 public:
     static constexpr const char* kPanel = "OfflineMiningPanel";
     static constexpr const char* kMinedList = "MinedList";
@@ -61,8 +60,6 @@ public:
     void CollectOfflineCoinsWithoutDouble();
     void ShowPanel();
     void ClosePanel();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     void ShowTotal(const OfflineAmounts& amounts);

@@ -65,13 +65,13 @@ ResetPopupNodes AddTexts(Node& popup) {
 }
 
 void AddButtons(Node& popup, PopupResetGameController& controller) {
-    const float y = kHeight - look::kMargin - look::kButtonHeight;
+    const float y = kHeight - look::kMargin - look::size::kPrimaryButton;
     Node& close = look::AddButton(popup, OverlayController::kCloseButton, "Images/btn_plain_off", "RESET_CANCEL");
-    close.SetRect(look::kMargin, y, kButtonWidth, look::kButtonHeight);
+    close.SetRect(look::kMargin, y, kButtonWidth, look::size::kPrimaryButton);
     close.SetButton([&controller] { controller.ClosePopup(); });
     Node& confirm =
         look::AddButton(popup, PopupResetGameController::kConfirmButton, "Images/btn_plain_violet", "RESET_CONFIRM");
-    confirm.SetRect(kWidth - look::kMargin - kButtonWidth, y, kButtonWidth, look::kButtonHeight);
+    confirm.SetRect(kWidth - look::kMargin - kButtonWidth, y, kButtonWidth, look::size::kPrimaryButton);
     confirm.SetButton([&controller] { controller.ResetGame(); });
 }
 
@@ -108,7 +108,7 @@ Node& PopupResetGameController::BuildOpenButton(Node& parent) {
     Node& button = parent.CreateChild(kOpenButton);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kPassiveCrystal, look::kBorderWidth});
     Node& icon = button.CreateChild("Icon");
-    icon.SetRect(look::kGrid * 2, (look::kButtonHeight - kIconSize) / 2, kIconSize, kIconSize);
+    icon.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - kIconSize) / 2, kIconSize, kIconSize);
     icon.SetPicture("Images/Icons/reset");
     icon.GetImage()->raycastTarget = false;
     Node& label = look::AddKeyLabel(button, "Text", "RESET_BUTTON",
@@ -117,8 +117,6 @@ Node& PopupResetGameController::BuildOpenButton(Node& parent) {
     label.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
     return button;
 }
-
-std::vector<std::string> PopupResetGameController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void PopupResetGameController::Start() {
     const double bonus = parts_.coolers.GetCooler(kCoolerCrystalBonus).GetCurrentUpgradeData();

@@ -6,7 +6,6 @@
 
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -38,7 +37,7 @@ struct ResetPopupNodes {
 
 // The reset popup: what a new run keeps and gives, the crystals of this run and the
 // energy held, refreshed every frame, and the confirmation that ends the run.
-class PopupResetGameController : public Controller, public NodeLookups {
+class PopupResetGameController : public Controller {
 public:
     static constexpr const char* kNodeName = "PopupResetGame";
     static constexpr const char* kOpenButton = "ResetGameButton";
@@ -67,8 +66,6 @@ public:
     void ClosePopup();
     // The confirmed reset: the run ends and the main screen loads anew.
     void ResetGame();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     static Node& BuildPopup(Node& parent, ScreenContext& context, std::function<void()> whenShown);

@@ -5,7 +5,6 @@
 
 #include "platform/ui/Controller.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -16,7 +15,7 @@ struct ScreenContext;
 
 // The gift that falls across the main screen on the schedule of the ad controller. It
 // rests above the visible area; a tap during its fall opens the dropping-gift popup.
-class DroppingGiftController : public Controller, public DroppingGiftView, public NodeLookups {
+class DroppingGiftController : public Controller, public DroppingGiftView {
 public:
     static constexpr const char* kNodeName = "DroppingGift";
     static constexpr float kSize = 96;
@@ -35,8 +34,6 @@ public:
     // Registers as the screen's falling gift and resumes the schedule from the stored time.
     void Start() override;
     void DropGift() override;
-
-    std::vector<std::string> LookedUpNames() const override { return {}; }
 
 private:
     void Rest();

@@ -35,7 +35,7 @@ Node& AddCard(Node& popup, const char* name, float x, const char* picture, const
 }
 
 void PlaceBottom(Node& node) {
-    node.SetRect(2 * look::kGrid, kCardHeight - 2 * look::kGrid - look::kButtonHeight, kButtonWidth, look::kButtonHeight);
+    node.SetRect(2 * look::kGrid, kCardHeight - 2 * look::kGrid - look::size::kPrimaryButton, kButtonWidth, look::size::kPrimaryButton);
 }
 
 }  // namespace
@@ -62,8 +62,6 @@ Node& GiftPopupController::Build(Node& parent, ScreenContext& context) {
     popup.SetActive(false);
     return popup;
 }
-
-std::vector<std::string> GiftPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void GiftPopupController::Update(double delta) {
     sinceTick_ += delta;

@@ -7,7 +7,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -17,7 +16,7 @@ struct ScreenContext;
 
 // The top bar's gift: a free gift every 12 hours, with a countdown while it is not due,
 // and a gift for a watched video at any time. Both pay the random reward.
-class GiftPopupController : public Controller, public NodeLookups {
+class GiftPopupController : public Controller {
 public:
     static constexpr const char* kNodeName = "GiftPopup";
     static constexpr const char* kFreeGiftButton = "FreeGiftButton";
@@ -45,8 +44,6 @@ public:
     void UpdateShowFreeGiftBtnStatus();
     void GetFreeGift();
     void GetAdvGift();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     AdvController& adv_;

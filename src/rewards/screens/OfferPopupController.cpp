@@ -33,13 +33,11 @@ void OfferPopupController::BuildLook(Node& popup) {
     text.SetRect(look::kMargin, kPictureTop + kPictureSize + look::kGrid, kWidth - 2 * look::kMargin, 64);
     text_ = text;
     Node& button = look::AddButton(popup, kWatchButton, "Images/btn_plain_violet", "GIFT_WATCH");
-    button.SetRect((kWidth - kWatchWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kWatchWidth,
-                   look::kButtonHeight);
+    button.SetRect((kWidth - kWatchWidth) / 2, kHeight - look::kMargin - look::size::kPrimaryButton, kWatchWidth,
+                   look::size::kPrimaryButton);
     button.SetButton([this] { PlayOffer(); });
     popup.SetActive(false);
 }
-
-std::vector<std::string> OfferPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void OfferPopupController::OnShown() {
     if (rewardAmount_ < 0) rewardAmount_ = OfferAmount();

@@ -6,7 +6,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -16,7 +15,7 @@ class Node;
 // An offer of a reward for a video: its amount is fixed the first time it is shown on
 // this screen, named in its text, and is what the video pays. One look for every offer: a
 // title with its cross, the reward's picture, the text and the watch button.
-class OfferPopupController : public Controller, public NodeLookups {
+class OfferPopupController : public Controller {
 public:
     static constexpr const char* kText = "Text";
     static constexpr const char* kWatchButton = "WatchButton";
@@ -38,8 +37,6 @@ public:
     void ClosePopup();
     // Closes the offer, then asks for the video of the amount it named.
     void PlayOffer();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 protected:
     // Fills the popup this controller sits on and hides it.

@@ -11,6 +11,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/CryptaListRedraw.h"
 #include "kit/Look.h"
+#include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
@@ -28,7 +29,7 @@ constexpr float kUnitHeight = 340;
 constexpr float kPictureSize = 104;
 constexpr float kIconSize = 40;
 constexpr float kWatchWidth = 260;
-constexpr float kOpenHeight = look::kButtonHeight;
+constexpr float kOpenHeight = look::size::kPrimaryButton;
 constexpr double kSecondsPerHour = 3600;
 
 AdGiftsNodes AddPointsBar(Node& popup, PopupAdGiftsController& controller) {
@@ -46,8 +47,8 @@ AdGiftsNodes AddPointsBar(Node& popup, PopupAdGiftsController& controller) {
     points.SetRect(look::kGrid * 4 + kIconSize, 0, 120, look::kRowHeight);
     nodes.points = points;
     Node& watch = look::AddButton(bar, PopupAdGiftsController::kWatchButton, "Images/btn_plain_green", "AD_WATCH_VIDEO");
-    watch.SetRect(look::kGrid * 5 + kIconSize + 120, (look::kRowHeight - look::kButtonHeight) / 2, kWatchWidth,
-                  look::kButtonHeight);
+    watch.SetRect(look::kGrid * 5 + kIconSize + 120, (look::kRowHeight - look::size::kPrimaryButton) / 2, kWatchWidth,
+                  look::size::kPrimaryButton);
     watch.SetButton([&controller] { controller.PlayAdWatchPoint(); });
     const float timerX = look::kGrid * 7 + kIconSize + 120 + kWatchWidth;
     TextStyle timerStyle = look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Right);
@@ -95,8 +96,6 @@ Node& PopupAdGiftsController::Build(Node& parent, ScreenContext& context, Crypta
 
 PopupAdGiftsController::~PopupAdGiftsController() { adv_.SetAdGiftsView(nullptr); }
 
-std::vector<std::string> PopupAdGiftsController::LookedUpNames() const { return {OverlayController::kNodeName}; }
-
 void PopupAdGiftsController::OnShown() {
     DrawGiftsData();
     secondsLeft_ = zone_.GetSecondsLeft();
@@ -137,7 +136,7 @@ void PopupAdGiftsController::DrawGiftsData() {
 }
 
 // The claim button's action is chosen here, as the claim itself answers: an offer it refuses
-// only sounds, with the bar showing how far the points are from its price.
+// sounds and says how many points are lacking, as the bar shows how far they are from its price.
 void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int positionId, int points) {
     Node& unit = units.CreateChild("Gift" + std::to_string(positionId));
     constexpr float gap = (kWidth - 2 * look::kMargin - AdGiftZone::kOffers * kUnitWidth) / (AdGiftZone::kOffers - 1);
@@ -161,7 +160,8 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     look::AddLabel(unit, "PriceText", std::to_string(gift.price),
                    look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Left, true))
         .SetRect(kUnitWidth / 2 - 4, 216, kUnitWidth / 2, 32);
-    const bool affordable = zone_.ClaimGift(gift, positionId, ActionMode::Test).IsDone();
+    const ActionResult tested = zone_.ClaimGift(gift, positionId, ActionMode::Test);
+    const bool affordable = tested.IsDone();
     Node& bar = unit.CreateChild("Progress");
     bar.SetRect(look::kGrid * 2, 252, kUnitWidth - look::kGrid * 4, 12);
     bar.SetPicture("Images/bar_back");
@@ -171,10 +171,10 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     fill.GetImage()->fill = gift.price > 0 ? std::clamp(static_cast<float>(points) / gift.price, 0.0f, 1.0f) : 1;
     Node& claim =
         look::AddButton(unit, kClaimButton, affordable ? "Images/btn_plain_green" : "Images/btn_plain_off", "GIFT_CLAIM");
-    claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::kButtonHeight, kUnitWidth - look::kGrid * 4,
-                  look::kButtonHeight);
+    claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::size::kPrimaryButton, kUnitWidth - look::kGrid * 4,
+                  look::size::kPrimaryButton);
     if (!affordable) {
-        claim.SetButton([this] { sounds_.PlayBtnClickFailure(); });
+        claim.SetButton([this, tested] { RefuseGift(tested); });
         return;
     }
     claim.SetButton([this, gift, positionId] { ClaimGift(gift, positionId); });
@@ -190,6 +190,13 @@ void PopupAdGiftsController::ClaimGift(const AdGift& adGift, int positionId) {
     }
     const bool coin = adGift.type == ad_gift::kCoin || adGift.type == ad_gift::kBitcoin;
     if (coin && coinList_) coinList_->DrawCryptaList();
+}
+
+// The units are drawn again whenever the points change, so the answer given at drawing holds.
+void PopupAdGiftsController::RefuseGift(const ActionResult& refused) {
+    sounds_.PlayBtnClickFailure();
+    if (refused.outcome == ActionOutcome::NotEnough)
+        MessagePopups::ShowRefusal(GetNode(), MessagePopups::kNotEnoughPoints, refused);
 }
 
 void PopupAdGiftsController::PlayAdWatchPoint() {

@@ -6,7 +6,6 @@
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdGift.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -25,7 +24,7 @@ struct AdGiftsNodes {
 // The gift zone: the four offers with their prices, the watch-point counter and the video
 // that earns a point, and the countdown to the next four offers. While it lives it is the
 // videos' gift zone.
-class PopupAdGiftsController : public Controller, public AdGiftsView, public NodeLookups {
+class PopupAdGiftsController : public Controller, public AdGiftsView {
 public:
     static constexpr const char* kNodeName = "PopupAdGifts";
     static constexpr const char* kOpenButton = "AdGiftsButton";
@@ -58,10 +57,9 @@ public:
     void ShowPopup();
     void ClosePopup();
 
-    std::vector<std::string> LookedUpNames() const override;
-
 private:
     void DrawUnit(Node& units, const AdGift& gift, int positionId, int points);
+    void RefuseGift(const ActionResult& refused);
     void ShowTimeLeft();
 
     AdGiftZone& zone_;

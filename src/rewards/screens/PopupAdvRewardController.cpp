@@ -9,6 +9,7 @@
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
@@ -56,7 +57,7 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     const float inner = kWidth - 2 * look::kMargin;
     look::AddKeyLabel(popup, "Title", "REWARD_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Center, true))
         .SetRect(look::kMargin, look::kMargin, inner, 48);
-    const float listHeight = kHeight - kListTop - look::kButtonHeight - 2 * look::kMargin;
+    const float listHeight = kHeight - kListTop - look::size::kPrimaryButton - 2 * look::kMargin;
     Node& list = popup.CreateChild(kRewardList);
     list.SetRect(look::kMargin, kListTop, inner, listHeight);
     list.SetScrollList({look::kGrid, 0});
@@ -69,8 +70,6 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
 
 // The screen goes before the next one is built, so no newer popup is registered yet.
 PopupAdvRewardController::~PopupAdvRewardController() { adv_.SetRewardPopup(nullptr); }
-
-std::vector<std::string> PopupAdvRewardController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void PopupAdvRewardController::OnShown() { sounds_.PlayRewardSound(); }
 
@@ -99,8 +98,8 @@ void PopupAdvRewardController::AddAmountRow(const std::string& logo, double amou
 // What was paid counts up from nothing and throws a few sparks off its picture; both
 // tweens die with the row.
 void PopupAdvRewardController::Landed(Node& row, double amount, const std::string& unit) {
-    Node* text = row.Find(kAmountText);
-    if (!text) return;
+    // The row was just made by AddRow: its amount is there, or that builder is wrong.
+    Node* text = &Require(row, kAmountText);
     const std::string final = text->GetText()->text;
     NodeRef label = *text;
     Tweens& tweens = ui_.GetTweens();

@@ -5,7 +5,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 #include "kit/ScreenKit.h"
 
 namespace dv {
@@ -18,7 +17,7 @@ struct ScreenContext;
 // What a watched video just paid: one row per reward, in front of the screen, with the
 // reward sound each time it shows. Its close button hides it. While it lives it is the
 // videos' reward popup.
-class PopupAdvRewardController : public Controller, public RewardPopupView, public NodeLookups {
+class PopupAdvRewardController : public Controller, public RewardPopupView {
 public:
     static constexpr const char* kNodeName = "PopupAdvReward";
     static constexpr const char* kRewardList = "RewardList";
@@ -51,8 +50,6 @@ public:
     void AddAmountRow(const std::string& logo, double amount, const std::string& unit);
     void ShowPopup();
     void ClosePopup();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     void Landed(Node& row, double amount, const std::string& unit);

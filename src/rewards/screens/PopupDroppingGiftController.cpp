@@ -33,14 +33,12 @@ PopupDroppingGiftController& PopupDroppingGiftController::Build(Node& parent, Ad
     look::AddKeyLabel(popup, "Text", "DROP_GIFT_TEXT", body)
         .SetRect(look::kMargin, 88 + kPictureSize + look::kGrid, kWidth - 2 * look::kMargin, 56);
     Node& watch = look::AddButton(popup, kWatchButton, "Images/btn_plain_violet", "GIFT_WATCH");
-    watch.SetRect((kWidth - kWatchWidth) / 2, kHeight - look::kMargin - look::kButtonHeight, kWatchWidth,
-                  look::kButtonHeight);
+    watch.SetRect((kWidth - kWatchWidth) / 2, kHeight - look::kMargin - look::size::kPrimaryButton, kWatchWidth,
+                  look::size::kPrimaryButton);
     watch.SetButton([&controller] { controller.PlayDroppingGiftAdv(); });
     popup.SetActive(false);
     return controller;
 }
-
-std::vector<std::string> PopupDroppingGiftController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 // The gift falls on out of sight and comes back to its resting place at the end of its fall.
 void PopupDroppingGiftController::ShowGiftRewardPopup() {

@@ -7,7 +7,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -15,7 +14,7 @@ class GameSoundsController;
 class Node;
 
 // The small popup a tapped falling gift opens: the random reward for a watched video.
-class PopupDroppingGiftController : public Controller, public NodeLookups {
+class PopupDroppingGiftController : public Controller {
 public:
     static constexpr const char* kNodeName = "PopupDroppingGift";
     static constexpr const char* kWatchButton = "WatchButton";
@@ -31,8 +30,6 @@ public:
     void ShowGiftRewardPopup();
     void CloseGiftRewardPopup();
     void PlayDroppingGiftAdv();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     void Hide();

@@ -38,13 +38,13 @@ Node& AddPanel(Node& popup, const char* name, const char* picture, const char* t
     TextStyle style = look::Style(look::kBodySize, look::kText, HAlign::Center);
     style.wrap = true;
     look::AddKeyLabel(panel, "Text", textKey, style).SetRect(0, kPictureSize + look::kGrid * 2, inner, 120);
-    const float y = height - look::kButtonHeight;
+    const float y = height - look::size::kPrimaryButton;
     const float gap = inner - 2 * kButtonWidth;
     for (const Choice* choice : {&left, &right}) {
         if (!choice->name) continue;
         Node& button = look::AddButton(panel, choice->name, choice->picture, choice->key);
         const float x = choice == &left && right.name ? 0 : !right.name ? (inner - kButtonWidth) / 2 : kButtonWidth + gap;
-        button.SetRect(x, y, kButtonWidth, look::kButtonHeight);
+        button.SetRect(x, y, kButtonWidth, look::size::kPrimaryButton);
         button.SetButton(choice->action);
     }
     return panel;
@@ -77,8 +77,6 @@ Node& ReviewPopupController::Build(Node& parent, ScreenContext& context) {
     popup.SetActive(false);
     return popup;
 }
-
-std::vector<std::string> ReviewPopupController::LookedUpNames() const { return {OverlayController::kNodeName}; }
 
 void ReviewPopupController::ShowIfAsking() {
     if (!request_.AskPlayerForReview()) return;

@@ -5,7 +5,6 @@
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/ReviewRequest.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -21,7 +20,7 @@ struct ReviewPanels {
 
 // Asks whether the player likes the game and, if so, to rate it on the store page; once
 // closed it is not asked again.
-class ReviewPopupController : public Controller, public NodeLookups {
+class ReviewPopupController : public Controller {
 public:
     static constexpr const char* kNodeName = "PopupReview";
     static constexpr const char* kAskPanel = "PanelAskReview";
@@ -47,8 +46,6 @@ public:
     void ShowPanelGameNotLike();
     void OpenWebsite();
     void HideReviewRequest();
-
-    std::vector<std::string> LookedUpNames() const override;
 
 private:
     void ShowOnly(const NodeRef& panel);

@@ -26,8 +26,7 @@ constexpr float kTextX = kCharacterWidth + kInset * 2;
 constexpr float kTextWidth = kDialogWidth - kTextX - look::kMargin;
 constexpr float kTextHeight = 116;
 constexpr float kButtonWidth = 200;
-constexpr float kButtonHeight = 52;
-constexpr float kButtonY = kDialogHeight - kButtonHeight - 12;
+constexpr float kButtonY = kDialogHeight - look::size::kPrimaryButton - 12;
 constexpr const char* kSoloDialogKey = "SOLODIALOG1";
 
 // One user-perceived character at a time, so no half-drawn letter or cluster is ever shown.
@@ -43,7 +42,7 @@ Routine PrintText(Scheduler& scheduler, NodeRef label, std::u32string text) {
 
 Node& AddDialogButton(Node& dialog, const char* name, const char* picture, const char* key) {
     Node& button = look::AddButton(dialog, name, picture, key);
-    button.SetRect(kDialogWidth - look::kMargin - kButtonWidth, kButtonY, kButtonWidth, kButtonHeight);
+    button.SetRect(kDialogWidth - look::kMargin - kButtonWidth, kButtonY, kButtonWidth, look::size::kPrimaryButton);
     return button;
 }
 

@@ -11,7 +11,6 @@
 #include "platform/ui/NodeParts.h"
 #include "platform/ui/NodeRef.h"
 #include "tutorial/TutorialSteps.h"
-#include "kit/NodeLookups.h"
 #include "kit/ScreenKit.h"
 
 namespace dv {
@@ -31,7 +30,7 @@ struct TutorialControls {
 
 // The tutorial of one screen, over the dimmed background on top of everything else. Every
 // screen that takes part has one; they share the step through the rules' `Tutorial`.
-class TutorialController : public Controller, public NodeLookups {
+class TutorialController : public Controller {
 public:
     static constexpr const char* kNodeName = "Tutorial";
     static constexpr const char* kDialogBg = "DialogBg";
@@ -76,8 +75,6 @@ public:
     // The text shown now, which grows while a dialog is being printed.
     std::string ShownText() const;
     bool IsPrinting() const;
-
-    std::vector<std::string> LookedUpNames() const override { return {}; }
 
 private:
     struct Lifted {

@@ -14,7 +14,6 @@ namespace {
 constexpr float kWidth = 1232;
 constexpr float kHeight = 680;
 constexpr float kHeaderHeight = 72;
-constexpr float kCloseSize = 48;
 
 const Node& SceneTop(const Node& anyNode) {
     const Node* top = &anyNode;
@@ -38,11 +37,11 @@ Node& PopupSelectUpgradeItemController::Build(Node& parent, WorkerData& workers,
                                     look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
     title.SetRect(look::kMargin, 12, 420, kHeaderHeight - 24);
     Node& name = look::AddLabel(panel, "WorkerName", "", look::Style(look::kCounterSize, look::kGold, HAlign::Left, true));
-    name.SetRect(look::kMargin + 440, 12, kWidth - 2 * look::kMargin - 440 - kCloseSize - 16, kHeaderHeight - 24);
+    name.SetRect(look::kMargin + 440, 12, kWidth - 2 * look::kMargin - 440 - look::size::kCompactButton - 16, kHeaderHeight - 24);
     auto& controller = popup.AddController<PopupSelectUpgradeItemController>(workers, name);
 
     Node& close = panel.CreateChild("CloseButton");
-    close.SetRect(kWidth - look::kMargin - kCloseSize, 12, kCloseSize, kCloseSize);
+    close.SetRect(kWidth - look::kMargin - look::size::kCompactButton, 12, look::size::kCompactButton, look::size::kCompactButton);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&controller] { controller.ClosePopup(); });
 

@@ -12,6 +12,7 @@
 #include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "workers/Worker.h"
 #include "workers/WorkerData.h"
@@ -29,7 +30,6 @@ constexpr float kBarHeight = 14;
 constexpr float kMinedX = 540;
 constexpr float kMinedWidth = 340;
 constexpr float kButtonWidth = 240;
-constexpr float kButtonHeight = 64;
 // The button face draws its icon in the left 64 px, and its inactive face a lock in the
 // right 40: the label keeps between them.
 constexpr float kButtonIcon = 64;
@@ -51,13 +51,13 @@ void AddProgressBar(Node& bg) {
 
 void AddUpgradeButton(Node& bg, float width) {
     Node& button = bg.CreateChild("Upgrade");
-    button.SetRect(width - kRowPad - kButtonWidth, (look::kRowHeight - kButtonHeight) / 2 + 2, kButtonWidth,
-                   kButtonHeight);
+    button.SetRect(width - kRowPad - kButtonWidth, (look::kRowHeight - look::size::kRowButton) / 2 + 2, kButtonWidth,
+                   look::size::kRowButton);
     button.SetPicture(kActivePicture);
     button.SetButton({});
     Node& level = look::AddKeyLabel(button, "Level", WorkerController::kLevelKey,
                                     look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, kButtonHeight - 10);
+    level.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 10);
     level.SetTextParam("workerlevel", "2");
 }
 
@@ -102,7 +102,7 @@ WorkerController::WorkerController(const Rules& rules, Nodes nodes, const Worker
 
 // Looked up once on the fresh clone: the rows refresh their figures on timers and their bars every frame.
 WorkerController& WorkerController::AddTo(Node& row, const Rules& rules, const Worker& worker, NodeRef itemPopup) {
-    auto part = [&row](const char* path) { return NodeRef(*row.FindPath(path)); };
+    auto part = [&row](const char* path) { return NodeRef(Require(row, path)); };
     const Nodes nodes{part(kBg),       part(kIdName),  part(kAvatar), part(kTotalMined),
                       part(kProgress), part(kUpgrade), part(kLevel),  itemPopup};
     return row.AddController<WorkerController>(rules, nodes, worker);

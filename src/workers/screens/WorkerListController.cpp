@@ -73,7 +73,7 @@ void AddHireButton(Node& panel, WorkerListController::Nodes& nodes) {
 }
 
 void AddCloseButton(Node& panel, UiRuntime& ui) {
-    Node& close = panel.CreateChild(WorkerListController::kCloseButton);
+    Node& close = panel.CreateChild(OverlayController::kCloseButton);
     close.SetRect(kWidth - look::kMargin - kCloseSize, 28, kCloseSize, kCloseSize);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&ui, &panel] {
@@ -99,7 +99,10 @@ void AddList(Node& panel, WorkerListController::Nodes& nodes) {
     text.SetRect(0, listHeight / 2, kListWidth, 40);
     notice.SetActive(false);
     nodes.noWorkers = notice;
-    nodes.rowTemplate = WorkerController::BuildTemplate(panel, kListWidth);
+    Node& rowTemplate = WorkerController::BuildTemplate(panel, kListWidth);
+    // Each row is a copy of the template: its parts are checked here, once.
+    for (const std::string& part : WorkerController::RowParts()) Require(rowTemplate, part);
+    nodes.rowTemplate = rowTemplate;
 }
 
 }  // namespace
@@ -130,9 +133,13 @@ WorkerListController* WorkerListController::Of(const Node& anyNode) {
     return panel ? panel->GetController<WorkerListController>() : nullptr;
 }
 
-std::vector<std::string> WorkerListController::LookedUpNames() const { return WorkerController::RowParts(); }
 
 void WorkerListController::OnShown() { newWorkerPrice_ = GetNewWorkerPrice(); }
+
+// A refused hire and a row's unaffordable next level show the frame's popups, found when pressed.
+std::vector<std::string> WorkerListController::LookedUpNames() const {
+    return {MessagePopups::kCantHireNewWorker, MessagePopups::kNextLevelNotEnoughMoney};
+}
 
 void WorkerListController::Start() {
     DrawWorkerList();
@@ -222,7 +229,7 @@ void WorkerListController::HireNewWorker() {
     AddRow(workerId);
     UpdatePanelButtons();
     UpdateTotalWorkersAmount();
-    RedrawCryptaList();
+    if (coinList_) coinList_->DrawCryptaList();
 }
 
 void WorkerListController::PopupCantHireNewWorker(const ActionResult& refused) {
@@ -255,13 +262,6 @@ std::vector<WorkerController*> WorkerListController::Rows() const {
         for (Node* row : list->Children())
             if (auto* controller = row->GetController<WorkerController>()) rows.push_back(controller);
     return rows;
-}
-
-void WorkerListController::RedrawCryptaList() {
-    Node* list = SceneTop(GetNode()).Find(kCryptaList);
-    if (!list) return;
-    for (const auto& controller : list->Controllers())
-        if (auto* redraw = dynamic_cast<CryptaListRedraw*>(controller.get())) redraw->DrawCryptaList();
 }
 
 }  // namespace dv

@@ -11,6 +11,7 @@
 
 namespace dv {
 
+class CryptaListRedraw;
 class Scheduler;
 class WorkerHire;
 struct ScreenContext;
@@ -26,9 +27,7 @@ public:
     static constexpr const char* kTotalWorkers = "TotalWorkers";
     static constexpr const char* kTotalMined = "TotalMined";
     static constexpr const char* kList = "WorkerList";
-    static constexpr const char* kCloseButton = "CloseButton";
     // The coin list of the screen, when it has one.
-    static constexpr const char* kCryptaList = "CryptaList";
     static constexpr const char* kHirePicture = "Images/hire_btn";
     static constexpr const char* kHireInactivePicture = "Images/hire_btn_inactive";
     static constexpr double kPanelButtonsSeconds = 3;
@@ -70,6 +69,8 @@ public:
 
     // The popup with a worker's item shop, which the rows' upgrade buttons open.
     void SetItemPopup(Node& popup) { itemPopup_ = popup; }
+    // The screen's coin list, if it has one: a hire adds the new worker's coins to it.
+    void SetCoinList(CryptaListRedraw& coins) { coinList_ = &coins; }
 
     double GetCachedNewWorkerPrice() const { return newWorkerPrice_; }
     std::vector<WorkerController*> Rows() const;
@@ -78,13 +79,13 @@ public:
 
 private:
     void AddRow(int workerId);
-    void RedrawCryptaList();
     void UpdateMinedDataOfRows();
 
     Rules rules_;
     WorkerController::Rules rows_;
     Nodes nodes_;
     NodeRef itemPopup_;
+    CryptaListRedraw* coinList_ = nullptr;
     double newWorkerPrice_ = 0;
     // The hire button's look and action: nothing until first set, then active or not.
     std::optional<bool> hireActive_;

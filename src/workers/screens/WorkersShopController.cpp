@@ -3,6 +3,7 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
@@ -21,17 +22,17 @@ void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context,
     // it may show.
     Node& popups = sceneRoot.CreateChild(kWorkerPopups);
     popups.Fill();
-    if (Node* messages = sceneRoot.Find(MessagePopups::kLayerName)) popups.SetSiblingIndex(messages->SiblingIndex());
+    Node& messages = Require(sceneRoot, MessagePopups::kLayerName);
+    popups.SetSiblingIndex(messages.SiblingIndex());
     Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workerData, buildShop);
     // Bound after the frame's own Escape, so it answers first while the shop is open; a
     // message popup the shop showed goes before the shop itself.
     auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
-    if (WorkerListController* list = WorkerListController::Of(sceneRoot)) {
-        list->SetItemPopup(itemPopup);
-        shop->SetWorkerList(list->GetNode());
-    }
-    context.kit.ui.Keys().Bind(itemPopup, "Escape", [shop, &itemPopup] {
-        Node* message = MessagePopups::TopShown(itemPopup);
+    Node& panel = Require(sceneRoot, WorkerListController::kNodeName);
+    if (auto* list = panel.GetController<WorkerListController>()) list->SetItemPopup(itemPopup);
+    shop->SetWorkerList(panel);
+    context.kit.ui.Keys().Bind(itemPopup, "Escape", [shop, messages = NodeRef(messages)] {
+        Node* message = messages ? MessagePopups::TopShown(*messages.Get()) : nullptr;
         auto* messageController = message ? message->GetController<MessagePopupController>() : nullptr;
         if (messageController)
             messageController->ClosePopup();
@@ -39,16 +40,13 @@ void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context,
             shop->ClosePopup();
     });
 
-    sceneRoot.AddController<WorkersShopController>();
-}
-
-std::vector<std::string> WorkersShopController::LookedUpNames() const {
-    return {WorkerListController::kNodeName, OverlayController::kNodeName};
+    sceneRoot.AddController<WorkersShopController>(panel, Require(sceneRoot, OverlayController::kNodeName));
 }
 
 void WorkersShopController::Start() {
-    Node* panel = GetNode().Find(WorkerListController::kNodeName);
-    OverlayController* overlay = OverlayController::Of(GetNode());
+    Node* panel = panel_.Get();
+    Node* overlayNode = overlay_.Get();
+    auto* overlay = overlayNode ? overlayNode->GetController<OverlayController>() : nullptr;
     if (panel && overlay) overlay->ShowScreenPanel(*panel);
 }
 

@@ -1,10 +1,7 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/ui/Controller.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/NodeRef.h"
 #include "kit/WorkerItemShop.h"
 
 namespace dv {
@@ -13,7 +10,7 @@ struct ScreenContext;
 
 // The "workers" screen: the main frame with the workers panel on its overlay and the
 // popup that holds a worker's item shop.
-class WorkersShopController : public Controller, public NodeLookups {
+class WorkersShopController : public Controller {
 public:
     static constexpr const char* kSceneName = "workers";
     static constexpr const char* kPanels = "Panels";
@@ -25,9 +22,13 @@ public:
     // and the scene's controller.
     static void BuildPopups(Node& sceneRoot, ScreenContext& context, const WorkerItemShopBuilder& buildShop);
 
+    WorkersShopController(Node& panel, Node& overlay) : panel_(panel), overlay_(overlay) {}
+
     void Start() override;
 
-    std::vector<std::string> LookedUpNames() const override;
+private:
+    NodeRef panel_;
+    NodeRef overlay_;
 };
 
 }  // namespace dv
