@@ -45,7 +45,8 @@ InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context)
     wall.Fill();
     wall.SetPicture("Images/Room/room_bg");
     wall.GetImage()->raycastTarget = false;
-    return sceneRoot.AddController<InterfaceController>(context.kit, context.gameDataController, context.miningEngineController, context.localization);
+    return sceneRoot.AddController<InterfaceController>(context.kit, context.gameDataController,
+                                                        context.miningEngineController, context.localization);
 }
 
 void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {
