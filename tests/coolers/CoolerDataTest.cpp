@@ -16,10 +16,10 @@ class CoolerDataTest : public ::testing::Test {
 protected:
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    CoolerData& coolers = game.Coolers();
+    CoolerData& coolers = game.Parts().coolerData;
 
     const Cooler& At(int id, int level) {
-        game.Data().SetCoolerUpgradeLevel(id, level);
+        game.Parts().gameDataController.SetCoolerUpgradeLevel(id, level);
         coolers.UpdateCoolerUpgradeListLevel();
         return coolers.GetCooler(id);
     }
@@ -154,10 +154,10 @@ TEST(CoolerLevels, SavedLevelsGiveTheirValues) {
     test::TestPlatform tp;
     tp.prefs.SetString("coolerupgradelevellist", R"({"Items":[1, 1, 1, 1, 1, 1, 2, 1, 80]})");
     Game game{tp.Parts()};
-    EXPECT_EQ(game.Coolers().GetCooler(7).GetCurrentUpgradeData(), 0.5);
-    EXPECT_EQ(game.Coolers().GetCooler(9).GetCurrentUpgradeData(), 79);
-    EXPECT_EQ(game.Coolers().GetCooler(9).GetAfterUpgradeAmount(), 80);
-    EXPECT_EQ(game.Coolers().GetCooler(1).GetCoolerKey(), "clickbonus");
+    EXPECT_EQ(game.Parts().coolerData.GetCooler(7).GetCurrentUpgradeData(), 0.5);
+    EXPECT_EQ(game.Parts().coolerData.GetCooler(9).GetCurrentUpgradeData(), 79);
+    EXPECT_EQ(game.Parts().coolerData.GetCooler(9).GetAfterUpgradeAmount(), 80);
+    EXPECT_EQ(game.Parts().coolerData.GetCooler(1).GetCoolerKey(), "clickbonus");
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class GameUpgradeDataTest : public ::testing::Test {
 protected:
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    GameUpgradeData& lab = game.Lab();
+    GameUpgradeData& lab = game.Parts().gameUpgradeData;
 
     const GameUpgrade& Upgrade(int id) { return lab.GetGameUpgrade(id); }
 };
@@ -96,8 +96,8 @@ TEST(GameUpgradeLevels, SavedLevelsGiveTheirValues) {
     test::TestPlatform tp;
     tp.prefs.SetString("gameupgradelevellist", R"({"Items":[1, 1, 1, 45]})");
     Game game{tp.Parts()};
-    EXPECT_EQ(game.Lab().GetGameUpgrade(4).GetCurrentUpgradeData().amount, 290);
-    EXPECT_EQ(game.Lab().GetGameUpgrade(1).GetKey(), "startingmoney");
+    EXPECT_EQ(game.Parts().gameUpgradeData.GetGameUpgrade(4).GetCurrentUpgradeData().amount, 290);
+    EXPECT_EQ(game.Parts().gameUpgradeData.GetGameUpgrade(1).GetKey(), "startingmoney");
 }
 
 TEST(SignificantDigits, RoundsOnceOnTheExactValue) {
