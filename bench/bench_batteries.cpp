@@ -22,10 +22,10 @@ constexpr double kFrame = 1.0 / 60;
 class BatteryRoom : private bench::RealGame {
 public:
     BatteryRoom() {
-        game_.Data().GameAlreadyLaunched();
+        game_.Parts().gameDataController.GameAlreadyLaunched();
         for (int level = 1; level <= dv::BatteryUpgrade::topLevel; ++level) {
-            game_.Data().UpdateBatteryList(level, 20 + level);
-            if (level < dv::BatteryUpgrade::topLevel) game_.BatteryUpgrades().UpgradeBattery(level);
+            game_.Parts().gameDataController.UpdateBatteryList(level, 20 + level);
+            if (level < dv::BatteryUpgrade::topLevel) game_.Parts().batteryUpgrade.UpgradeBattery(level);
         }
         ui_.Scenes().LoadScene("batteries");
         for (int i = 0; i < 120; ++i) Frame();

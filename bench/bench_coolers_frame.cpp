@@ -23,11 +23,11 @@ constexpr double kFrame = 1.0 / 60;
 class CoolerScreen : private bench::RealGame {
 public:
     explicit CoolerScreen(bool withPopup) {
-        game_.Data().GameAlreadyLaunched();
-        game_.Data().UpdateBatteryList(1, 3);
-        game_.Data().SetCoolerUpgradeLevel(9, dv::CoolerData::highestLevel);
-        game_.Coolers().UpdateCoolerUpgradeListLevel();
-        game_.Crypta().UpdateBitcoinAmount(8);
+        game_.Parts().gameDataController.GameAlreadyLaunched();
+        game_.Parts().gameDataController.UpdateBatteryList(1, 3);
+        game_.Parts().gameDataController.SetCoolerUpgradeLevel(9, dv::CoolerData::highestLevel);
+        game_.Parts().coolerData.UpdateCoolerUpgradeListLevel();
+        game_.Parts().cryptaData.UpdateBitcoinAmount(8);
         ui_.Scenes().LoadScene("upgrade");
         Settle();
         Press("Tab3/Header");

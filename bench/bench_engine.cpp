@@ -26,14 +26,14 @@ const std::string kFastestWorkers = JsonHelper::ToJson(std::vector<int>{1, 1, 1,
 void BM_WorkerPass105(benchmark::State& state) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    game.Engine().Start();
+    game.Parts().miningEngineController.Start();
     Simulation::HireWorkers(game, WorkerData::kWorkerCount);
     const int item = static_cast<int>(state.range(0));
     for (int worker = 1; worker <= WorkerData::kWorkerCount; ++worker) {
-        game.Data().UpdateItemSelectedByWorker(worker, item);
-        game.Mining().UpdateMiningFormula(worker);
+        game.Parts().gameDataController.UpdateItemSelectedByWorker(worker, item);
+        game.Parts().miningData.UpdateMiningFormula(worker);
     }
-    for (auto _ : state) game.Engine().MineWorkersPass();
+    for (auto _ : state) game.Parts().miningEngineController.MineWorkersPass();
 }
 BENCHMARK(BM_WorkerPass105)->Arg(1)->Arg(52)->Unit(benchmark::kMicrosecond);
 
@@ -47,12 +47,12 @@ struct IgnoredDrops : CoinDropView {
 void BM_WorkerPass105AndTimers(benchmark::State& state) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    MiningEngineController& engine = game.Engine();
+    MiningEngineController& engine = game.Parts().miningEngineController;
     engine.Start();
     Simulation::HireWorkers(game, WorkerData::kWorkerCount);
     for (int worker = 1; worker <= WorkerData::kWorkerCount; ++worker) {
-        game.Data().UpdateItemSelectedByWorker(worker, 52);
-        game.Mining().UpdateMiningFormula(worker);
+        game.Parts().gameDataController.UpdateItemSelectedByWorker(worker, 52);
+        game.Parts().miningData.UpdateMiningFormula(worker);
     }
     IgnoredDrops drops;
     if (state.range(0) == 1) engine.SetEmitterController(&drops);
@@ -70,9 +70,10 @@ void BM_PriceChange54(benchmark::State& state) {
     test::TestPlatform tp;
     tp.prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(std::vector<double>(CryptaData::kCoinCount, 1)));
     Game game{tp.Parts()};
-    game.Engine().Start();
-    if (game.Mining().GetMiningCoinsList().size() != CryptaData::kCoinCount) state.SkipWithError("not all coins mined");
-    for (auto _ : state) game.Crypta().ChangeSellRate(game.Mining().GetMiningCoinsList());
+    game.Parts().miningEngineController.Start();
+    if (game.Parts().miningData.GetMiningCoinsList().size() != CryptaData::kCoinCount)
+        state.SkipWithError("not all coins mined");
+    for (auto _ : state) game.Parts().cryptaData.ChangeSellRate(game.Parts().miningData.GetMiningCoinsList());
 }
 BENCHMARK(BM_PriceChange54)->Unit(benchmark::kMicrosecond);
 

@@ -15,22 +15,22 @@ using namespace dv;
 // A late game: every worker hired, each on a different item, a battery in the player's item.
 struct FullRoom {
     FullRoom() {
-        for (int item = 2; item <= 52; ++item) game.Data().UpdatePurchasedItemList(0, item, true);
-        game.Data().UpdateItemSelectedByWorker(0, 52);
-        game.Data().UpdateInsertedItemList(52, 9);
+        for (int item = 2; item <= 52; ++item) game.Parts().gameDataController.UpdatePurchasedItemList(0, item, true);
+        game.Parts().gameDataController.UpdateItemSelectedByWorker(0, 52);
+        game.Parts().gameDataController.UpdateInsertedItemList(52, 9);
         for (int worker = 1; worker <= WorkerData::kWorkerCount; ++worker) {
-            game.Workers().HireNewWorker();
-            game.Data().UpdateItemSelectedByWorker(worker, (worker - 1) % 52 + 1);
+            game.Parts().workerData.HireNewWorker();
+            game.Parts().gameDataController.UpdateItemSelectedByWorker(worker, (worker - 1) % 52 + 1);
         }
-        game.Items().UpdateItemsListDataBatteries();
+        game.Parts().itemData.UpdateItemsListDataBatteries();
     }
 
     // What the engine runs at start-up and after a reset.
     void UpdateMiningFormula() {
-        game.Mining().UpdateMiningFormulas(game.Data().GetWorkersAmount());
-        game.Crypta().RecalculateMiningAmounts();
-        game.Crypta().RecalculateBonusMiningChance();
-        game.Mining().RecalculateWorkerMiningTime(game.Lab().GetGameUpgrade(4));
+        game.Parts().miningData.UpdateMiningFormulas(game.Parts().gameDataController.GetWorkersAmount());
+        game.Parts().cryptaData.RecalculateMiningAmounts();
+        game.Parts().cryptaData.RecalculateBonusMiningChance();
+        game.Parts().miningData.RecalculateWorkerMiningTime(game.Parts().gameUpgradeData.GetGameUpgrade(4));
     }
 
     test::TestPlatform tp;
@@ -41,7 +41,7 @@ void BM_UpdateMiningFormula(benchmark::State& state) {
     FullRoom room;
     for (auto _ : state) {
         room.UpdateMiningFormula();
-        benchmark::DoNotOptimize(room.game.Mining().GetWorkerCoinsCount(105));
+        benchmark::DoNotOptimize(room.game.Parts().miningData.GetWorkerCoinsCount(105));
     }
 }
 BENCHMARK(BM_UpdateMiningFormula)->Unit(benchmark::kMicrosecond);
@@ -49,11 +49,11 @@ BENCHMARK(BM_UpdateMiningFormula)->Unit(benchmark::kMicrosecond);
 // The same, rebuilding each miner on its own as single events do: one save read per miner.
 void BM_UpdateMiningFormulaMinerByMiner(benchmark::State& state) {
     FullRoom room;
-    const int workers = room.game.Data().GetWorkersAmount();
+    const int workers = room.game.Parts().gameDataController.GetWorkersAmount();
     for (auto _ : state) {
-        for (int worker = 0; worker <= workers; ++worker) room.game.Mining().UpdateMiningFormula(worker);
-        room.game.Crypta().RecalculateMiningAmounts();
-        benchmark::DoNotOptimize(room.game.Mining().GetWorkerCoinsCount(105));
+        for (int worker = 0; worker <= workers; ++worker) room.game.Parts().miningData.UpdateMiningFormula(worker);
+        room.game.Parts().cryptaData.RecalculateMiningAmounts();
+        benchmark::DoNotOptimize(room.game.Parts().miningData.GetWorkerCoinsCount(105));
     }
 }
 BENCHMARK(BM_UpdateMiningFormulaMinerByMiner)->Unit(benchmark::kMicrosecond);
@@ -61,7 +61,7 @@ BENCHMARK(BM_UpdateMiningFormulaMinerByMiner)->Unit(benchmark::kMicrosecond);
 void BM_GetRandomCoin(benchmark::State& state) {
     FullRoom room;
     room.UpdateMiningFormula();
-    const MiningData& mining = room.game.Mining();
+    const MiningData& mining = room.game.Parts().miningData;
     for (auto _ : state) benchmark::DoNotOptimize(mining.GetRandomCoin(0));
 }
 BENCHMARK(BM_GetRandomCoin);

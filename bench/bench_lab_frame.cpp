@@ -21,10 +21,10 @@ using namespace bench;
 class LabScreen : private RealGame {
 public:
     LabScreen() {
-        game_.Data().GameAlreadyLaunched();
+        game_.Parts().gameDataController.GameAlreadyLaunched();
         prefs_.SetString("gameupgradelevellist", dv::JsonHelper::ToJson(std::vector<int>{2, 3, 45, 1, 1, 1, 1, 1, 1}));
-        game_.Lab().UpdateGameUpgradeListLevel();
-        game_.Data().UpdatePlayerActiveCrystalsBy(100);
+        game_.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
+        game_.Parts().gameDataController.UpdatePlayerActiveCrystalsBy(100);
         ui_.Scenes().LoadScene(dv::LabShopController::kSceneName);
         // Long enough for the panel's fade.
         for (int i = 0; i < 60; ++i) Frame();

@@ -75,7 +75,8 @@ public:
     }
 
     const dv::DrawList& Frame() {
-        if (coinsFalling_ && frame_++ % kFramesPerDrop == 0) game_.Engine().DropCoin(1.3, 2 + frame_ % 50, 0);
+        if (coinsFalling_ && frame_++ % kFramesPerDrop == 0)
+            game_.Parts().miningEngineController.DropCoin(1.3, 2 + frame_ % 50, 0);
         clock_.Advance(kFrame);
         ui_.Step();
         return ui_.Draw();
@@ -89,12 +90,12 @@ private:
 
 // Every coin held, so every coin is mined and listed.
 void HoldEveryCoin(dv::Game& game) {
-    for (int id = 1; id <= dv::CryptaData::kCoinCount; ++id) game.Crypta().UpdateCryptaAmount(id, 10.5 * id);
-    game.Mining().UpdateMiningCoinsList();
+    for (int id = 1; id <= dv::CryptaData::kCoinCount; ++id) game.Parts().cryptaData.UpdateCryptaAmount(id, 10.5 * id);
+    game.Parts().miningData.UpdateMiningCoinsList();
 }
 
 void HireEveryWorker(dv::Game& game) {
-    dv::WorkerHire& hire = game.Hire();
+    dv::WorkerHire& hire = game.Parts().workerHire;
     while (hire.GrantWorker(1) != 0) {
     }
 }

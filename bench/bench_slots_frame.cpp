@@ -24,13 +24,13 @@ constexpr double kFrame = 1.0 / 60;
 class SlotsTab : private bench::RealGame {
 public:
     SlotsTab() {
-        dv::GameDataController& data = game_.Data();
+        dv::GameDataController& data = game_.Parts().gameDataController;
         data.GameAlreadyLaunched();
         for (int item = 1; item <= dv::ItemData::kItemCount; ++item) {
             data.UpdatePurchasedItemList(0, item, true);
             if (item % 3 == 0) data.UpdateInsertedItemList(item, 1 + item % 9);
         }
-        for (int item = 3; item <= 15; item += 3) game_.Inserted().StartBatteryRemoval(item);
+        for (int item = 3; item <= 15; item += 3) game_.Parts().insertedItems.StartBatteryRemoval(item);
         data.UpdateBatteryList(4, 2);
         ui_.Scenes().LoadScene(dv::BatteryScene::kSceneName);
         for (int i = 0; i < 5; ++i) Frame();

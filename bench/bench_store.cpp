@@ -65,43 +65,43 @@ struct BenchGame {
     Game game{Platform{save.prefs, clock, random, scheduler, device, localization}};
 
     BenchGame() {
-        game.Data().UpdatePlayerMoneyBy(123456.789);
-        game.Data().UpdatePurchasedItemList(0, 3, true);
+        game.Parts().gameDataController.UpdatePlayerMoneyBy(123456.789);
+        game.Parts().gameDataController.UpdatePurchasedItemList(0, 3, true);
     }
 
     void HireWorkers(int count) {
-        WorkerData& workers = game.Workers();
+        WorkerData& workers = game.Parts().workerData;
         for (int id = 1; id <= count; ++id) {
             workers.HireNewWorker();
             workers.UpdateMinedAmount(id, 1000.5 * id);
         }
-        for (int coin = 1; coin <= 54; ++coin) game.Crypta().UpdateCryptaAmount(coin, 0.25 * coin);
+        for (int coin = 1; coin <= 54; ++coin) game.Parts().cryptaData.UpdateCryptaAmount(coin, 0.25 * coin);
     }
 };
 
 template <typename Save>
 void BM_GetPlayerMoney(benchmark::State& state) {
     BenchGame<Save> bench;
-    for (auto _ : state) benchmark::DoNotOptimize(bench.game.Data().GetPlayerMoney());
+    for (auto _ : state) benchmark::DoNotOptimize(bench.game.Parts().gameDataController.GetPlayerMoney());
 }
 
 template <typename Save>
 void BM_UpdatePlayerMoneyBy(benchmark::State& state) {
     BenchGame<Save> bench;
-    for (auto _ : state) bench.game.Data().UpdatePlayerMoneyBy(1.25);
+    for (auto _ : state) bench.game.Parts().gameDataController.UpdatePlayerMoneyBy(1.25);
 }
 
 template <typename Save>
 void BM_GetPurchasedItemList(benchmark::State& state) {
     BenchGame<Save> bench;
-    for (auto _ : state) benchmark::DoNotOptimize(bench.game.Data().GetPurchasedItemList(0));
+    for (auto _ : state) benchmark::DoNotOptimize(bench.game.Parts().gameDataController.GetPurchasedItemList(0));
 }
 
 template <typename Save>
 void BM_LocalSaveGame105Workers(benchmark::State& state) {
     BenchGame<Save> bench;
     bench.HireWorkers(WorkerData::kWorkerCount);
-    for (auto _ : state) bench.game.Data().LocalSaveGame();
+    for (auto _ : state) bench.game.Parts().gameDataController.LocalSaveGame();
 }
 
 // A save after some play: about a hundred keys, the lists at their real lengths.
@@ -203,9 +203,9 @@ void BM_SaleTransaction(benchmark::State& state) {
 void BM_GameSale(benchmark::State& state) {
     BenchGame<DiskSave> bench;
     FillLikeAPlayedSave(bench.save.prefs);
-    MiningEngineController& engine = bench.game.Engine();
+    MiningEngineController& engine = bench.game.Parts().miningEngineController;
     engine.Start();
-    Crypta& coin = bench.game.Crypta().GetCoinData(2);
+    Crypta& coin = bench.game.Parts().cryptaData.GetCoinData(2);
     for (auto _ : state) {
         coin.UpdateAmount(3.5);
         if (!engine.SellCryptaById(2).IsDone()) state.SkipWithError("the sale failed");

@@ -18,7 +18,7 @@ namespace {
 class HomeScreen : public bench::RealGame {
 public:
     HomeScreen() {
-        game_.Data().GameAlreadyLaunched();
+        game_.Parts().gameDataController.GameAlreadyLaunched();
         ui_.Scenes().LoadScene("home");
         for (int i = 0; i < 10; ++i) Frame();
     }

@@ -1,219 +1,35 @@
-// The top-list server on loopback under 64 concurrent keep-alive HTTPS clients, beside a
-// bare cpp-httplib HTTPS server answering a constant top list of the same size, in one run.
-// Each case runs a fixed number of requests and reports requests a second and the
-// latency percentiles; run with --benchmark_repetitions=3 for medians. Then ten million
-// players in each engine (Redis memory, SQLite file size, and both requests' latency over
-// them), and a Redis Cluster failover under load (acknowledged changes lost, seconds of
-// 503). Only 127.0.0.1 is ever contacted; the big and cluster cases take minutes, so pick
-// cases with --benchmark_filter.
+// The storage's figures: ten million players in each engine (Redis memory, SQLite file
+// size, and both requests' latency over them), and a Redis Cluster failover under load
+// (acknowledged changes lost, seconds of 503). The transport's figures beside the bare
+// server are in bench_toplist_server. Only 127.0.0.1 is ever contacted; each case takes
+// minutes, so pick them with --benchmark_filter.
 #include <benchmark/benchmark.h>
-#include <httplib.h>
 #include <hiredis.h>
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 
-#include "Engines.h"
+#include "RedisCluster.h"
 #include "RedisClusterProcesses.h"
-#include "ToplistBinary.h"
-#include "ToplistServer.h"
-#include "ToplistService.h"
+#include "RedisToplistStore.h"
+#include "SqliteToplistStore.h"
+#include "ToplistLoad.h"
 
 namespace {
 
 using namespace toplist;
-using namespace toplist::test;
+using namespace toplist::bench;
+using toplist::test::RedisClusterProcesses;
 namespace fs = std::filesystem;
-
-constexpr int kClients = 64;
-constexpr int kRequestsPerClient = 400;
-constexpr int kListedPlayers = 1000;
-
-struct Certificates {
-    TempFolder folder;
-    Certificates() { MakeCertificate(folder.path); }
-    std::string Cert() const { return (folder.path / "toplist-cert.pem").string(); }
-    std::string Key() const { return (folder.path / "toplist-key.pem").string(); }
-};
-
-const Certificates& Certs() {
-    static const Certificates certificates;
-    return certificates;
-}
-
-// A server on its own threads until it goes.
-class Running {
-public:
-    explicit Running(httplib::Server& server) : server_(server), port_(server.bind_to_any_port("127.0.0.1")) {
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~Running() {
-        server_.stop();
-        thread_.join();
-    }
-    int Port() const { return port_; }
-
-private:
-    httplib::Server& server_;
-    int port_;
-    std::thread thread_;
-};
-
-struct LoadFigures {
-    double seconds = 0;
-    double rps = 0;
-    double p50 = 0;
-    double p99 = 0;
-    int failed = 0;
-};
-
-using PathOf = std::function<std::string(int client, int i)>;
-using Answered = std::function<void(int client, int i, int status)>;
-
-// 64 clients, each on one kept-alive connection, `perClient` requests each.
-LoadFigures Load(int port, const PathOf& path, int perClient = kRequestsPerClient, const Answered& answered = {}) {
-    std::vector<std::vector<double>> latencies(kClients);
-    std::atomic<int> failures{0};
-    const auto start = std::chrono::steady_clock::now();
-    std::vector<std::thread> clients;
-    for (int c = 0; c < kClients; ++c) {
-        clients.emplace_back([&, c] {
-            httplib::SSLClient client("127.0.0.1", port);
-            client.set_ca_cert_path(Certs().Cert());
-            client.enable_server_certificate_verification(true);
-            client.set_keep_alive(true);
-            client.set_tcp_nodelay(true);
-            latencies[c].reserve(perClient);
-            for (int i = 0; i < perClient; ++i) {
-                const auto sent = std::chrono::steady_clock::now();
-                auto result = client.Get(path(c, i));
-                const int status = result ? result->status : 0;
-                if (status != 200) ++failures;
-                if (answered) answered(c, i, status);
-                latencies[c].push_back(
-                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - sent).count());
-            }
-        });
-    }
-    for (auto& client : clients) client.join();
-    LoadFigures figures;
-    figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::vector<double> all;
-    for (const auto& each : latencies) all.insert(all.end(), each.begin(), each.end());
-    std::sort(all.begin(), all.end());
-    auto percentile = [&](double p) { return all[static_cast<size_t>(p * static_cast<double>(all.size() - 1))]; };
-    figures.rps = static_cast<double>(all.size()) / figures.seconds;
-    figures.p50 = percentile(0.50);
-    figures.p99 = percentile(0.99);
-    figures.failed = failures.load();
-    return figures;
-}
-
-void Report(benchmark::State& state, const LoadFigures& figures, const std::string& prefix = "") {
-    state.counters[prefix + "rps"] = figures.rps;
-    state.counters[prefix + "p50_us"] = figures.p50;
-    state.counters[prefix + "p99_us"] = figures.p99;
-    state.counters[prefix + "failed"] = figures.failed;
-}
-
-void Load(benchmark::State& state, int port, const PathOf& path) {
-    const LoadFigures figures = Load(port, path);
-    state.SetIterationTime(figures.seconds);
-    Report(state, figures);
-}
-
-std::string TopListPath(int, int) { return "/digvault/toplist.php?op=gettoplist"; }
-
-std::string UpdatePath(int client, int i) {
-    return fmt::format("/digvault/toplist.php?op=updateplayer&android=bench-{}-{}&newmoney={}&newcountry=de", client,
-                       i % 50, 1000 + i);
-}
-
-void BM_Bare_ConstantTopList(benchmark::State& state) {
-    httplib::SSLServer server(Certs().Cert().c_str(), Certs().Key().c_str());
-    // The settings of the bare reference server: 64 threads, 10000 requests a connection, 5 s timeouts.
-    server.new_task_queue = [] { return new httplib::ThreadPool(kClients); };
-    server.set_tcp_nodelay(true);
-    server.set_keep_alive_max_count(10000);
-    server.set_keep_alive_timeout(5);
-    server.set_read_timeout(5, 0);
-    const std::string body(7700, 'x');
-    server.Get("/digvault/toplist.php", [&](const httplib::Request&, httplib::Response& response) {
-        response.set_content(body, "application/json");
-    });
-    Running running(server);
-    for (auto _ : state) Load(state, running.Port(), TopListPath);
-}
-
-// The real server over a storage, with the request limits off: all clients share one address.
-class Serving {
-public:
-    explicit Serving(ToplistStore& store, std::chrono::milliseconds listCache = std::chrono::milliseconds(1000)) {
-        options.cert = Certs().Cert();
-        options.key = Certs().Key();
-        options.port = 0;
-        options.threads = kClients;
-        options.limits = ServiceLimits{0, 0, listCache};
-        service = std::make_unique<ToplistService>(store, options.limits);
-        server = std::make_unique<ToplistServer>(*service, options);
-        server->Bind();
-        thread = std::thread([this] { server->Run(); });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    ~Serving() {
-        server->Stop();
-        thread.join();
-    }
-    int Port() const { return server->Port(); }
-
-private:
-    ServerOptions options;
-    std::unique_ptr<ToplistService> service;
-    std::unique_ptr<ToplistServer> server;
-    std::thread thread;
-};
-
-// One engine with a thousand named players, served.
-struct Toplist {
-    TempFolder folder;
-    std::unique_ptr<RedisProcess> redis;
-    std::unique_ptr<ToplistStore> store;
-    std::unique_ptr<Serving> serving;
-
-    explicit Toplist(Engine engine) {
-        store = OpenEngine(engine, folder, redis);
-        for (int i = 0; i < kListedPlayers; ++i) {
-            store->ChangeName("p" + std::to_string(i), fmt::format("Player number {}", i), i);
-            store->UpdatePlayer("p" + std::to_string(i), 1e6 * i + 0.5, "de", i);
-        }
-        serving = std::make_unique<Serving>(*store);
-    }
-};
-
-void BM_Toplist_GetTopList(benchmark::State& state) {
-    Toplist toplist(state.range(0) == 0 ? Engine::Sqlite : Engine::Redis);
-    for (auto _ : state) Load(state, toplist.serving->Port(), TopListPath);
-}
-
-void BM_Toplist_UpdatePlayer(benchmark::State& state) {
-    Toplist toplist(state.range(0) == 0 ? Engine::Sqlite : Engine::Redis);
-    for (auto _ : state) Load(state, toplist.serving->Port(), UpdatePath);
-}
-
-BENCHMARK(BM_Bare_ConstantTopList)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Toplist_GetTopList)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Toplist_UpdatePlayer)->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-
 
 // ---- ten million players, in the engines' own layouts ----
 
@@ -253,11 +69,16 @@ void FillRedis(int port, int players) {
     redisFree(context);
 }
 
-// Over the full list the top list is read afresh every time: the storage's own cost.
+// The top list read afresh every time (the storage's own cost) and as the server serves it,
+// one read a second; then updates.
 void ReportRequests(benchmark::State& state, ToplistStore& store) {
-    Serving serving(store, std::chrono::milliseconds(0));
-    Report(state, Load(serving.Port(), TopListPath, kBigRequestsPerClient), "top_");
-    Report(state, Load(serving.Port(), UpdatePath, kBigRequestsPerClient), "update_");
+    {
+        Serving uncached(store, true, true, std::chrono::milliseconds(0));
+        Report(state, Load(uncached.Port(), true, GetTopListPath, kBigRequestsPerClient), "top_uncached_");
+    }
+    Serving serving(store, true, true);
+    Report(state, Load(serving.Port(), true, GetTopListPath, kBigRequestsPerClient), "top_");
+    Report(state, Load(serving.Port(), true, UpdatePlayerPath, kBigRequestsPerClient), "update_");
 }
 
 void BM_BigList_Redis(benchmark::State& state) {
@@ -331,7 +152,7 @@ void BM_Cluster_FailoverUnderLoad(benchmark::State& state) {
     const int replica = cluster.ReplicasOf(slot).at(0);
     RedisClusterProcesses::WaitUntilInStep(replica);
     RedisToplistStore store(seeds, "");
-    Serving serving(store);
+    Serving serving(store, true, true);
 
     std::mutex mutex;
     std::vector<int> acknowledged(kClients * kDevicesPerClient, -1);
@@ -343,7 +164,7 @@ void BM_Cluster_FailoverUnderLoad(benchmark::State& state) {
             RedisClusterProcesses::Ask(replica, {"CLUSTER", "FAILOVER"});
         });
         const LoadFigures figures = Load(
-            serving.Port(),
+            serving.Port(), true,
             [&](int client, int i) {
                 return fmt::format("/digvault/toplist.php?op=updateplayer&android=fo-{}&newmoney={}",
                                    device(client, i), i);

@@ -35,7 +35,7 @@ constexpr float kScrollPerFrame = 40;
 class WorkersScreen : private bench::RealGame {
 public:
     explicit WorkersScreen(int hired) {
-        dv::WorkerHire& hire = game_.Hire();
+        dv::WorkerHire& hire = game_.Parts().workerHire;
         for (int i = 0; i < hired; ++i) hire.GrantWorker(1);
         ui_.Scenes().LoadScene(dv::WorkersShopController::kSceneName);
         for (int i = 0; i < 30; ++i) Frame();

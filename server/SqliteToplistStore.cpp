@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+
 namespace toplist {
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 constexpr const char* kSchema = R"(
 PRAGMA journal_mode = WAL;
 PRAGMA synchronous = NORMAL;
+PRAGMA wal_autocheckpoint = 0;
 CREATE TABLE IF NOT EXISTS players (
     device    TEXT PRIMARY KEY,
     name      TEXT NOT NULL DEFAULT 'Player',
@@ -45,6 +48,19 @@ WHERE rowid IN (SELECT rowid FROM players WHERE last_seen IS NULL LIMIT ?2))";
 
 constexpr const char* kForget = R"(
 DELETE FROM players WHERE rowid IN (SELECT rowid FROM players WHERE last_seen < ?1 LIMIT ?2))";
+
+// Often enough that the log stays small, on a thread of its own so that no commit waits
+// for the copy into the main file and its sync.
+constexpr auto kCheckpointEvery = std::chrono::milliseconds(200);
+// Under steady writing the log only starts over once a checkpoint has caught up with it
+// before a write: past this many pages (about 200 MB) the writer catches up itself. Its
+// sync holds up the next commit, so it should come seldom.
+constexpr int kLongestLog = 50000;
+
+int CountLog(void* frames, sqlite3*, const char*, int inLog) {
+    *static_cast<int*>(frames) = inLog;
+    return SQLITE_OK;
+}
 
 constexpr const char* kTop = "SELECT name, country, money FROM players ORDER BY money DESC, updated ASC LIMIT ?1";
 
@@ -107,6 +123,7 @@ SqliteToplistStore::SqliteToplistStore(const std::string& file) {
         db_ = Open(file);
         SetUp(db_, file);
         readDb_ = Open(file);
+        checkpointDb_ = Open(file);
         update_ = Prepare(db_, kUpdate);
         rename_ = Prepare(db_, kRename);
         markUnseen_ = Prepare(db_, kMarkUnseen);
@@ -114,11 +131,14 @@ SqliteToplistStore::SqliteToplistStore(const std::string& file) {
         top_ = Prepare(readDb_, kTop);
     } catch (...) {
         for (sqlite3_stmt* statement : {update_, rename_, markUnseen_, forget_, top_}) sqlite3_finalize(statement);
+        sqlite3_close(checkpointDb_);
         sqlite3_close(readDb_);
         sqlite3_close(db_);
         throw;
     }
+    sqlite3_wal_hook(db_, CountLog, &logFrames_);
     writer_ = std::thread([this] { WriteLoop(); });
+    checkpointer_ = std::thread([this] { CheckpointLoop(); });
 }
 
 SqliteToplistStore::~SqliteToplistStore() {
@@ -127,8 +147,11 @@ SqliteToplistStore::~SqliteToplistStore() {
         stopping_ = true;
     }
     queued_.notify_one();
+    stopped_.notify_one();
     writer_.join();
+    checkpointer_.join();
     for (sqlite3_stmt* statement : {update_, rename_, markUnseen_, forget_, top_}) sqlite3_finalize(statement);
+    sqlite3_close(checkpointDb_);
     sqlite3_close(readDb_);
     sqlite3_close(db_);
 }
@@ -166,6 +189,20 @@ void SqliteToplistStore::WriteLoop() {
         jobs.swap(queue_);
         lock.unlock();
         CommitTogether(jobs);
+        if (logFrames_ > kLongestLog) {
+            sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            logFrames_ = 0;
+        }
+        lock.lock();
+    }
+}
+
+// Passive: it copies what it can without holding up the writer or a reader.
+void SqliteToplistStore::CheckpointLoop() {
+    std::unique_lock lock(queueMutex_);
+    while (!stopped_.wait_for(lock, kCheckpointEvery, [this] { return stopping_; })) {
+        lock.unlock();
+        sqlite3_wal_checkpoint_v2(checkpointDb_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
         lock.lock();
     }
 }

@@ -17,7 +17,8 @@ namespace toplist {
 
 // One SQLite file in WAL mode: the default for a single server. One writer thread commits
 // every change waiting at that moment in one transaction and acknowledges each only after
-// that commit; the top list is read on a connection of its own beside it.
+// that commit; the top list is read, and the log copied into the file, on connections of
+// their own beside it.
 class SqliteToplistStore : public ToplistStore {
 public:
     // Throws std::runtime_error when the file cannot be opened or set up.
@@ -44,10 +45,14 @@ private:
     // Waits until the job's transaction is committed; throws StoreUnavailable when it is not.
     int Write(std::function<int()> work);
     void WriteLoop();
+    void CheckpointLoop();
     void CommitTogether(std::vector<Job>& jobs);
 
     sqlite3* db_ = nullptr;
     sqlite3* readDb_ = nullptr;
+    sqlite3* checkpointDb_ = nullptr;
+    // Pages in the log after the writer's last commit; the writer's alone.
+    int logFrames_ = 0;
     sqlite3_stmt* update_ = nullptr;
     sqlite3_stmt* rename_ = nullptr;
     sqlite3_stmt* markUnseen_ = nullptr;
@@ -56,9 +61,11 @@ private:
     std::mutex readMutex_;
     std::mutex queueMutex_;
     std::condition_variable queued_;
+    std::condition_variable stopped_;
     std::vector<Job> queue_;
     bool stopping_ = false;
     std::thread writer_;
+    std::thread checkpointer_;
 };
 
 }  // namespace toplist

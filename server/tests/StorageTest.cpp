@@ -88,6 +88,20 @@ TEST_P(StorageTest, ManyWritersAtOnceAreAllKept) {
 
 INSTANTIATE_TEST_SUITE_P(BothEngines, StorageTest, ::testing::Values(Engine::Sqlite, Engine::Redis), EngineName);
 
+TEST(SqliteStoreTest, AcknowledgedChangesAreInTheFileOnceItIsReopened) {
+    TempFolder folder;
+    const std::string file = (folder.path / "toplist.db").string();
+    {
+        SqliteToplistStore store(file);
+        for (int i = 0; i < 50; ++i) store.UpdatePlayer("p" + std::to_string(i), i, "de", i);
+        store.ChangeName("p49", "Last", 60);
+    }
+    SqliteToplistStore store(file);
+    const auto players = store.TopList(100);
+    ASSERT_EQ(players.size(), 50u);
+    EXPECT_EQ(players.front().name, "Last");
+}
+
 // Lists saved before last visits were kept: those players count as seen at the first pass.
 TEST(StorageKeptFromBeforeTest, SqlitePlayersWithoutAVisitCountAsSeenAtTheFirstPass) {
     TempFolder folder;

@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "core/SavedKeys.h"
 #include "game/Game.h"
@@ -52,14 +53,12 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     // so the popup and the settings show it too; set before the engine, so the coin names
     // come out in it.
     if (!options.language.empty()) ChooseLanguage(options.language);
-    lifecycle_ = &game_->Lifecycle();
-    lifecycle_->StartUp();
-    game_->ReminderScheduler().Start();
-    game_->NotificationsOld().Start();
+    lifecycle_ = &game_->Parts().gameLifecycle;
+    game_->StartUp();
     ui_ = std::make_unique<UiRuntime>(clock_, scheduler_, localization_);
-    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, options.storePage));
-    screens_->saveReport = &prefs_->OpenReport();
-    if (const auto report = crash::TakeUntoldReport(location_.DataDir())) screens_->crashReport = report->string();
+    SessionState session{.storePage = options.storePage, .saveReport = &prefs_->OpenReport()};
+    if (const auto report = crash::TakeUntoldReport(location_.DataDir())) session.crashReport = report->string();
+    screens_ = std::make_unique<ScreenContext>(MakeScreenContext(*game_, *ui_, *ads_, std::move(session)));
     RegisterScenes(ui_->Scenes(), *screens_);
 }
 
@@ -109,7 +108,7 @@ void GameSession::MakeNotifications(const AppOptions& options) {
 }
 
 void GameSession::ChooseLanguage(const std::string& code) {
-    if (game_->Language().SwitchLanguage(code).outcome == ActionOutcome::Unavailable)
+    if (game_->Parts().languageSwitch.SwitchLanguage(code).outcome == ActionOutcome::Unavailable)
         LogLine("no language has the code \"" + code + "\"; the stored one stays");
 }
 
@@ -127,14 +126,14 @@ void GameSession::HandleInput(const InputEvent& event) {
 
 void GameSession::OnFocusLost() {
     lifecycle_->OnFocusLost();
-    game_->ReminderScheduler().OnFocusLost();
-    game_->NotificationsOld().OnFocusChanged(false);
+    game_->Parts().notificationSchedulerController.OnFocusLost();
+    game_->Parts().notificationManagerOld.OnFocusChanged(false);
 }
 
 void GameSession::OnFocusGained() {
     lifecycle_->OnFocusGained();
-    game_->ReminderScheduler().OnFocusGained();
-    game_->NotificationsOld().OnFocusChanged(true);
+    game_->Parts().notificationSchedulerController.OnFocusGained();
+    game_->Parts().notificationManagerOld.OnFocusChanged(true);
 }
 
 void GameSession::OnQuit() {
@@ -142,7 +141,7 @@ void GameSession::OnQuit() {
     quit_ = true;
     try {
         lifecycle_->OnQuit();
-        game_->ReminderScheduler().OnFocusLost();
+        game_->Parts().notificationSchedulerController.OnFocusLost();
         // Only a run that ended this way leaves a save good enough to back up.
         prefs_->BackUpAfterCleanRun();
     } catch (const SaveError& e) {

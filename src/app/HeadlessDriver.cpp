@@ -214,7 +214,7 @@ void HeadlessDriver::Sleep(const Args& args) {
     const double seconds = Number(args[0], "the sleep");
     if (seconds < 0) throw CommandError("a sleep cannot go back in time: " + args[0]);
     clock_.SetNow(AddSeconds(clock_.Now(), seconds));
-    Frame(session_.GetGame().Lifecycle().OnFrame(seconds, seconds));
+    Frame(session_.GetGame().Parts().gameLifecycle.OnFrame(seconds, seconds));
 }
 
 void HeadlessDriver::SetClock(const Args& args) {

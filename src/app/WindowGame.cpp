@@ -65,7 +65,7 @@ int RunWindowGame(const AppOptions& options, GameSession& session, SystemClock& 
     Localization& localization = session.GetLocalization();
     SceneFrameReport report;
 
-    GameLifecycle& lifecycle = session.GetGame().Lifecycle();
+    GameLifecycle& lifecycle = session.GetGame().Parts().gameLifecycle;
     // The loop's own clock stands still while the machine is suspended; the wall clock does not.
     DateTime lastWall = clock.Now();
 

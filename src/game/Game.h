@@ -1,58 +1,51 @@
 #pragma once
 
-#include <memory>
-
+#include "batteries/BatteryInsertion.h"
+#include "batteries/BatterySetPurchase.h"
+#include "batteries/BatteryUpgrade.h"
 #include "coolers/CoolerData.h"
+#include "coolers/CoolerPurchase.h"
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
+#include "items/InsertBonusData.h"
+#include "items/InsertedItems.h"
+#include "items/ItemData.h"
+#include "items/ItemPurchase.h"
+#include "kit/GameParts.h"
 #include "lab/GameUpgradeData.h"
+#include "lab/LabPurchase.h"
 #include "leaderboard/LeaderboardController.h"
+#include "market/BonusMiningPurchase.h"
+#include "market/CryptaData.h"
+#include "mining/BoostMode.h"
+#include "mining/CoolerEffects.h"
+#include "mining/GameLifecycle.h"
+#include "mining/MiningData.h"
+#include "mining/MiningEngineController.h"
+#include "mining/MiningLabRecalculation.h"
+#include "mining/RunReset.h"
+#include "notifications/NotificationManagerOld.h"
+#include "notifications/NotificationSchedulerController.h"
+#include "platform/services/ServiceClient.h"
+#include "rewards/AdGiftZone.h"
+#include "rewards/AdvController.h"
+#include "rewards/RemoteServiceController.h"
+#include "settings/LanguageSwitch.h"
 #include "sounds/GameSoundsController.h"
+#include "start/GameStart.h"
+#include "tutorial/Tutorial.h"
 #include "workers/WorkerData.h"
+#include "workers/WorkerHire.h"
 
 namespace dv {
 
-class AdGiftZone;
 class AdProvider;
-class AdvController;
-class BatterySetPurchase;
-class BatteryUpgrade;
 class Audio;
-class PreferenceStore;
-class Clock;
-class Random;
-class Scheduler;
-class Device;
 class Http;
-class Localization;
 class NotificationPackage;
 class NotificationService;
-
-class BatteryInsertion;
-class BoostMode;
-class BonusMiningPurchase;
-class CoolerEffects;
-class CoolerPurchase;
-class CryptaData;
-class GameLifecycle;
-class GameStart;
-class Tutorial;
-class InsertBonusData;
-class InsertedItems;
-class LanguageSwitch;
-class LabPurchase;
-class MiningLabRecalculation;
-class ItemData;
-class ItemPurchase;
-class MiningData;
-class MiningEngineController;
-class RemoteServiceController;
-class NotificationManagerOld;
-class NotificationSchedulerController;
-class RunReset;
+class PreferenceStore;
 class ServiceClient;
-class TestABController;
-class WorkerHire;
 
 // The platform parts a game runs over: real ones in the app, test ones in tests.
 struct Platform {
@@ -75,108 +68,65 @@ struct Platform {
     ServiceClient* services = nullptr;
 };
 
-// The composition root: builds every long-lived part of the game once, in start-up order,
-// and hands each the few parts it works with. It lives until the process ends; a reset
-// never rebuilds it. Nothing below it knows it exists.
+// The composition root: builds every long-lived part of the game once, then starts them in
+// start-up order, handing each the few parts it works with. It lives until the process ends; a
+// reset never rebuilds it. Nothing below it knows it exists.
 class Game {
 public:
     // The top list is reached at the address in `leaderboard`; none by default.
     explicit Game(Platform platform, LeaderboardSettings leaderboard = {});
-    ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    const Platform& GetPlatform() const { return platform_; }
-    PreferenceStore& Prefs() const { return platform_.prefs; }
-    Clock& GetClock() const { return platform_.clock; }
-    Random& GetRandom() const { return platform_.random; }
-    Scheduler& GetScheduler() const { return platform_.scheduler; }
-    Device& GetDevice() const { return platform_.device; }
-    Localization& GetLocalization() const { return platform_.localization; }
+    // The rest of the start-up, once the app has chosen a language asked for at launch: the
+    // engine comes up, then the reminders.
+    void StartUp();
 
-    GameDataController& Data() { return data_; }
-    // The interface sounds and the music, with the stored volumes from the start.
-    GameSoundsController& Sounds() { return sounds_; }
-    // Parameters handed from one screen to the next.
-    Scenes& GetScenes() { return scenes_; }
-    CoolerData& Coolers() { return coolers_; }
-    GameUpgradeData& Lab() { return lab_; }
-    WorkerData& Workers() { return workers_; }
-    ItemData& Items() { return *items_; }
-    InsertBonusData& InsertBonus() { return *insertBonus_; }
-    CryptaData& Crypta() { return *crypta_; }
-    // The top-list client and its cache; the engine's start-up uploads through it.
-    LeaderboardController& Leaderboard() { return leaderboard_; }
-    MiningData& Mining() { return *mining_; }
-    // Built with everything else; its recurring work begins with the start-up (Lifecycle).
-    MiningEngineController& Engine() { return *engine_; }
-
-    // The game operations that span several catalogues.
-    GameLifecycle& Lifecycle() { return *lifecycle_; }
-    RunReset& Reset() { return *reset_; }
-    ItemPurchase& Purchase() { return *purchase_; }
-    BonusMiningPurchase& BonusPurchase() { return *bonusPurchase_; }
-    WorkerHire& Hire() { return *hire_; }
-    // The lab's levels for active crystals.
-    LabPurchase& LabPurchases() { return *labPurchase_; }
-    CoolerPurchase& CoolerUpgrade() { return *coolerPurchase_; }
-    BoostMode& Boost() { return *boost_; }
-    LanguageSwitch& Language() { return *language_; }
-    // The batteries in the player's items: putting one in, taking one out over eight hours.
-    InsertedItems& Inserted() { return *inserted_; }
-    BatteryInsertion& Insertion() { return *insertion_; }
-    GameStart& Start() { return *start_; }
-    BatteryUpgrade& BatteryUpgrades() { return *upgrades_; }
-    BatterySetPurchase& BatterySets() { return *setPurchase_; }
-    // The first-run tutorial's step, shared by the tutorial of every screen.
-    Tutorial& GetTutorial() { return *tutorial_; }
-    // Every rewarded video the screens ask for, and what it pays.
-    AdvController& Adv() { return *adv_; }
-    // The four offers bought with ad-watch points.
-    AdGiftZone& GiftZone() { return *adGiftZone_; }
-    RemoteServiceController& RemoteService() { return *remoteService_; }
-    // The reminders for while the player is away, and telling a start from one.
-    NotificationSchedulerController& ReminderScheduler() { return *reminderScheduler_; }
-    NotificationManagerOld& NotificationsOld() { return *notificationsOld_; }
+    // Every long-lived part under its type's name: the list the screens are handed too.
+    const GameParts& Parts() const { return parts_; }
 
 private:
-    Platform platform_;
-    GameDataController data_;
-    GameSoundsController sounds_;
+    // The store, the sounds and the catalogues come up in the order they read each other.
+    void Start();
+
+    GameDataController gameDataController_;
+    GameSoundsController gameSoundsController_;
     Scenes scenes_;
-    CoolerData coolers_;
-    GameUpgradeData lab_;
-    WorkerData workers_;
-    LeaderboardController leaderboard_;
-    std::unique_ptr<ItemData> items_;
-    std::unique_ptr<InsertBonusData> insertBonus_;
-    std::unique_ptr<CryptaData> crypta_;
-    std::unique_ptr<MiningData> mining_;
+    CoolerData coolerData_;
+    GameUpgradeData gameUpgradeData_;
+    WorkerData workerData_;
+    LeaderboardController leaderboardController_;
+    ItemData itemData_;
+    InsertBonusData insertBonusData_;
+    CryptaData cryptaData_;
+    MiningData miningData_;
     // After the catalogues, so it goes first: its timers stop before what they read is gone.
-    std::unique_ptr<MiningEngineController> engine_;
-    std::unique_ptr<GameLifecycle> lifecycle_;
-    std::unique_ptr<RunReset> reset_;
-    std::unique_ptr<ItemPurchase> purchase_;
-    std::unique_ptr<BonusMiningPurchase> bonusPurchase_;
-    std::unique_ptr<WorkerHire> hire_;
-    std::unique_ptr<MiningLabRecalculation> labRecalculation_;
-    std::unique_ptr<LabPurchase> labPurchase_;
-    std::unique_ptr<CoolerEffects> coolerEffects_;
-    std::unique_ptr<CoolerPurchase> coolerPurchase_;
-    std::unique_ptr<BoostMode> boost_;
-    std::unique_ptr<LanguageSwitch> language_;
-    std::unique_ptr<InsertedItems> inserted_;
-    std::unique_ptr<BatteryInsertion> insertion_;
-    std::unique_ptr<Tutorial> tutorial_;
-    std::unique_ptr<GameStart> start_;
-    std::unique_ptr<BatteryUpgrade> upgrades_;
-    std::unique_ptr<BatterySetPurchase> setPurchase_;
-    std::unique_ptr<AdvController> adv_;
-    std::unique_ptr<AdGiftZone> adGiftZone_;
-    std::unique_ptr<ServiceClient> offlineServices_;
-    std::unique_ptr<RemoteServiceController> remoteService_;
-    std::unique_ptr<NotificationSchedulerController> reminderScheduler_;
-    std::unique_ptr<NotificationManagerOld> notificationsOld_;
+    MiningEngineController miningEngineController_;
+    BoostMode boostMode_;
+    GameLifecycle gameLifecycle_;
+    BonusMiningPurchase bonusMiningPurchase_;
+    WorkerHire workerHire_;
+    CoolerEffects coolerEffects_;
+    CoolerPurchase coolerPurchase_;
+    RunReset runReset_;
+    ItemPurchase itemPurchase_;
+    MiningLabRecalculation miningLabRecalculation_;
+    LabPurchase labPurchase_;
+    LanguageSwitch languageSwitch_;
+    Tutorial tutorial_;
+    GameStart gameStart_;
+    InsertedItems insertedItems_;
+    BatteryInsertion batteryInsertion_;
+    BatteryUpgrade batteryUpgrade_;
+    BatterySetPurchase batterySetPurchase_;
+    AdGiftZone adGiftZone_;
+    AdvController advController_;
+    // Stands in for the analytics service where the platform has none.
+    OfflineServiceClient offlineServices_;
+    RemoteServiceController remoteServiceController_;
+    NotificationSchedulerController notificationSchedulerController_;
+    NotificationManagerOld notificationManagerOld_;
+    GameParts parts_;
 };
 
 }  // namespace dv

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "kit/ScreenContext.h"
 
 namespace dv {
@@ -10,8 +8,8 @@ class AdProvider;
 class Game;
 class UiRuntime;
 
-// The parts of the game that the screens are built over; the store page is where the
-// settings' rating button leads, none when empty.
-ScreenContext MakeScreenContext(Game& game, UiRuntime& ui, AdProvider& ads, std::string storePage = {});
+// The game's parts as the screens are built over them, with what this launch hands them: by
+// default no store page, no save report and no crash to tell.
+ScreenContext MakeScreenContext(const Game& game, UiRuntime& ui, AdProvider& ads, SessionState session = {});
 
 }  // namespace dv

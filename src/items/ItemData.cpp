@@ -96,9 +96,7 @@ int ItemData::SavedBatteryLevel(const std::vector<int>& inserted, int index) {
 
 ItemData::ItemData(const GameDataController& data, const Localization& localization, const GameUpgradeData& lab,
                    const CoolerData& coolers)
-    : data_(data), localization_(localization), lab_(lab), coolers_(coolers) {
-    UpdateItemsListData();
-}
+    : data_(data), localization_(localization), lab_(lab), coolers_(coolers) {}
 
 const Item* ItemData::GetItem(int level) const {
     auto it = itemList_.find(level);

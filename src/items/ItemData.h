@@ -13,8 +13,8 @@ class GameDataController;
 class GameUpgradeData;
 class Localization;
 
-// The 52 mining items. Built in full when first used, which reads the coolers
-// and the lab first, so the start-up order coolers, lab, items holds by itself.
+// The 52 mining items. Empty until loaded, which reads the coolers and the lab: the
+// start-up loads those first.
 class ItemData {
 public:
     static constexpr int kItemCount = 52;

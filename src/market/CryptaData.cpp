@@ -116,9 +116,7 @@ CryptaData::CryptaData(GameDataController& data, const Localization& localizatio
       items_(items),
       insertBonus_(insertBonus),
       defaultMinedCryptaAmountList_(keys::minedCryptaAmountList.Default()),
-      defaultBonusMiningLevelList_(keys::bonusMiningLevelList.Default()) {
-    BuildCatalogue();
-}
+      defaultBonusMiningLevelList_(keys::bonusMiningLevelList.Default()) {}
 
 void CryptaData::BuildCatalogue() {
     const auto amounts = data_.GetMinedCryptaAmountList();

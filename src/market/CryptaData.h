@@ -17,7 +17,7 @@ class Localization;
 class Random;
 
 // The coin catalogue: the 54 coins with their held amounts, prices and bonus records.
-// Built on first use (after the store and the language); the held amounts then live
+// Empty until built, after the store has set the language; the held amounts then live
 // here and reach the save only through SaveCryptaMiningData.
 class CryptaData : public RunMemory {
 public:
@@ -29,6 +29,10 @@ public:
 
     CryptaData(GameDataController& data, const Localization& localization, Random& random, const CoolerData& coolers,
                const GameUpgradeData& lab, const ItemData& items, const InsertBonusData& insertBonus);
+
+    // Once, after the store has started: every coin, named in its language, with the saved
+    // held amount and bonus level.
+    void BuildCatalogue();
 
     // Ids outside 1..54 are not coins; callers filter the no-coin draw before asking.
     Crypta& GetCoinData(int cryptaId);
@@ -74,8 +78,6 @@ public:
                                 double activeCrystals, double boostMultiplicator);
 
 private:
-    void BuildCatalogue();
-
     GameDataController& data_;
     const Localization& localization_;
     Random& random_;

@@ -149,8 +149,7 @@ AdvReward AdvController::StartBoost() {
 
 // The zone's counter and claim buttons follow the new points.
 AdvReward AdvController::PayWatchPoint() {
-    if (!adGiftZone_) return NothingPaid(ActionOutcome::Unavailable);
-    if (!adGiftZone_->EarnWatchPoint().IsDone()) return NothingPaid(ActionOutcome::NotSaved);
+    if (!adGiftZone_.EarnWatchPoint().IsDone()) return NothingPaid(ActionOutcome::NotSaved);
     if (adGiftsView_) adGiftsView_->DrawGiftsData();
     return PaidWith({{RewardRow::Kind::AdWatchPoint, 1, 0, {}}});
 }

@@ -98,6 +98,7 @@ struct AdvParts {
     BoostMode& boost;
     InsertedItems& insertedItems;
     BatteryUpgrade& batteries;
+    AdGiftZone& adGiftZone;
 };
 
 // Owned by the screen part that asks for a video, for as long as it is on screen. The
@@ -141,8 +142,13 @@ public:
     static constexpr int defaultDropInterval = 60;
 
     explicit AdvController(const AdvParts& parts)
-        : parts_(parts), ads_(parts.ads), engine_(parts.engine), boost_(parts.boost),
-          insertedItems_(parts.insertedItems), batteries_(parts.batteries) {}
+        : parts_(parts),
+          ads_(parts.ads),
+          engine_(parts.engine),
+          boost_(parts.boost),
+          insertedItems_(parts.insertedItems),
+          batteries_(parts.batteries),
+          adGiftZone_(parts.adGiftZone) {}
     ~AdvController();
     AdvController(const AdvController&) = delete;
     AdvController& operator=(const AdvController&) = delete;
@@ -173,8 +179,6 @@ public:
     void SetRewardPopup(RewardPopupView* popup) { rewardPopup_ = popup; }
     void SetBoostButton(BoostButtonView* button) { boostButton_ = button; }
     void SetAdGiftsView(AdGiftsView* zone) { adGiftsView_ = zone; }
-    // The gift zone's rules; without them no point is earned and no gift is claimed.
-    void SetAdGiftZone(AdGiftZone& zone) { adGiftZone_ = &zone; }
     void SetInsertedItemList(InsertedItemListView* list) { insertedItemList_ = list; }
     void SetBatteryList(BatteryListView* list) { batteryList_ = list; }
 
@@ -278,12 +282,12 @@ private:
     BoostMode& boost_;
     InsertedItems& insertedItems_;
     BatteryUpgrade& batteries_;
+    AdGiftZone& adGiftZone_;
     const OfflineAmounts* offlineMinedCryptaList_ = nullptr;
     std::function<void()> rewardSuccess_;
     RewardPopupView* rewardPopup_ = nullptr;
     BoostButtonView* boostButton_ = nullptr;
     AdGiftsView* adGiftsView_ = nullptr;
-    AdGiftZone* adGiftZone_ = nullptr;
     InsertedItemListView* insertedItemList_ = nullptr;
     BatteryListView* batteryList_ = nullptr;
     // The item whose removal, and the level whose upgrade, the last request hastens: a

@@ -20,8 +20,7 @@ AdvReward AdvController::PayRandomReward() { return Pay({RandomRewardRow()}); }
 AdvReward AdvController::PayFreeCoin() { return Pay({CoinRewardRow()}); }
 
 ActionResult AdvController::ClaimGift(const AdGift& adGift, int positionId) {
-    if (!adGiftZone_) return {ActionOutcome::Unavailable, 0};
-    const GiftClaim claim = adGiftZone_->ClaimGift(adGift, positionId);
+    const GiftClaim claim = adGiftZone_.ClaimGift(adGift, positionId);
     const ActionResult& result = claim;
     if (!result.IsDone()) return result;
     if (adGiftsView_) adGiftsView_->DrawGiftsData();

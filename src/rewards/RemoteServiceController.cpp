@@ -5,7 +5,9 @@
 namespace dv {
 
 RemoteServiceController::RemoteServiceController(ServiceClient& client, bool isDebugBuild, std::ostream& log)
-    : client_(client), isDebugBuild_(isDebugBuild), log_(log) {
+    : client_(client), isDebugBuild_(isDebugBuild), log_(log) {}
+
+void RemoteServiceController::Start() {
     client_.CheckDependencies([this](bool available) { ServiceChecked(available); });
 }
 

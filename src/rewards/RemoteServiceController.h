@@ -16,6 +16,9 @@ public:
     // isDebugBuild turns on the log lines, written to log, and a fetch without cache.
     RemoteServiceController(ServiceClient& client, bool isDebugBuild, std::ostream& log);
 
+    // Asks the client whether the service is there, and switches it on when it is.
+    void Start();
+
     bool IsServiceReady() const { return isServiceReady_; }
     // Fetches and activates the remote values; nothing in the game asks for it.
     void FetchDataAsync();

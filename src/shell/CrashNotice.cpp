@@ -28,13 +28,13 @@ std::string ShownPath(const std::string& path) {
 }  // namespace
 
 void CrashNotice::Build(Node& sceneRoot, ScreenContext& context) {
-    if (context.crashReport.empty() || context.crashNoticeTold) return;
-    context.crashNoticeTold = true;
+    if (context.session.crashReport.empty() || context.session.crashNoticeTold) return;
+    context.session.crashNoticeTold = true;
     Node& popup = popup_look::BuildModal(sceneRoot, kPopup, "CRASH_NOTICE_TITLE", "CRASH_NOTICE_TEXT");
     auto& shown =
         popup.AddController<MessagePopupController>(context.kit.sounds, MessagePopupKind::Front, CloseSound::None);
     Require(popup, OverlayController::kCloseButton).SetButton([&shown] { shown.ClosePopup(); });
-    Require(popup, "Window/Text").SetTextParam(kReportFileParam, ShownPath(context.crashReport));
+    Require(popup, "Window/Text").SetTextParam(kReportFileParam, ShownPath(context.session.crashReport));
     popup.SetActive(true);
 }
 

@@ -152,7 +152,7 @@ void AddNavBar(Node& root, InterfaceController& controller, TutorialControls& tu
 
 void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     InterfaceController& controller = ScreenFrame::Begin(sceneRoot, context);
-    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.data, context.scenes);
+    RoomItemListController::Build(AddSlot(sceneRoot, kRoom), context.gameDataController, context.scenes);
     const float leftX = look::kMargin + kSideWidth + look::kGrid * 2;
     const float middle = UiRuntime::kCanvasWidth / 2;
     // Coins fall through the room behind the pads the player taps and every panel and popup,
@@ -167,10 +167,11 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
                                       UiRuntime::kCanvasWidth - look::kMargin - middle, middle + 168);
     tutorial.controls[TutorialControl::MiningBtnLeft] = leftZone;
     tutorial.controls[TutorialControl::MiningBtnRight] = rightZone;
-    EmitterController::Build(emitter, context.engine, context.random, context.crypta,
+    EmitterController::Build(emitter, context.miningEngineController, context.random, context.cryptaData,
                              CoinArea(leftX, leftZone, rightZone));
-    CryptaListController* coinList = CryptaListController::Build(
-        AddCryptaPanel(sceneRoot), sceneRoot, context.engine, context.mining, {context.crypta, context.kit.sounds});
+    CryptaListController* coinList =
+        CryptaListController::Build(AddCryptaPanel(sceneRoot), sceneRoot, context.miningEngineController,
+                                    context.miningData, {context.cryptaData, context.kit.sounds});
     Node& boost = sceneRoot.CreateChild(kBoostButton);
     boost.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop, kSideWidth, 120);
     BoostModeController::Build(boost, context);

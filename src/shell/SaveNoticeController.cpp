@@ -28,7 +28,7 @@ void SaveNoticeController::Build(Node& sceneRoot, ScreenContext& context) {
     auto& shown =
         popup.AddController<MessagePopupController>(context.kit.sounds, MessagePopupKind::Front, CloseSound::None);
     Require(popup, OverlayController::kCloseButton).SetButton([&shown] { shown.ClosePopup(); });
-    holder.AddController<SaveNoticeController>(context.saveReport, context.saveNoticesTold, popup,
+    holder.AddController<SaveNoticeController>(context.session.saveReport, context.session.saveNoticesTold, popup,
                                                Require(holder, kText));
 }
 

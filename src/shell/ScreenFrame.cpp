@@ -45,7 +45,8 @@ InterfaceController& ScreenFrame::Begin(Node& sceneRoot, ScreenContext& context)
     wall.Fill();
     wall.SetPicture("Images/Room/room_bg");
     wall.GetImage()->raycastTarget = false;
-    return sceneRoot.AddController<InterfaceController>(context.kit, context.data, context.engine, context.localization);
+    return sceneRoot.AddController<InterfaceController>(context.kit, context.gameDataController,
+                                                        context.miningEngineController, context.localization);
 }
 
 void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceController& controller) {
@@ -54,10 +55,10 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     popups.Fill();
     Node& settings = SettingsPopupController::Build(popups, context);
     settings.GetController<SettingsPopupController>()->SetLanguagePopup(TranslatePopupController::Build(popups, context));
-    LeaderPopupController::Build(popups, context.leaderboard, context.kit.sounds);
+    LeaderPopupController::Build(popups, context.leaderboardController, context.kit.sounds);
     GiftPopupController::Build(popups, context);
-    PopupMoreMoneyController::Build(popups, context.adv, context.kit.sounds);
-    PopupMoreEnergyController::Build(popups, context.adv, context.kit.sounds);
+    PopupMoreMoneyController::Build(popups, context.advController, context.kit.sounds);
+    PopupMoreEnergyController::Build(popups, context.advController, context.kit.sounds);
     // Where every video of the screen lists what it paid.
     PopupAdvRewardController::Build(popups, context);
     TopBar::Connect(bar, popups);

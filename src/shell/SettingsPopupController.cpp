@@ -48,7 +48,7 @@ Node& AddRow(Node& popup, const char* name, const char* icon, const char* key, i
 void AddSlider(Node& popup, ScreenContext& context, const char* row, const char* icon, const char* key, int index,
                const char* name, const char* sliderName) {
     Node& line = AddRow(popup, row, icon, key, index);
-    Node& slider = SliderController::Build(line, name, sliderName, context.kit.sounds, context.data);
+    Node& slider = SliderController::Build(line, name, sliderName, context.kit.sounds, context.gameDataController);
     slider.SetRect(kControlX, (look::kRowHeight - SliderController::kHeight) / 2, SliderController::kWidth,
                    SliderController::kHeight);
 }
@@ -126,8 +126,9 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.data, context.leaderboard,
-                                                                    context.device, context.storePage);
+    auto& controller = popup.AddController<SettingsPopupController>(context.kit.sounds, context.gameDataController,
+                                                                    context.leaderboardController, context.device,
+                                                                    context.session.storePage);
     popup_look::AddTitleAndCross(popup, kWidth, "SETTINGS_TITLE", [&controller] { controller.ClosePopup(); });
     AddSlider(popup, context, "SoundRow", "Images/Icons/sound", "SETTINGS_SOUND", 0, kSoundSlider,
               SliderController::kSound);

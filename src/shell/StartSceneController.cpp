@@ -80,7 +80,8 @@ void AddBackdrop(Node& root) {
 
 void StartSceneController::Build(Node& sceneRoot, ScreenContext& context) {
     AddBackdrop(sceneRoot);
-    auto& controller = sceneRoot.AddController<StartSceneController>(context.kit, context.data, context.start);
+    auto& controller =
+        sceneRoot.AddController<StartSceneController>(context.kit, context.gameDataController, context.gameStart);
     Node& button = look::AddButton(sceneRoot, kStartButton, "Images/btn_plain_green", "START_GAME");
     button.SetRect((UiRuntime::kCanvasWidth - kButtonWidth) / 2, kButtonTop, kButtonWidth, look::size::kHeroButton);
     Require(button, "Text").GetText()->style.size = look::kTitleSize;

@@ -98,7 +98,8 @@ Node& TranslatePopupController::Build(Node& parent, ScreenContext& context) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    auto& controller = popup.AddController<TranslatePopupController>(context.kit.sounds, context.data, context.language);
+    auto& controller = popup.AddController<TranslatePopupController>(context.kit.sounds, context.gameDataController,
+                                                                     context.languageSwitch);
     AddHeader(popup, controller);
     AddGrid(popup, controller);
     for (const Language& language : GameParams::languages)

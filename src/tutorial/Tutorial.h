@@ -14,7 +14,9 @@ class GameDataController;
 // notification.
 class Tutorial {
 public:
-    explicit Tutorial(GameDataController& data) : data_(data) {}
+    // Restarting the dropping gift's clock belongs to the rewards; the game hands it in.
+    Tutorial(GameDataController& data, std::function<void()> giftDropRestart)
+        : data_(data), giftDropRestart_(std::move(giftDropRestart)) {}
 
     // A screen's tutorial reads the stored step when it becomes active.
     void LoadDialogId();
@@ -37,8 +39,6 @@ public:
     void RequestNotificationTutorial() { notificationRequested_ = true; }
     bool TakeNotificationRequest();
 
-    // Restarting the dropping gift's clock belongs to the rewards; the game hands it in.
-    void SetGiftDropRestart(std::function<void()> restart) { giftDropRestart_ = std::move(restart); }
     void EnableGiftDrop() const;
 
 private:

@@ -46,11 +46,12 @@ protected:
 
 TEST_F(Switch, StoresTheLanguageAndTranslatesCoinsItemsCoolersAndLabInThatOrder) {
     localization.asked.clear();
-    EXPECT_TRUE(game.Language().SwitchLanguage("de").IsDone());
+    EXPECT_TRUE(game.Parts().languageSwitch.SwitchLanguage("de").IsDone());
     EXPECT_EQ(tp.prefs.GetString("userlanguage", ""), "de");
     EXPECT_EQ(localization.Language(), "de");
-    const std::vector<std::string> firstNames{game.Crypta().GetCoinData(1).GetName(), game.Items().GetItem(1)->GetTitle(),
-                                              game.Coolers().GetCooler(1).GetTitle(), game.Lab().GetGameUpgrade(1).GetTitle()};
+    const std::vector<std::string> firstNames{
+        game.Parts().cryptaData.GetCoinData(1).GetName(), game.Parts().itemData.GetItem(1)->GetTitle(),
+        game.Parts().coolerData.GetCooler(1).GetTitle(), game.Parts().gameUpgradeData.GetGameUpgrade(1).GetTitle()};
     std::size_t previous = 0;
     for (const std::string& name : firstNames) {
         SCOPED_TRACE(name);
@@ -66,7 +67,7 @@ TEST_F(Switch, AnUnknownCodeChangesNothing) {
     localization.asked.clear();
     for (const char* code : {"xx", "", "EN", "de-DE"}) {
         SCOPED_TRACE(code);
-        EXPECT_EQ(game.Language().SwitchLanguage(code).outcome, ActionOutcome::Unavailable);
+        EXPECT_EQ(game.Parts().languageSwitch.SwitchLanguage(code).outcome, ActionOutcome::Unavailable);
     }
     EXPECT_FALSE(tp.prefs.Has("userlanguage"));
     EXPECT_EQ(localization.Language(), "en");

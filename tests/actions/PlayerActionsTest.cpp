@@ -38,12 +38,12 @@ protected:
 
     Game& Start() {
         game = std::make_unique<Game>(Parts(/*withAds=*/false));
-        game->Lifecycle().StartUp();
+        game->Parts().gameLifecycle.StartUp();
         return *game;
     }
-    GameDataController& Data() { return game->Data(); }
-    MiningEngineController& Engine() { return game->Engine(); }
-    Crypta& Coin(int id) { return game->Crypta().GetCoinData(id); }
+    GameDataController& Data() { return game->Parts().gameDataController; }
+    MiningEngineController& Engine() { return game->Parts().miningEngineController; }
+    Crypta& Coin(int id) { return game->Parts().cryptaData.GetCoinData(id); }
     void Run(double seconds) { AdvanceThroughDueTimes(clock, scheduler, seconds); }
     void SaveHeld(const std::vector<double>& held) { prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(held)); }
     void SaveMoney(double money) { prefs.SetString("money", std::to_string(money)); }
@@ -73,7 +73,7 @@ protected:
     }
     std::vector<double> HeldCoins() {
         std::vector<double> held;
-        for (const auto& [id, coin] : game->Crypta().GetCryptaList()) held.push_back(coin.GetAmount());
+        for (const auto& [id, coin] : game->Parts().cryptaData.GetCryptaList()) held.push_back(coin.GetAmount());
         return held;
     }
 };
@@ -199,8 +199,8 @@ class Hire : public PlayerActions, public ::testing::WithParamInterface<HireCase
 TEST_P(Hire, ChargesThePriceAndSavesTheWorkerWithIt) {
     const HireCase& c = GetParam();
     Start();
-    for (int i = 0; i < c.hired; ++i) game->Hire().GrantWorker(1);
-    WorkerHire& hire = game->Hire();
+    for (int i = 0; i < c.hired; ++i) game->Parts().workerHire.GrantWorker(1);
+    WorkerHire& hire = game->Parts().workerHire;
     const double price = hire.GetNewWorkerPrice();
     Data().UpdatePlayerMoneyBy(price + c.moneyOverPrice);
     const double money = Data().GetPlayerMoney();
@@ -230,9 +230,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Hire,
 TEST_F(PlayerActions, AHireRefusedByAFullDiskHiresNobodyAndChargesNothing) {
     SaveMoney(1e9);
     Start();
-    RefusedWhole([&] { return game->Hire().HireNewWorker(); },
-                 [&] { return std::make_pair(game->Workers().GetWorkerMiningDataList(), Data().GetPlayerMoney()); });
-    EXPECT_TRUE(game->Hire().HireNewWorker().IsDone());
+    RefusedWhole(
+        [&] { return game->Parts().workerHire.HireNewWorker(); },
+        [&] { return std::make_pair(game->Parts().workerData.GetWorkerMiningDataList(), Data().GetPlayerMoney()); });
+    EXPECT_TRUE(game->Parts().workerHire.HireNewWorker().IsDone());
     EXPECT_EQ(Data().GetWorkersAmount(), 1);
 }
 
@@ -241,19 +242,19 @@ TEST_F(PlayerActions, AHireRefusedByAFullDiskHiresNobodyAndChargesNothing) {
 TEST_F(PlayerActions, BuyingAnItemPaysOwnsAndRecomputesOrSaysWhyNot) {
     SaveMoney(1e6);
     Start();
-    ItemPurchase& purchase = game->Purchase();
-    const Item& item2 = *game->Items().GetItem(2);
+    ItemPurchase& purchase = game->Parts().itemPurchase;
+    const Item& item2 = *game->Parts().itemData.GetItem(2);
     const ActionResult bought = TestThenExecute([&](ActionMode mode) { return purchase.BuyItem(0, item2, mode); });
     EXPECT_TRUE(bought.IsDone());
     EXPECT_DOUBLE_EQ(bought.price, item2.GetPrice());
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1e6 - item2.GetPrice());
     EXPECT_EQ(Data().GetWorkerLevel(0), 2);
     for (const CoinWeight& coin : item2.GetMiningCoins())
-        EXPECT_TRUE(game->Mining().GetMiningCoinsList().count(coin.cryptaId)) << coin.cryptaId;
+        EXPECT_TRUE(game->Parts().miningData.GetMiningCoinsList().count(coin.cryptaId)) << coin.cryptaId;
 
     EXPECT_EQ(purchase.BuyItem(0, item2).outcome, ActionOutcome::Unavailable) << "owned already";
     EXPECT_EQ(purchase.BuyItem(3, item2).outcome, ActionOutcome::Unavailable) << "no such worker";
-    const Item& item40 = *game->Items().GetItem(40);
+    const Item& item40 = *game->Parts().itemData.GetItem(40);
     const ActionResult refused = purchase.BuyItem(0, item40);
     EXPECT_EQ(refused.outcome, ActionOutcome::NotEnough);
     EXPECT_EQ(refused.lacking, Currency::Money);
@@ -265,11 +266,11 @@ TEST_F(PlayerActions, BuyingAnItemPaysOwnsAndRecomputesOrSaysWhyNot) {
 TEST_F(PlayerActions, AWorkersNextItemIsBoughtAsAnyItemIsAndEndsAtTheLast) {
     SaveMoney(1e6);
     Start();
-    game->Hire().GrantWorker(3);
-    ItemPurchase& purchase = game->Purchase();
+    game->Parts().workerHire.GrantWorker(3);
+    ItemPurchase& purchase = game->Parts().itemPurchase;
     const ActionResult next = TestThenExecute([&](ActionMode mode) { return purchase.BuyNextItem(1, mode); });
     EXPECT_TRUE(next.IsDone());
-    EXPECT_DOUBLE_EQ(next.price, game->Items().GetItem(4)->GetPrice());
+    EXPECT_DOUBLE_EQ(next.price, game->Parts().itemData.GetItem(4)->GetPrice());
     EXPECT_EQ(Data().GetWorkerLevel(1), 4);
     EXPECT_EQ(purchase.BuyNextItem(2).outcome, ActionOutcome::Unavailable) << "no such worker";
 
@@ -280,7 +281,7 @@ TEST_F(PlayerActions, AWorkersNextItemIsBoughtAsAnyItemIsAndEndsAtTheLast) {
 // Each option flips with one save; a refused save leaves it as it was.
 TEST_F(PlayerActions, ThePurchaseOptionsFlipWithOneSaveOrStayAsTheyWere) {
     Start();
-    ItemPurchase& purchase = game->Purchase();
+    ItemPurchase& purchase = game->Parts().itemPurchase;
     const struct {
         const char* what;
         ActionResult (ItemPurchase::*flip)();
@@ -309,11 +310,11 @@ TEST_F(PlayerActions, AWorkerUpgradeForAllIsOnePurchaseAndRefusedWhole) {
     SaveMoney(1e6);
     prefs.SetInt("isworkermaxupgradeenabled", 1);
     Start();
-    for (int i = 0; i < 3; ++i) game->Hire().GrantWorker(1);
-    const Item& item2 = *game->Items().GetItem(2);
-    RefusedWhole([&] { return game->Purchase().BuyItem(1, item2); },
-                 [&] { return std::make_pair(game->Mining().GetWorkerCoins(1), Data().GetPlayerMoney()); });
-    EXPECT_TRUE(game->Purchase().BuyItem(1, item2).IsDone());
+    for (int i = 0; i < 3; ++i) game->Parts().workerHire.GrantWorker(1);
+    const Item& item2 = *game->Parts().itemData.GetItem(2);
+    RefusedWhole([&] { return game->Parts().itemPurchase.BuyItem(1, item2); },
+                 [&] { return std::make_pair(game->Parts().miningData.GetWorkerCoins(1), Data().GetPlayerMoney()); });
+    EXPECT_TRUE(game->Parts().itemPurchase.BuyItem(1, item2).IsDone());
     EXPECT_EQ(Data().GetItemSelectedByWorkersList(), (std::vector<int>{1, 2, 2, 2}));
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 1e6 - 3 * item2.GetPrice());
 }
@@ -323,7 +324,7 @@ TEST_F(PlayerActions, AWorkerUpgradeForAllIsOnePurchaseAndRefusedWhole) {
 TEST_F(PlayerActions, ABonusPurchaseRefusedByAFullDiskKeepsTheMoneyAndTheLevel) {
     SaveMoney(1e6);
     Start();
-    BonusMiningPurchase& purchase = game->BonusPurchase();
+    BonusMiningPurchase& purchase = game->Parts().bonusMiningPurchase;
     const auto before = prefs.All();
     prefs.full = true;
     EXPECT_EQ(purchase.BuyBonusMining(2, 1).outcome, ActionOutcome::NotSaved);
@@ -346,15 +347,16 @@ TEST_F(PlayerActions, AResetRefusedByAFullDiskLeavesTheRunAsItWas) {
     SaveHeld(held);
     SaveMoney(5000);
     Start();
-    game->Hire().GrantWorker(1);
-    RefusedWhole([&] { return game->Reset().ResetGame(); },
+    game->Parts().workerHire.GrantWorker(1);
+    RefusedWhole([&] { return game->Parts().runReset.ResetGame(); },
                  [&] {
-                     return std::make_tuple(HeldCoins(), game->Workers().GetWorkerMiningDataList(),
-                                            game->Mining().GetMiningCoinsList(), Engine().IsAutoSaleRunning());
+                     return std::make_tuple(HeldCoins(), game->Parts().workerData.GetWorkerMiningDataList(),
+                                            game->Parts().miningData.GetMiningCoinsList(),
+                                            Engine().IsAutoSaleRunning());
                  });
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 5000);
 
-    EXPECT_TRUE(game->Reset().ResetGame().IsDone());
+    EXPECT_TRUE(game->Parts().runReset.ResetGame().IsDone());
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 2500);
     EXPECT_EQ(Data().GetWorkersAmount(), 2);
     EXPECT_EQ(Data().GetMinedCryptaAmountList()[0], 2) << "Bitcoin is kept";
@@ -386,13 +388,13 @@ TEST_F(PlayerActions, TheOfflineEarningsAreTakenOnceAndRefusedWhole) {
 // ---- boost ----
 
 double Factor(Game& game) {
-    const CryptaPrice& price = game.Crypta().GetCoinData(2).GetCryptaPrice();
+    const CryptaPrice& price = game.Parts().cryptaData.GetCoinData(2).GetCryptaPrice();
     return price.upgradedPrice / CryptaData::UpgradedPrice(price.defaultPrice, 0, 0, 0, 1);
 }
 
 TEST_F(PlayerActions, ABoostEndsAtItsStoredTimeWhateverScreenIsShown) {
     Start();
-    BoostMode& boost = game->Boost();
+    BoostMode& boost = game->Parts().boostMode;
     const ActionResult started = TestThenExecute([&](ActionMode mode) { return boost.StartBoostMode(mode); });
     EXPECT_TRUE(started.IsDone());
     EXPECT_DOUBLE_EQ(Factor(*game), 4);
@@ -410,8 +412,8 @@ TEST_F(PlayerActions, ABoostEndsAtItsStoredTimeWhateverScreenIsShown) {
 
 TEST_F(PlayerActions, ARestartDuringABoostKeepsTheBoostedPricesUntilItsEnd) {
     Start();
-    game->Boost().StartBoostMode();
-    game->Lifecycle().OnQuit();
+    game->Parts().boostMode.StartBoostMode();
+    game->Parts().gameLifecycle.OnQuit();
     game.reset();
     clock.Advance(100);
     Start();
@@ -424,8 +426,8 @@ TEST_F(PlayerActions, ARestartDuringABoostKeepsTheBoostedPricesUntilItsEnd) {
 
 TEST_F(PlayerActions, ABoostRefusedByAFullDiskDoesNotStart) {
     Start();
-    RefusedWhole([&] { return game->Boost().StartBoostMode(); }, [&] { return Factor(*game); });
-    EXPECT_FALSE(game->Boost().IsBoostRunning());
+    RefusedWhole([&] { return game->Parts().boostMode.StartBoostMode(); }, [&] { return Factor(*game); });
+    EXPECT_FALSE(game->Parts().boostMode.IsBoostRunning());
 }
 
 // ---- saving while the disk is full ----

@@ -16,21 +16,21 @@ namespace dv::test {
 class BankTest : public ScreenTest {
 protected:
     // Up before any screen, so its first price change has passed once a screen is shown.
-    BankTest() { game.Engine().Start(); }
+    BankTest() { game.Parts().miningEngineController.Start(); }
 
-    MiningEngineController& Engine() { return game.Engine(); }
-    Crypta& Coin(int id) { return game.Crypta().GetCoinData(id); }
+    MiningEngineController& Engine() { return game.Parts().miningEngineController; }
+    Crypta& Coin(int id) { return game.Parts().cryptaData.GetCoinData(id); }
     // Held coins belong to the mined set from its next rebuild on.
     void Hold(int id, double amount) {
         Coin(id).SetAmount(amount);
-        game.Mining().UpdateMiningCoinsList();
+        game.Parts().miningData.UpdateMiningCoinsList();
     }
     void SetPrice(int id, double oldPrice, double newPrice) {
         CryptaPrice& price = Coin(id).GetCryptaPrice();
         price.oldPrice = oldPrice;
         price.newPrice = newPrice;
     }
-    double Money() { return game.Data().GetPlayerMoney(); }
+    double Money() { return game.Parts().gameDataController.GetPlayerMoney(); }
 
     bool Press(const std::string& path) {
         ui.LayoutNow();

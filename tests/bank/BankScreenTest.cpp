@@ -86,7 +86,7 @@ TEST_F(Bank, SellingOneCoinAndSellingAllCreditTheirAmountTimesThePrice) {
     EXPECT_DOUBLE_EQ(Money(), 80);
     EXPECT_EQ(Coin(7).GetAmount(), 0);
     EXPECT_EQ(Coin(1).GetAmount(), 4) << "Bitcoin is never sold";
-    EXPECT_EQ(game.Data().GetAutoSale(), AutoSale{});
+    EXPECT_EQ(game.Parts().gameDataController.GetAutoSale(), AutoSale{});
 }
 
 // The disk is full: the press sounds as a failure, not a click, and nothing is sold.
@@ -119,7 +119,7 @@ TEST_F(Bank, SellButtonsAndHeldAmountsFollowWhatIsHeldWithoutARebuild) {
     Frame();
     EXPECT_TRUE(muted());
     EXPECT_EQ(Get("BankCrypta_5/SellButton/Text").GetText()->style.color, look::kTextMuted);
-    game.Crypta().UpdateCryptaAmount(5, 1500);
+    game.Parts().cryptaData.UpdateCryptaAmount(5, 1500);
     Frame();
     EXPECT_FALSE(muted());
     EXPECT_EQ(Get("BankCrypta_5/Amount").GetText()->text, "1.5K");
@@ -136,8 +136,8 @@ TEST_F(Bank, ChoosingAnAutomaticSaleKeepsOneTimerOfThatKind) {
     ASSERT_TRUE(Press("AnyPrice"));
     ASSERT_TRUE(Press("GoodPrice"));
     EXPECT_TRUE(OnlyTickShown("GoodPrice/Tick"));
-    EXPECT_TRUE(game.Data().GetAutoSale().isSellByGoodPrice);
-    EXPECT_FALSE(game.Data().GetAutoSale().isSellByAnyPrice);
+    EXPECT_TRUE(game.Parts().gameDataController.GetAutoSale().isSellByGoodPrice);
+    EXPECT_FALSE(game.Parts().gameDataController.GetAutoSale().isSellByAnyPrice);
     for (int i = 0; i < 3; ++i) Frame(7.5);
     EXPECT_EQ(Coin(9).GetAmount(), 5) << "the any-price timer still sells";
     EXPECT_TRUE(Engine().IsAutoSaleRunning());
@@ -149,7 +149,7 @@ TEST_F(Bank, ChoosingAnAutomaticSaleKeepsOneTimerOfThatKind) {
     ASSERT_TRUE(Press("NoSale"));
     EXPECT_TRUE(OnlyTickShown("NoSale/Tick"));
     EXPECT_FALSE(Engine().IsAutoSaleRunning());
-    EXPECT_EQ(game.Data().GetAutoSale(), AutoSale{});
+    EXPECT_EQ(game.Parts().gameDataController.GetAutoSale(), AutoSale{});
 }
 
 TEST_F(Bank, TheChoiceShowsTheSavedSettingWhenTheBankOpens) {
@@ -190,7 +190,7 @@ TEST_F(Bank, TheBoostedPriceMarkShowsWhileTwoOrMoreSecondsOfBoostAreLeft) {
     const std::pair<double, bool> cases[] = {{-60, false}, {1, false}, {2, true}, {299, true}};
     for (const auto& [secondsLeft, boosted] : cases) {
         SCOPED_TRACE(secondsLeft);
-        game.Data().SetBoostEndTime(AddSeconds(tp.clock.Now(), secondsLeft));
+        game.Parts().gameDataController.SetBoostEndTime(AddSeconds(tp.clock.Now(), secondsLeft));
         Load("bank");
         EXPECT_EQ(Shown("BoostedPrices"), boosted);
         EXPECT_EQ(Shown("RegularPrices"), !boosted);

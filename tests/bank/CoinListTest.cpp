@@ -23,7 +23,7 @@ TEST_F(CoinList, ASaleTurnsTheRowIntoTheAutoSaleNoteUntilTheCoinIsMinedAgain) {
     Hold(5, 2);
     // A coin of the hero's item that was never mined.
     int never = 0;
-    for (const auto& [id, mined] : game.Mining().GetMiningCoinsList())
+    for (const auto& [id, mined] : game.Parts().miningData.GetMiningCoinsList())
         if (id != CryptaData::kBitcoinId && id != 5 && Coin(id).GetAmount() == 0) never = id;
     ASSERT_NE(never, 0);
     const std::string neverRow = "Crypta_" + std::to_string(never) + "/Amount";

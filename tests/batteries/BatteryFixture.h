@@ -21,7 +21,7 @@ class BatteryGame : public ::testing::Test, protected FillingGameParts {
 protected:
     void SetUp() override { game = std::make_unique<Game>(Parts(/*withAds=*/false)); }
 
-    GameDataController& Data() { return game->Data(); }
+    GameDataController& Data() { return game->Parts().gameDataController; }
     void SetStock(const std::vector<int>& stock) { prefs.SetString("batteryitemlist", JsonHelper::ToJson(stock)); }
     void SetEnds(const std::vector<std::string>& ends) {
         prefs.SetString("batteryupgradelist", JsonHelper::ToJson(ends));

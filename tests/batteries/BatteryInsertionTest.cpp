@@ -16,7 +16,7 @@ class Insertion : public ::testing::Test {
 protected:
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    BatteryInsertion& Rules() { return game.Insertion(); }
+    BatteryInsertion& Rules() { return game.Parts().batteryInsertion; }
 };
 
 struct LinesCase {
@@ -50,8 +50,8 @@ TEST_F(Insertion, BitcoinIsNeverAmongTheLines) {
 }
 
 TEST_F(Insertion, TheOffersAreTheLevelsInStock) {
-    game.Data().UpdatePurchasedItemList(0, 1, true);
-    game.Data().UpdateBatteryList(2, 3);
+    game.Parts().gameDataController.UpdatePurchasedItemList(0, 1, true);
+    game.Parts().gameDataController.UpdateBatteryList(2, 3);
     const std::vector<InsertOffer> offers = Rules().GetInsertOffers(1);
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].batteryLevel, 2);
@@ -59,7 +59,7 @@ TEST_F(Insertion, TheOffersAreTheLevelsInStock) {
     EXPECT_EQ(offers[0].lines, (std::vector<InsertBonusLine>{{2, 3}, {3, 2}}));
     ASSERT_TRUE(Rules().InsertBatteryInItem(1, 2).IsDone());
     EXPECT_EQ(Rules().GetInsertOffers(1)[0].batteryAmount, 2);
-    game.Data().UpdateBatteryList(2, -2);
+    game.Parts().gameDataController.UpdateBatteryList(2, -2);
     EXPECT_TRUE(Rules().GetInsertOffers(1).empty());
 }
 

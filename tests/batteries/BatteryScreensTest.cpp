@@ -25,7 +25,7 @@ TEST_F(BatteryScreens, ASetOfferTurnsAffordableTheFrameTheCrystalsReachItsPrice)
     Node* offer = &Get("BatterySet_1");
     EXPECT_TRUE(Shown("BatterySet_1/BuyNotAvailBtn"));
     EXPECT_FALSE(Shown("BatterySet_1/BuyAvailBtn"));
-    game->Data().UpdatePlayerActiveCrystalsBy(1);
+    game->Parts().gameDataController.UpdatePlayerActiveCrystalsBy(1);
     Frame();
     EXPECT_TRUE(Shown("BatterySet_1/BuyAvailBtn"));
     EXPECT_FALSE(Shown("BatterySet_1/BuyNotAvailBtn"));
@@ -45,7 +45,7 @@ TEST_F(BatteryScreens, TheCountdownCompletesTheUpgradeAtTheFirstFrameAfterItsEnd
     EXPECT_EQ(Get("BatteryGrid").ChildCount(), 1u);
     Frame(1);
     Frame();
-    EXPECT_EQ(game->Data().GetBatteryList(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(game->Parts().gameDataController.GetBatteryList(), (std::vector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Get("BatteryGrid").ChildCount(), 1u) << "level 1 is gone, level 2 is listed";
     EXPECT_EQ(Param("Battery_2/Amount", BatteryController::kAmountParam), "1");
 }

@@ -16,7 +16,7 @@ int Total(const std::vector<BatteriesPack>& packs) {
 
 class Sets : public BatteryGame {
 protected:
-    BatterySetPurchase& Rules() { return game->BatterySets(); }
+    BatterySetPurchase& Rules() { return game->Parts().batterySetPurchase; }
     int Stocked() {
         const std::vector<int> stock = Data().GetBatteryList();
         return std::accumulate(stock.begin(), stock.end(), 0);

@@ -15,7 +15,7 @@ using Outcome = ActionOutcome;
 
 class Upgrades : public BatteryGame {
 protected:
-    BatteryUpgrade& Rules() { return game->BatteryUpgrades(); }
+    BatteryUpgrade& Rules() { return game->Parts().batteryUpgrade; }
 };
 
 TEST_F(Upgrades, WhoMayStartAnUpgrade) {
@@ -106,8 +106,8 @@ TEST_F(Upgrades, AWatchedVideoHalvesWhatIsLeft) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
         SetEnds({"", "", InSeconds(c.left), "", "", "", "", "", ""});
-        game->Adv().PlayInstantUpgradeAdv(3, requester);
-        EXPECT_TRUE(game->Adv().InstantUpgradeFinished(true).IsDone());
+        game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
+        EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsDone());
         EXPECT_EQ(Rules().EndText(3), InSeconds(c.newLeft));
     }
 }
@@ -119,20 +119,21 @@ struct RecordingList : BatteryListView {
 
 TEST_F(Upgrades, TheVideoRedrawsTheListOnlyWhenItHastened) {
     RecordingList list;
-    game->Adv().SetBatteryList(&list);
+    game->Parts().advController.SetBatteryList(&list);
     AdvRequester requester;
     SetEnds({"", "", InSeconds(600), "", "", "", "", "", ""});
     const auto before = prefs.All();
-    game->Adv().PlayInstantUpgradeAdv(3, requester);
-    EXPECT_EQ(game->Adv().InstantUpgradeFinished(false).outcome, ActionOutcome::NotWatched);
+    game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
+    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(false).outcome, ActionOutcome::NotWatched);
     EXPECT_EQ(prefs.All(), before) << "a skipped video changes nothing";
-    game->Adv().PlayInstantUpgradeAdv(4, requester);
-    EXPECT_EQ(game->Adv().InstantUpgradeFinished(true).outcome, ActionOutcome::Unavailable) << "level 4 is idle";
+    game->Parts().advController.PlayInstantUpgradeAdv(4, requester);
+    EXPECT_EQ(game->Parts().advController.InstantUpgradeFinished(true).outcome, ActionOutcome::Unavailable)
+        << "level 4 is idle";
     EXPECT_EQ(list.draws, 0);
-    game->Adv().PlayInstantUpgradeAdv(3, requester);
-    EXPECT_TRUE(game->Adv().InstantUpgradeFinished(true).IsDone());
+    game->Parts().advController.PlayInstantUpgradeAdv(3, requester);
+    EXPECT_TRUE(game->Parts().advController.InstantUpgradeFinished(true).IsDone());
     EXPECT_EQ(list.draws, 1);
-    game->Adv().SetBatteryList(nullptr);
+    game->Parts().advController.SetBatteryList(nullptr);
 }
 
 TEST(UpgradeAcrossARestart, AnUpgradeThatEndsWhileTheGameIsClosedCompletesOnReopening) {
@@ -150,15 +151,15 @@ TEST(UpgradeAcrossARestart, AnUpgradeThatEndsWhileTheGameIsClosedCompletesOnReop
         body(game);
     };
     run([](Game& game) {
-        game.Data().UpdateBatteryList(1, 12);
-        ASSERT_TRUE(game.BatteryUpgrades().UpgradeBattery(1).IsDone());
+        game.Parts().gameDataController.UpdateBatteryList(1, 12);
+        ASSERT_TRUE(game.Parts().batteryUpgrade.UpgradeBattery(1).IsDone());
     });
     clock.Advance(28800);
     run([](Game& game) {
-        EXPECT_TRUE(game.BatteryUpgrades().CheckUpgradeList().IsDone());
-        EXPECT_EQ(game.Data().GetBatteryList(), (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0}));
+        EXPECT_TRUE(game.Parts().batteryUpgrade.CheckUpgradeList().IsDone());
+        EXPECT_EQ(game.Parts().gameDataController.GetBatteryList(), (std::vector<int>{2, 1, 0, 0, 0, 0, 0, 0, 0}));
     });
-    run([](Game& game) { EXPECT_FALSE(game.BatteryUpgrades().IsUpgrading(1)); });
+    run([](Game& game) { EXPECT_FALSE(game.Parts().batteryUpgrade.IsUpgrading(1)); });
     fs::remove_all(dir);
 }
 

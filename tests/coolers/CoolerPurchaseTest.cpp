@@ -38,11 +38,11 @@ protected:
         game = std::make_unique<Game>(Parts());
         ads.Initialize();
     }
-    CoolerPurchase& Purchase() { return game->CoolerUpgrade(); }
-    GameDataController& Data() { return game->Data(); }
-    double Bitcoins() { return game->Crypta().GetBitcoinAmount(); }
+    CoolerPurchase& Purchase() { return game->Parts().coolerPurchase; }
+    GameDataController& Data() { return game->Parts().gameDataController; }
+    double Bitcoins() { return game->Parts().cryptaData.GetBitcoinAmount(); }
     double SavedBitcoins() { return Data().GetMinedCryptaAmountList()[0]; }
-    int Level(int id) { return game->Coolers().GetCooler(id).GetLevel(); }
+    int Level(int id) { return game->Parts().coolerData.GetCooler(id).GetLevel(); }
     int SavedLevel(int id) { return Data().GetCoolerUpgradeLevelList()[id - 1]; }
     void Watch() { AdvanceThroughDueTimes(clock, scheduler, ScriptedAdProvider::kWatchSeconds + 1); }
 
@@ -152,23 +152,23 @@ TEST_F(CoolerPurchaseTest, ARefusedSaveChangesNothingInTheSaveOrInMemory) {
 // What each cooler changes elsewhere is in force the moment it is bought.
 TEST_F(CoolerPurchaseTest, TheNewLevelActsAtOnce) {
     Start({9, 9, 9, 9, 9, 9, 9, 9, 9}, 1e6);
-    const double itemPrice = game->Items().GetItem(2)->GetPrice();
-    const double workerPrice = game->Workers().GetWorkerList().at(1).GetPrice();
-    const double coinPrice = game->Crypta().GetCoinData(2).GetCryptaPrice().upgradedPrice;
-    const double tapAmount = game->Crypta().GetCoinData(2).GetPlayerMining();
+    const double itemPrice = game->Parts().itemData.GetItem(2)->GetPrice();
+    const double workerPrice = game->Parts().workerData.GetWorkerList().at(1).GetPrice();
+    const double coinPrice = game->Parts().cryptaData.GetCoinData(2).GetCryptaPrice().upgradedPrice;
+    const double tapAmount = game->Parts().cryptaData.GetCoinData(2).GetPlayerMining();
     for (int id : {1, 2, 5, 7}) ASSERT_TRUE(Purchase().UpgradeCooler(id, 1, Kind::Full).IsDone()) << id;
-    EXPECT_DOUBLE_EQ(game->Items().GetItem(2)->GetPrice(), itemPrice / 2);
-    EXPECT_NEAR(game->Workers().GetWorkerList().at(1).GetPrice(), workerPrice / 3, workerPrice * 1e-9);
-    EXPECT_DOUBLE_EQ(game->Crypta().GetCoinData(2).GetCryptaPrice().upgradedPrice, coinPrice * 1.3);
-    EXPECT_GT(game->Crypta().GetCoinData(2).GetPlayerMining(), tapAmount);
+    EXPECT_DOUBLE_EQ(game->Parts().itemData.GetItem(2)->GetPrice(), itemPrice / 2);
+    EXPECT_NEAR(game->Parts().workerData.GetWorkerList().at(1).GetPrice(), workerPrice / 3, workerPrice * 1e-9);
+    EXPECT_DOUBLE_EQ(game->Parts().cryptaData.GetCoinData(2).GetCryptaPrice().upgradedPrice, coinPrice * 1.3);
+    EXPECT_GT(game->Parts().cryptaData.GetCoinData(2).GetPlayerMining(), tapAmount);
 }
 
 TEST_F(CoolerPurchaseTest, BoughtDuringABoostTheBoostedPricesStay) {
     Start({0, 9, 0, 0, 0, 0, 0, 0, 0}, 1e6);
-    const double coinPrice = game->Crypta().GetCoinData(2).GetCryptaPrice().upgradedPrice;
-    ASSERT_TRUE(game->Boost().StartBoostMode().IsDone());
+    const double coinPrice = game->Parts().cryptaData.GetCoinData(2).GetCryptaPrice().upgradedPrice;
+    ASSERT_TRUE(game->Parts().boostMode.StartBoostMode().IsDone());
     ASSERT_TRUE(Purchase().UpgradeCooler(2, 1, Kind::Full).IsDone());
-    EXPECT_DOUBLE_EQ(game->Crypta().GetCoinData(2).GetCryptaPrice().upgradedPrice,
+    EXPECT_DOUBLE_EQ(game->Parts().cryptaData.GetCoinData(2).GetCryptaPrice().upgradedPrice,
                      coinPrice * 1.3 * BoostMode::boostPriceMultiplicator);
 }
 
@@ -187,7 +187,7 @@ TEST_P(DiscountVideo, PaysTheDiscountedPriceOnlyForAVideoWatchedToItsEnd) {
     Start({1, 0, 0, 0, 0, 0, 0, 0, 0}, 3);
     auto requester = std::make_optional<AdvRequester>();
     int paidTimes = 0;
-    game->Adv().PlayAdForDiscount(
+    game->Parts().advController.PlayAdForDiscount(
         [&] {
             ++paidTimes;
             EXPECT_TRUE(Purchase().UpgradeCooler(1, 1, Kind::Discounted).IsDone());
@@ -201,7 +201,7 @@ TEST_P(DiscountVideo, PaysTheDiscountedPriceOnlyForAVideoWatchedToItsEnd) {
     EXPECT_EQ(Data().GetBatteryAmount(1), GetParam().paid ? 0 : 1);
     if (GetParam().mode == AdMode::None || GetParam().requesterGone) return;
     // Once reported, watched or not, a second report of the same video finds nothing owed.
-    EXPECT_EQ(game->Adv().GiveRewardSuccess(true).outcome, ActionOutcome::Unavailable);
+    EXPECT_EQ(game->Parts().advController.GiveRewardSuccess(true).outcome, ActionOutcome::Unavailable);
     EXPECT_EQ(paidTimes, GetParam().paid ? 1 : 0);
 }
 

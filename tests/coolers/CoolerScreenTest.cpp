@@ -29,7 +29,7 @@ protected:
     }
     void Hold(int batteriesOfLevel1, double bitcoins) {
         Data().UpdateBatteryList(1, batteriesOfLevel1 - Data().GetBatteryAmount(1));
-        game->Crypta().UpdateBitcoinAmount(bitcoins - game->Crypta().GetBitcoinAmount());
+        game->Parts().cryptaData.UpdateBitcoinAmount(bitcoins - game->Parts().cryptaData.GetBitcoinAmount());
     }
     CoolerController& Card(int id) { return *Get("Cooler_" + std::to_string(id)).GetController<CoolerController>(); }
     std::string Text(const std::string& path) { return Get(path).GetText()->text; }
@@ -170,11 +170,11 @@ TEST(CoolerValueText, APercentWithItsNextOrHowManyTimesCheaperTheShopBecomes) {
     english.SetLanguage("en");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.level));
-        game.Data().SetCoolerUpgradeLevel(c.id, c.level);
-        game.Coolers().UpdateCoolerUpgradeListLevel();
-        EXPECT_EQ(CoolerController::UpgradeAmountText(game.Coolers().GetCooler(c.id), english), c.shown);
+        game.Parts().gameDataController.SetCoolerUpgradeLevel(c.id, c.level);
+        game.Parts().coolerData.UpdateCoolerUpgradeListLevel();
+        EXPECT_EQ(CoolerController::UpgradeAmountText(game.Parts().coolerData.GetCooler(c.id), english), c.shown);
     }
-    EXPECT_EQ(CoolerController::FormatUpgradeText(game.Coolers().GetCooler(5), 0, english), "regular price");
+    EXPECT_EQ(CoolerController::FormatUpgradeText(game.Parts().coolerData.GetCooler(5), 0, english), "regular price");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class Store : public ::testing::Test {
 protected:
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    GameDataController& data = game.Data();
+    GameDataController& data = game.Parts().gameDataController;
 
     std::string NowShifted(double seconds) const { return ToDateTimeText(AddSeconds(tp.clock.Now(), seconds)); }
 };
@@ -169,9 +169,9 @@ TEST(StoreOnAFullDisk, EveryKindOfWriteIsRefusedWholeAndTold) {
         Game game{Platform{prefs, tp.clock, tp.random, tp.scheduler, tp.device, tp.localization, nullptr, nullptr}};
         const auto before = prefs.Get(c.key);
         prefs.full = true;
-        c.write(game.Data());
+        c.write(game.Parts().gameDataController);
         EXPECT_EQ(prefs.Get(c.key), before);
-        EXPECT_TRUE(game.Data().GetSaveHealth().failing);
+        EXPECT_TRUE(game.Parts().gameDataController.GetSaveHealth().failing);
     }
 }
 
@@ -293,7 +293,7 @@ TEST(StoreStart, TheGameSetsTheStoredLanguageWhenItIsBuilt) {
 }
 
 TEST_F(Store, LocalSaveGameWritesCoinsAndLastPlayedTimeThenFlushes) {
-    game.Crypta().UpdateCryptaAmount(3, 12.5);
+    game.Parts().cryptaData.UpdateCryptaAmount(3, 12.5);
     tp.clock.Advance(30);
     const int flushes = tp.prefs.FlushCount();
     data.LocalSaveGame();
@@ -329,7 +329,7 @@ TEST_F(Store, ResetDeletesTheRunAndKeepsEverythingElse) {
     AutoSale sale;
     sale.EnableByAnyPrice();
     data.SetAutoSale(sale);
-    CryptaData& coins = game.Crypta();
+    CryptaData& coins = game.Parts().cryptaData;
     coins.UpdateBitcoinAmount(7);
     coins.UpdateCryptaAmount(2, 9);
     coins.SaveCryptaMiningData();
@@ -362,9 +362,9 @@ TEST(StoreReset, KeepsTheSavedBitcoinWhenTheCoinsWereNotBuiltYet) {
     test::TestPlatform tp;
     tp.prefs.SetString("minedcryptaamountlist", R"({"Items":[7,9]})");
     Game game{tp.Parts()};
-    game.Data().ResetGame();
-    EXPECT_EQ(game.Crypta().GetBitcoinAmount(), 7);
-    EXPECT_EQ(game.Crypta().GetCryptaAmount(2), 0);
+    game.Parts().gameDataController.ResetGame();
+    EXPECT_EQ(game.Parts().cryptaData.GetBitcoinAmount(), 7);
+    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(2), 0);
 }
 
 // The workers are counted before the reset empties their list: each hired one's purchases go too.
@@ -372,13 +372,13 @@ TEST(StoreReset, DeletesThePurchasesOfEveryHiredWorker) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
     for (int workerId = 1; workerId <= 2; ++workerId) {
-        game.Workers().HireNewWorker();
-        game.Data().UpdatePurchasedItemList(workerId, 4, true);
+        game.Parts().workerData.HireNewWorker();
+        game.Parts().gameDataController.UpdatePurchasedItemList(workerId, 4, true);
     }
-    game.Data().ResetGame();
+    game.Parts().gameDataController.ResetGame();
     EXPECT_FALSE(tp.prefs.Has("purchaseditemlist1"));
     EXPECT_FALSE(tp.prefs.Has("purchaseditemlist2"));
-    EXPECT_EQ(game.Data().GetWorkerLevel(2), 1);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkerLevel(2), 1);
 }
 
 // Without a hired worker there is nothing to collect, however long the player was away.
@@ -387,8 +387,8 @@ TEST(OfflineMining, NotPendingWithoutAHiredWorker) {
         test::TestPlatform tp;
         tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -away)));
         Game game{tp.Parts()};
-        game.Data().IsOfflineMiningVisible();
-        EXPECT_TRUE(game.Data().IsOfflineMiningCollected()) << away;
+        game.Parts().gameDataController.IsOfflineMiningVisible();
+        EXPECT_TRUE(game.Parts().gameDataController.IsOfflineMiningCollected()) << away;
     }
 }
 

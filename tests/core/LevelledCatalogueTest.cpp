@@ -21,10 +21,12 @@ struct Coolers {
     static constexpr const char* kFirstTitle = "1_CLICK_BONUS";
     static constexpr const char* kLastTitle = "9_BETTER_LUCK";
     static constexpr const char* kLastText = "9_CHANCE_TO_GET_BETTER";
-    static const Cooler& Get(Game& game, int id) { return game.Coolers().GetCooler(id); }
-    static void Save(Game& game, int id, int level) { game.Data().SetCoolerUpgradeLevel(id, level); }
-    static void Reload(Game& game) { game.Coolers().UpdateCoolerUpgradeListLevel(); }
-    static void Translate(Game& game) { game.Coolers().TranslateCoolerUpgradeList(); }
+    static const Cooler& Get(Game& game, int id) { return game.Parts().coolerData.GetCooler(id); }
+    static void Save(Game& game, int id, int level) {
+        game.Parts().gameDataController.SetCoolerUpgradeLevel(id, level);
+    }
+    static void Reload(Game& game) { game.Parts().coolerData.UpdateCoolerUpgradeListLevel(); }
+    static void Translate(Game& game) { game.Parts().coolerData.TranslateCoolerUpgradeList(); }
     static const std::string& Text(const Cooler& cooler) { return cooler.GetEffect(); }
 };
 
@@ -34,10 +36,10 @@ struct Lab {
     static constexpr const char* kFirstTitle = "STARTING_MONEY";
     static constexpr const char* kLastTitle = "BITCOIN_MINING";
     static constexpr const char* kLastText = "BITCOIN_MINING_TITLE";
-    static const GameUpgrade& Get(Game& game, int id) { return game.Lab().GetGameUpgrade(id); }
-    static void Save(Game& game, int id, int level) { game.Data().SetGameUpgradeLevel(id, level); }
-    static void Reload(Game& game) { game.Lab().UpdateGameUpgradeListLevel(); }
-    static void Translate(Game& game) { game.Lab().TranslateGameUpgradeList(); }
+    static const GameUpgrade& Get(Game& game, int id) { return game.Parts().gameUpgradeData.GetGameUpgrade(id); }
+    static void Save(Game& game, int id, int level) { game.Parts().gameDataController.SetGameUpgradeLevel(id, level); }
+    static void Reload(Game& game) { game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel(); }
+    static void Translate(Game& game) { game.Parts().gameUpgradeData.TranslateGameUpgradeList(); }
     static const std::string& Text(const GameUpgrade& upgrade) { return upgrade.GetShortTitle(); }
 };
 

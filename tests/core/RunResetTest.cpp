@@ -11,7 +11,7 @@ namespace {
 
 class Reset : public test::EngineFixture {
 protected:
-    void ResetGame() { game->Reset().ResetGame(); }
+    void ResetGame() { game->Parts().runReset.ResetGame(); }
 };
 
 TEST_F(Reset, PassiveCrystalsBecomeActiveWithCooler6sExtra) {
@@ -47,11 +47,11 @@ TEST_F(Reset, StartingWorkersEachGetTheStartingItem) {
     EXPECT_EQ(Data().GetWorkerLevel(0), 1);  // the player's own items fall back to item 1
     EXPECT_FALSE(Data().IsItemPurchased(3, 3));
     // The workers mine with the starting item from the next pass on.
-    EXPECT_EQ(game->Mining().GetWorkerCoinsCount(2), 100);
-    EXPECT_NE(game->Mining().GetWorkerCoins(2), game->Mining().GetWorkerCoins(0));
+    EXPECT_EQ(game->Parts().miningData.GetWorkerCoinsCount(2), 100);
+    EXPECT_NE(game->Parts().miningData.GetWorkerCoins(2), game->Parts().miningData.GetWorkerCoins(0));
     // What they mine is listed in the bank and the coin list from the start.
-    for (const CoinWeight& coin : game->Items().GetItem(4)->GetMiningCoins())
-        EXPECT_TRUE(game->Mining().GetMiningCoinsList().count(coin.cryptaId)) << coin.cryptaId;
+    for (const CoinWeight& coin : game->Parts().itemData.GetItem(4)->GetMiningCoins())
+        EXPECT_TRUE(game->Parts().miningData.GetMiningCoinsList().count(coin.cryptaId)) << coin.cryptaId;
     // The granted workers are saved with the reset, not only by the next save.
     EXPECT_EQ(tp.prefs.GetString("workerminingdatalist", ""), R"({"Items":[0.0,0.0]})");
 }
@@ -69,7 +69,7 @@ TEST_F(Reset, KeepsBitcoinAndTheCrystalProgressAndStopsTheAutomaticSale) {
     tp.prefs.SetString("bonusmininglevelList", JsonHelper::ToJson(std::vector<double>{0, 5}));
     Start();
     Engine().SellCryptaById(2);  // 1000100 $, part of the way to a crystal
-    game->Crypta().UpdateCryptaAmount(2, 4);
+    game->Parts().cryptaData.UpdateCryptaAmount(2, 4);
     Engine().InvokeAutoSaleAnyPrice();
     ResetGame();
     EXPECT_EQ(Coin(1).GetAmount(), 3);
@@ -87,7 +87,7 @@ TEST_F(Reset, KeepsBitcoinAndTheCrystalProgressAndStopsTheAutomaticSale) {
 TEST(TimePatch, SetsTheSixTimesOnceOnANewInstall) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    GamePatchController patch{game.Data(), game.GetClock()};
+    GamePatchController patch{game.Parts().gameDataController, game.Parts().clock};
     patch.ApplyTimePatch();
     EXPECT_EQ(tp.prefs.GetString("boostendtime", ""), "03/12/2024 10:00:00");
     EXPECT_EQ(tp.prefs.GetString("lastplayedtime", ""), "03/12/2024 10:00:00");
@@ -106,19 +106,19 @@ TEST(TimePatch, SetsTheSixTimesOnceOnANewInstall) {
 TEST(Lifecycle, StartUpBringsTheEngineUpThenPatchesAndQuitSavesEverything) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    GameLifecycle& lifecycle = game.Lifecycle();
+    GameLifecycle& lifecycle = game.Parts().gameLifecycle;
     lifecycle.StartUp();
-    ASSERT_TRUE(game.Engine().IsStarted());
+    ASSERT_TRUE(game.Parts().miningEngineController.IsStarted());
     EXPECT_EQ(tp.prefs.GetInt("apply_patch_time", 0), 1);
-    game.Crypta().UpdateCryptaAmount(2, 5);
-    game.Engine().PlayerMines();
+    game.Parts().cryptaData.UpdateCryptaAmount(2, 5);
+    game.Parts().miningEngineController.PlayerMines();
     const std::vector<double> held = [&] {
         std::vector<double> amounts;
-        for (const auto& [id, coin] : game.Crypta().GetCryptaList()) amounts.push_back(coin.GetAmount());
+        for (const auto& [id, coin] : game.Parts().cryptaData.GetCryptaList()) amounts.push_back(coin.GetAmount());
         return amounts;
     }();
     lifecycle.OnQuit();
-    EXPECT_EQ(game.Data().GetMinedCryptaAmountList(), held);
+    EXPECT_EQ(game.Parts().gameDataController.GetMinedCryptaAmountList(), held);
     EXPECT_EQ(tp.prefs.FlushCount(), 1);
 }
 

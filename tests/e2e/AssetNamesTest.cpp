@@ -90,15 +90,8 @@ private:
 struct Catalogues {
     TestPlatform platform;
     RecordingLocalization localization;
-    Game game{Platform{platform.prefs, platform.clock, platform.random, platform.scheduler, platform.device,
-                       localization}};
-    Catalogues() {
-        game.Crypta();
-        game.Items();
-        game.Workers();
-        game.Coolers();
-        game.Lab();
-    }
+    Game game{
+        Platform{platform.prefs, platform.clock, platform.random, platform.scheduler, platform.device, localization}};
 };
 
 std::vector<std::string> Numbered(int last, const std::string& suffix = {}) {
@@ -122,7 +115,8 @@ std::vector<std::string> Joined(std::vector<std::string> first, const std::vecto
 // What the code puts after each prefix it builds picture names from.
 std::map<std::string, std::vector<std::string>> NameFamilies(Game& game) {
     std::vector<std::string> coins, coinFiles;
-    for (int id = 1; id <= CryptaData::kCoinCount; ++id) coins.push_back(game.Crypta().GetCoinData(id).GetCode());
+    for (int id = 1; id <= CryptaData::kCoinCount; ++id)
+        coins.push_back(game.Parts().cryptaData.GetCoinData(id).GetCode());
     for (const auto& code : coins) coinFiles.push_back("coin_" + code);
     coinFiles.push_back("coin_empty");
     std::vector<std::string> items = Numbered(ItemData::kItemCount), hidden = Numbered(ItemData::kItemCount, "b");

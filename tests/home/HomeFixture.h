@@ -22,12 +22,12 @@ protected:
     // Everything the player holds of every coin.
     double TotalMined() {
         double total = 0;
-        for (const auto& [id, coin] : game.Crypta().GetCryptaList()) total += coin.GetAmount();
+        for (const auto& [id, coin] : game.Parts().cryptaData.GetCryptaList()) total += coin.GetAmount();
         return total;
     }
     long Played(const std::string& sound) const { return std::count(audio.effects.begin(), audio.effects.end(), sound); }
     void Buy(const std::vector<int>& items) {
-        for (int item : items) game.Data().UpdatePurchasedItemList(0, item, true);
+        for (int item : items) game.Parts().gameDataController.UpdatePurchasedItemList(0, item, true);
     }
 };
 

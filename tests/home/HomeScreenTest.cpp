@@ -8,8 +8,8 @@ namespace {
 constexpr const char* kMiningSound = "Audio/btn_click_mining";
 
 TEST_F(HomeTest, MoneyChangedAwayFromTheMainScreenShowsAtItsStartAndEveryChangeAfter) {
-    game.Data().UpdatePlayerMoneyBy(2500);
-    game.Data().UpdatePlayerActiveCrystalsBy(7);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(2500);
+    game.Parts().gameDataController.UpdatePlayerActiveCrystalsBy(7);
     Buy({2, 3, 4, 5});
     Load("home");
     EXPECT_EQ(Get("MoneyText").GetText()->text, "2.5K $");
@@ -17,14 +17,14 @@ TEST_F(HomeTest, MoneyChangedAwayFromTheMainScreenShowsAtItsStartAndEveryChangeA
     EXPECT_EQ(Get("LevelText").GetText()->params.at("homelevel"), "5");
     EXPECT_EQ(Get("NextLevelText").GetText()->params.at("homenextlevel"), "6");
 
-    game.Data().UpdatePlayerMoneyBy(500);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(500);
     EXPECT_EQ(Get("MoneyText").GetText()->text, "3K $");
 
     // A reload registers the new screen; the old one leaves no dangling view behind.
     Load("upgrade");
-    game.Data().UpdatePlayerMoneyBy(-3000);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(-3000);
     EXPECT_EQ(Get("MoneyText").GetText()->text, "0 $");
-    EXPECT_EQ(game.Data().GetInterfaceController(), &Interface());
+    EXPECT_EQ(game.Parts().gameDataController.GetInterfaceController(), &Interface());
 }
 
 struct LabCase {
@@ -39,7 +39,7 @@ TEST_P(LabLock, OpensWithAnyItemFromNineOnAndOtherwiseShowsTheLockedPopup) {
     ui.Scenes().Register("lab", [](Node& root) { root.CreateChild("LabRoom"); });
     Buy(GetParam().owned);
     Load("home");
-    EXPECT_EQ(LabAccess::IsLabOpen(game.Data()), GetParam().open);
+    EXPECT_EQ(LabAccess::IsLabOpen(game.Parts().gameDataController), GetParam().open);
     EXPECT_EQ(Shown("LabButton/Lock"), !GetParam().open);
 
     ui.Click(Get("LabButton"));
@@ -77,9 +77,9 @@ TEST_F(HomeTest, ATapOnAMiningButtonMinesAtTheTapAndAFingerMineWithoutATouchMine
     for (int i = 0; i < 5; ++i) ui.Press(zone.x + 40, zone.y + 60);
     EXPECT_GT(TotalMined(), 0);
     EXPECT_EQ(Played(kMiningSound), 10);
-    EXPECT_TRUE(game.Engine().IsFingerTouch());
-    EXPECT_FLOAT_EQ(game.Engine().GetTouch().x, zone.x + 40);
-    EXPECT_FLOAT_EQ(game.Engine().GetTouch().y, zone.y + 60);
+    EXPECT_TRUE(game.Parts().miningEngineController.IsFingerTouch());
+    EXPECT_FLOAT_EQ(game.Parts().miningEngineController.GetTouch().x, zone.x + 40);
+    EXPECT_FLOAT_EQ(game.Parts().miningEngineController.GetTouch().y, zone.y + 60);
 }
 
 TEST_F(HomeTest, SpaceAndEnterMineUnlessAPopupIsUpAndEscapeClosesTheTopPopup) {
@@ -88,7 +88,8 @@ TEST_F(HomeTest, SpaceAndEnterMineUnlessAPopupIsUpAndEscapeClosesTheTopPopup) {
     for (const char* key : {"Space", "Return", "Space", "Enter", "Space"}) EXPECT_TRUE(ui.Keys().Dispatch(key));
     EXPECT_GT(TotalMined(), 0);
     EXPECT_EQ(Played(kMiningSound), 5);
-    EXPECT_FALSE(game.Engine().IsFingerTouch()) << "a key is no finger: its coin falls from the top";
+    EXPECT_FALSE(game.Parts().miningEngineController.IsFingerTouch())
+        << "a key is no finger: its coin falls from the top";
 
     ui.Click(Get("SettingsButton"));
     ASSERT_TRUE(Shown("Overlay/SettingsPopup"));

@@ -77,8 +77,8 @@ TEST_F(UpgradeShop, ANamesakeInsideATabsContentIsLeftAlone) {
 }
 
 TEST_F(UpgradeShop, TheCoolersTabListsTheNineCoolersWithTheirLevelsAndValues) {
-    game.Data().SetCoolerUpgradeLevel(4, 12);
-    game.Coolers().UpdateCoolerUpgradeListLevel();
+    game.Parts().gameDataController.SetCoolerUpgradeLevel(4, 12);
+    game.Parts().coolerData.UpdateCoolerUpgradeListLevel();
     Load("upgrade");
     ui.Click(Get("Tab3/Header"));
     const Node& grid = Get("Tab3/Panel/CoolerList");

@@ -25,9 +25,13 @@ TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
         SCOPED_TRACE(o.popup);
         Load("home");
         ads.Initialize();
-        auto held = [&] { return o.money ? game.Data().GetPlayerMoney() : game.Data().GetPlayerActiveCrystals(); };
+        auto held = [&] {
+            return o.money ? game.Parts().gameDataController.GetPlayerMoney()
+                           : game.Parts().gameDataController.GetPlayerActiveCrystals();
+        };
         auto add = [&](double amount) {
-            o.money ? game.Data().UpdatePlayerMoneyBy(amount) : game.Data().UpdatePlayerActiveCrystalsBy(amount);
+            o.money ? game.Parts().gameDataController.UpdatePlayerMoneyBy(amount)
+                    : game.Parts().gameDataController.UpdatePlayerActiveCrystalsBy(amount);
         };
         add(o.held - held());
         ui.Click(Get(o.button));
@@ -50,7 +54,7 @@ TEST_F(HomeTest, TheOffersPayTheAmountTheyNamedWhenFirstShown) {
 // many points are lacking, in front of the zone.
 TEST_F(HomeTest, AnUnaffordableAdGiftSaysHowManyPointsAreLacking) {
     Load("home");
-    game.Data().IncreaseAdWatchPointsBy(1);
+    game.Parts().gameDataController.IncreaseAdWatchPointsBy(1);
     ui.Click(Get("AdGiftsButton"));
     Frame();
     const std::string offers = tp.prefs.GetString("ad_gift_list", "");
@@ -65,7 +69,7 @@ TEST_F(HomeTest, AnUnaffordableAdGiftSaysHowManyPointsAreLacking) {
         const std::string shortfall = std::string(MessagePopups::kNotEnoughPoints) + "/" + MessagePopups::kShortfall;
         EXPECT_EQ(Get(shortfall + "/Icon").GetImage()->resource, "Images/Icons/ad_watch_point");
         EXPECT_EQ(Get(shortfall + "/Amount").GetText()->text, lacking);
-        EXPECT_EQ(game.Data().GetAdWatchPoints(), 1);
+        EXPECT_EQ(game.Parts().gameDataController.GetAdWatchPoints(), 1);
         EXPECT_EQ(tp.prefs.GetString("ad_gift_list", ""), offers);
         ui.Click(*Get(MessagePopups::kNotEnoughPoints).Find("CloseButton"));
         EXPECT_FALSE(Shown(MessagePopups::kNotEnoughPoints));
@@ -76,7 +80,7 @@ TEST_F(HomeTest, AnUnaffordableAdGiftSaysHowManyPointsAreLacking) {
 // Tapped in mid-fall, the gift hides behind its popup; closed, it is back at rest once
 // its fall is over, and the next one comes an interval after this one began.
 TEST_F(HomeTest, ATappedFallingGiftComesBackToRestAfterItsFall) {
-    game.Lifecycle().StartUp();
+    game.Parts().gameLifecycle.StartUp();
     tp.prefs.SetString("gift_dropping_time", ToDateTimeText(AddSeconds(tp.clock.Now(), -55)));
     Load("home");
     Node& gift = Get(DroppingGiftController::kNodeName);

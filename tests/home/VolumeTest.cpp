@@ -43,7 +43,7 @@ TEST_F(Volume, AStepStartsFromTheShownFillAndStoresWhatItShows) {
         SCOPED_TRACE(step.channel);
         EXPECT_NEAR(slider.ShownVolume(), step.after, 1e-6);
         EXPECT_NEAR(audio.Volume(AudioChannel::Effects), step.after, 1e-6);
-        EXPECT_NEAR(game.Data().GetSoundVolume(), step.after, 1e-6);
+        EXPECT_NEAR(game.Parts().gameDataController.GetSoundVolume(), step.after, 1e-6);
         EXPECT_EQ(audio.effects.size(), 1u) << "a click";
     }
 }
@@ -53,7 +53,7 @@ TEST_F(Volume, TheMusicControlMovesOnlyTheMusic) {
     audio.SetVolume(AudioChannel::Effects, 0.3f);
     ui.Click(Get("SettingsButton"));
     ui.Click(Get("MusicSlider/Plus"));
-    EXPECT_NEAR(game.Data().GetMusicVolume(), 0.4f, 1e-6);
+    EXPECT_NEAR(game.Parts().gameDataController.GetMusicVolume(), 0.4f, 1e-6);
     EXPECT_NEAR(audio.Volume(AudioChannel::Music), 0.4f, 1e-6);
     EXPECT_FLOAT_EQ(audio.Volume(AudioChannel::Effects), 0.3f);
 }

@@ -14,10 +14,10 @@ namespace {
 std::map<int, float> Multipliers(int best, int batteryItem, int batteryLevel) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    game.Data().UpdatePurchasedItemList(0, best, true);
-    game.Data().UpdateInsertedItemList(batteryItem, batteryLevel);
-    game.Items().UpdateItemsListDataBatteries();
-    return game.Crypta().GetCrystalMiningMultiplicatorData();
+    game.Parts().gameDataController.UpdatePurchasedItemList(0, best, true);
+    game.Parts().gameDataController.UpdateInsertedItemList(batteryItem, batteryLevel);
+    game.Parts().itemData.UpdateItemsListDataBatteries();
+    return game.Parts().cryptaData.GetCrystalMiningMultiplicatorData();
 }
 
 TEST(InsertBonus, BatteryInTheBestItemBoostsCoinsByPosition) {

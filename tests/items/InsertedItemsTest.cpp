@@ -52,12 +52,12 @@ protected:
     void Own(std::initializer_list<int> items, int workerId = 0) {
         for (int item : items) Data().UpdatePurchasedItemList(workerId, item, true);
     }
-    GameDataController& Data() { return game->Data(); }
-    InsertedItems& Slot() { return game->Inserted(); }
-    BatteryInsertion& Insertion() { return game->Insertion(); }
+    GameDataController& Data() { return game->Parts().gameDataController; }
+    InsertedItems& Slot() { return game->Parts().insertedItems; }
+    BatteryInsertion& Insertion() { return game->Parts().batteryInsertion; }
     int Stock(int level) { return Data().GetBatteryAmount(level); }
-    int InItem(int item) { return game->Items().GetItem(item)->GetInsertedBatteryLevel(); }
-    double Coin2Mining() { return game->Crypta().GetCoinData(2).GetPlayerMining(); }
+    int InItem(int item) { return game->Parts().itemData.GetItem(item)->GetInsertedBatteryLevel(); }
+    double Coin2Mining() { return game->Parts().cryptaData.GetCoinData(2).GetPlayerMining(); }
     // The disk is full: the action is refused and nothing changes, in the save or in the items.
     void RefusedWhole(const std::function<ActionResult()>& action) {
         const auto before = prefs.All();
@@ -202,10 +202,10 @@ TEST_F(Slots, AVideoHalvesWhatIsLeftOrEndsTheLastMinute) {
     ASSERT_TRUE(Insertion().InsertBatteryInItem(1, 5).IsDone());
     ASSERT_TRUE(Slot().StartBatteryRemoval(1).IsDone());
     CountingList list;
-    game->Adv().SetInsertedItemList(&list);
+    game->Parts().advController.SetInsertedItemList(&list);
     AdvRequester requester;
     auto watch = [&](int item) {
-        game->Adv().PlayInstantRemoveAdv(item, requester);
+        game->Parts().advController.PlayInstantRemoveAdv(item, requester);
         AdvanceThroughDueTimes(clock, scheduler, ScriptedAdProvider::kWatchSeconds + 1);
     };
 
@@ -230,8 +230,8 @@ TEST_F(Slots, AVideoHalvesWhatIsLeftOrEndsTheLastMinute) {
     EXPECT_EQ(Data().RemoveEndTime(1), "");
     EXPECT_EQ(InItem(1), 0);
     EXPECT_EQ(list.draws, 2);
-    EXPECT_EQ(game->Adv().InstantRemoveFinished(true).outcome, ActionOutcome::Unavailable);
-    game->Adv().SetInsertedItemList(nullptr);
+    EXPECT_EQ(game->Parts().advController.InstantRemoveFinished(true).outcome, ActionOutcome::Unavailable);
+    game->Parts().advController.SetInsertedItemList(nullptr);
 }
 
 // A full disk refuses each action whole: the save and the items' battery marks as before.

@@ -23,21 +23,21 @@ TEST_F(ItemDataTest, PricesFollowLabFiveAndCoolerSevenWithZeroCountingAsOne) {
     };
     for (const Case& c : {Case{1, 1, 1}, Case{3, 1, 0.5}, Case{1, 2, 0.5}, Case{3, 2, 0.25}}) {
         SCOPED_TRACE(testing::Message() << "lab " << c.labLevel << ", cooler " << c.coolerLevel);
-        game.Data().SetGameUpgradeLevel(5, c.labLevel);
-        game.Data().SetCoolerUpgradeLevel(7, c.coolerLevel);
-        game.Lab().UpdateGameUpgradeListLevel();
-        game.Coolers().UpdateCoolerUpgradeListLevel();
-        game.Items().UpdateItemsListDataPrice();
+        game.Parts().gameDataController.SetGameUpgradeLevel(5, c.labLevel);
+        game.Parts().gameDataController.SetCoolerUpgradeLevel(7, c.coolerLevel);
+        game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
+        game.Parts().coolerData.UpdateCoolerUpgradeListLevel();
+        game.Parts().itemData.UpdateItemsListDataPrice();
 
-        EXPECT_EQ(game.Items().GetItem(1)->GetPrice(), 0);
-        EXPECT_DOUBLE_EQ(game.Items().GetItem(2)->GetPrice(), 2500 * c.factor);
-        EXPECT_DOUBLE_EQ(game.Items().GetItem(52)->GetPrice(), 4.08e140 * c.factor);
-        EXPECT_DOUBLE_EQ(game.Items().GetItem(52)->GetPriceBase(), 4.08e140);
+        EXPECT_EQ(game.Parts().itemData.GetItem(1)->GetPrice(), 0);
+        EXPECT_DOUBLE_EQ(game.Parts().itemData.GetItem(2)->GetPrice(), 2500 * c.factor);
+        EXPECT_DOUBLE_EQ(game.Parts().itemData.GetItem(52)->GetPrice(), 4.08e140 * c.factor);
+        EXPECT_DOUBLE_EQ(game.Parts().itemData.GetItem(52)->GetPriceBase(), 4.08e140);
     }
 }
 
 TEST_F(ItemDataTest, CatalogueHoldsTheTableInIndexOrder) {
-    const auto& items = game.Items().GetItemList();
+    const auto& items = game.Parts().itemData.GetItemList();
     ASSERT_EQ(items.size(), 52u);
     int expected = 1;
     for (const auto& [index, item] : items) {
@@ -46,20 +46,20 @@ TEST_F(ItemDataTest, CatalogueHoldsTheTableInIndexOrder) {
         EXPECT_EQ(item.GetLevel(), expected);
         ++expected;
     }
-    EXPECT_EQ(game.Items().GetItem(0), nullptr);
-    EXPECT_EQ(game.Items().GetItem(53), nullptr);
+    EXPECT_EQ(game.Parts().itemData.GetItem(0), nullptr);
+    EXPECT_EQ(game.Parts().itemData.GetItem(53), nullptr);
 
     // The two places where a later item is cheaper than the one before it.
-    EXPECT_EQ(game.Items().GetItem(30)->GetPriceBase(), 6.69e85);
-    EXPECT_EQ(game.Items().GetItem(31)->GetPriceBase(), 5.89e85);
-    EXPECT_EQ(game.Items().GetItem(35)->GetPriceBase(), 1.23e98);
-    EXPECT_EQ(game.Items().GetItem(36)->GetPriceBase(), 1.81e97);
+    EXPECT_EQ(game.Parts().itemData.GetItem(30)->GetPriceBase(), 6.69e85);
+    EXPECT_EQ(game.Parts().itemData.GetItem(31)->GetPriceBase(), 5.89e85);
+    EXPECT_EQ(game.Parts().itemData.GetItem(35)->GetPriceBase(), 1.23e98);
+    EXPECT_EQ(game.Parts().itemData.GetItem(36)->GetPriceBase(), 1.81e97);
 
-    EXPECT_EQ(game.Items().GetItem(31)->GetTitle(), "Mining_notebook");
+    EXPECT_EQ(game.Parts().itemData.GetItem(31)->GetTitle(), "Mining_notebook");
 }
 
 TEST_F(ItemDataTest, CoinWeightsKeepTheTableOrderWithBitcoinLast) {
-    const CoinWeights& weights = game.Items().GetItem(8)->GetMiningCoins();
+    const CoinWeights& weights = game.Parts().itemData.GetItem(8)->GetMiningCoins();
     const std::vector<std::pair<int, float>> expected = {{5, 14}, {6, 45}, {7, 25}, {8, 10},
                                                          {9, 5},  {10, 1}, {1, 0.1f}};
     ASSERT_EQ(weights.size(), expected.size());
@@ -68,7 +68,7 @@ TEST_F(ItemDataTest, CoinWeightsKeepTheTableOrderWithBitcoinLast) {
         EXPECT_EQ(weights[i].weight, expected[i].second);
     }
     // Items from 34 on follow one rule: coins n-3 .. n+2, then Bitcoin at n-19.
-    const CoinWeights& last = game.Items().GetItem(52)->GetMiningCoins();
+    const CoinWeights& last = game.Parts().itemData.GetItem(52)->GetMiningCoins();
     ASSERT_EQ(last.size(), 7u);
     EXPECT_EQ(last.front().cryptaId, 49);
     EXPECT_EQ(last[5].cryptaId, 54);
@@ -77,28 +77,27 @@ TEST_F(ItemDataTest, CoinWeightsKeepTheTableOrderWithBitcoinLast) {
 }
 
 TEST_F(ItemDataTest, FullRebuildKeepsInsertedBatteriesAndTheItemsThemselves) {
-    game.Data().UpdateInsertedItemList(3, 4);
-    game.Data().UpdateInsertedItemList(7, 12);  // no such battery: a damaged save
-    game.Items().UpdateItemsListDataBatteries();
-    const Item* held = game.Items().GetItem(3);
+    game.Parts().gameDataController.UpdateInsertedItemList(3, 4);
+    game.Parts().gameDataController.UpdateInsertedItemList(7, 12);  // no such battery: a damaged save
+    game.Parts().itemData.UpdateItemsListDataBatteries();
+    const Item* held = game.Parts().itemData.GetItem(3);
     EXPECT_EQ(held->GetInsertedBatteryLevel(), 4);
 
-    game.Data().SetGameUpgradeLevel(5, 3);
-    game.Lab().UpdateGameUpgradeListLevel();
-    game.Items().UpdateItemsListData();
+    game.Parts().gameDataController.SetGameUpgradeLevel(5, 3);
+    game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
+    game.Parts().itemData.UpdateItemsListData();
 
-    EXPECT_EQ(game.Items().GetItem(3), held);
+    EXPECT_EQ(game.Parts().itemData.GetItem(3), held);
     EXPECT_EQ(held->GetInsertedBatteryLevel(), 4);
     EXPECT_DOUBLE_EQ(held->GetPrice(), 12500 * 0.5);
-    EXPECT_EQ(game.Items().GetItem(7)->GetInsertedBatteryLevel(), 0);
+    EXPECT_EQ(game.Parts().itemData.GetItem(7)->GetInsertedBatteryLevel(), 0);
 }
 
 TEST_F(ItemDataTest, BatteryRefreshFollowsTheSave) {
-    game.Items();
-    game.Data().UpdateInsertedItemList(5, 2);
-    EXPECT_EQ(game.Items().GetItem(5)->GetInsertedBatteryLevel(), 0);
-    game.Items().UpdateItemsListDataBatteries();
-    EXPECT_EQ(game.Items().GetItem(5)->GetInsertedBatteryLevel(), 2);
+    game.Parts().gameDataController.UpdateInsertedItemList(5, 2);
+    EXPECT_EQ(game.Parts().itemData.GetItem(5)->GetInsertedBatteryLevel(), 0);
+    game.Parts().itemData.UpdateItemsListDataBatteries();
+    EXPECT_EQ(game.Parts().itemData.GetItem(5)->GetInsertedBatteryLevel(), 2);
 }
 
 }  // namespace

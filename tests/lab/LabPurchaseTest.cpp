@@ -18,7 +18,7 @@ namespace {
 // Levels as saved, loaded into the catalogue the way a purchase reloads them.
 void SetLevels(test::TestPlatform& tp, Game& game, const std::vector<int>& levels) {
     tp.prefs.SetString("gameupgradelevellist", JsonHelper::ToJson(levels));
-    game.Lab().UpdateGameUpgradeListLevel();
+    game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
 }
 
 std::vector<int> LevelsWith(int id, int level) {
@@ -57,7 +57,7 @@ TEST(GameUpgradeTexts, CurrentValueAndNextStepOfEachUpgrade) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.level));
         SetLevels(tp, game, LevelsWith(c.id, c.level));
-        const GameUpgrade& upgrade = game.Lab().GetGameUpgrade(c.id);
+        const GameUpgrade& upgrade = game.Parts().gameUpgradeData.GetGameUpgrade(c.id);
         EXPECT_EQ(GameUpgradeTexts::GetCurrentValueText(upgrade, tp.localization), c.current);
         EXPECT_EQ(GameUpgradeTexts::GetNextStepText(upgrade, tp.localization), c.next);
     }
@@ -66,8 +66,8 @@ TEST(GameUpgradeTexts, CurrentValueAndNextStepOfEachUpgrade) {
 class LabPurchaseTest : public test::EngineFixture {
 protected:
     void SetCrystals(double crystals) { tp.prefs.SetString("activecrystals", ToNumberText(crystals)); }
-    int Level(int id) { return game->Lab().GetGameUpgrade(id).GetLevel(); }
-    LabPurchase& Purchase() { return game->LabPurchases(); }
+    int Level(int id) { return game->Parts().gameUpgradeData.GetGameUpgrade(id).GetLevel(); }
+    LabPurchase& Purchase() { return game->Parts().labPurchase; }
 };
 
 TEST_F(LabPurchaseTest, BuysTheNextLevelWhenTheCrystalsCoverItsPrice) {
@@ -115,16 +115,16 @@ TEST_F(LabPurchaseTest, BuysTheNextLevelWhenTheCrystalsCoverItsPrice) {
 TEST_F(LabPurchaseTest, TheNewLevelIsInForceAtOnce) {
     Start();
     SetCrystals(1000);
-    const double itemPrice = game->Items().GetItem(2)->GetPrice();
+    const double itemPrice = game->Parts().itemData.GetItem(2)->GetPrice();
     const double tapAmount = Coin(2).GetPlayerMining();
     ASSERT_TRUE(Purchase().BuyUpgrade(4).IsDone());
-    EXPECT_EQ(game->Mining().GetWorkerMiningTime(), 2.75f);
+    EXPECT_EQ(game->Parts().miningData.GetWorkerMiningTime(), 2.75f);
     ASSERT_TRUE(Purchase().BuyUpgrade(5).IsDone());
-    EXPECT_DOUBLE_EQ(game->Items().GetItem(2)->GetPrice(), itemPrice * 0.8);
+    EXPECT_DOUBLE_EQ(game->Parts().itemData.GetItem(2)->GetPrice(), itemPrice * 0.8);
     ASSERT_TRUE(Purchase().BuyUpgrade(6).IsDone());
     EXPECT_GT(Coin(2).GetPlayerMining(), tapAmount);
     ASSERT_TRUE(Purchase().BuyUpgrade(7).IsDone());
-    EXPECT_EQ(game->Crypta().GetBonusMiningChance(), 5);
+    EXPECT_EQ(game->Parts().cryptaData.GetBonusMiningChance(), 5);
 }
 
 struct RefreshTimes : CryptaListView {
@@ -158,11 +158,11 @@ TEST(LabPurchaseRefused, ASaveThatRefusesChangesNothing) {
     prefs.SetString("activecrystals", "100");
     const auto before = prefs.All();
     prefs.full = true;
-    EXPECT_EQ(game.LabPurchases().BuyUpgrade(4).outcome, ActionOutcome::NotSaved);
+    EXPECT_EQ(game.Parts().labPurchase.BuyUpgrade(4).outcome, ActionOutcome::NotSaved);
     prefs.full = false;
     EXPECT_EQ(prefs.All(), before);
-    EXPECT_EQ(game.Lab().GetGameUpgrade(4).GetLevel(), 1);
-    EXPECT_EQ(game.Mining().GetWorkerMiningTime(), 3.0f);
+    EXPECT_EQ(game.Parts().gameUpgradeData.GetGameUpgrade(4).GetLevel(), 1);
+    EXPECT_EQ(game.Parts().miningData.GetWorkerMiningTime(), 3.0f);
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ protected:
     Game game{tp.Parts()};
     ScriptedHttp http;
     RecordingView view;
-    LeaderboardController client{game.Data(), &http, tp.clock, tp.device, LeaderboardSettings{kBase, 60}};
+    LeaderboardController client{game.Parts().gameDataController, &http, tp.clock, tp.device,
+                                 LeaderboardSettings{kBase, 60}};
 
     LeaderboardTest() { client.SetView(&view); }
 
@@ -217,10 +218,10 @@ TEST(LeaderRowsTest, TheOwnRowHasThePlayersNameAndCountryAndTheNearestMoney) {
 }
 
 TEST_F(LeaderboardTest, FirstOpeningDownloadsWhateverTheStoredTimeAndStoresTheTimeFirst) {
-    game.Data().SetTopListLastRequstTime(tp.clock.Now());
+    game.Parts().gameDataController.SetTopListLastRequstTime(tp.clock.Now());
     EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
     EXPECT_EQ(TopListRequests(), 1);
-    EXPECT_EQ(game.Data().GetTopListLastRequestTime(), ToDateTimeText(tp.clock.Now()));
+    EXPECT_EQ(game.Parts().gameDataController.GetTopListLastRequestTime(), ToDateTimeText(tp.clock.Now()));
     ASSERT_EQ(http.Urls().size(), 2u);
     EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
                               "&newmoney=0&newcountry=us");
@@ -281,7 +282,7 @@ TEST_F(LeaderboardTest, AClockSetBackDoesNotHoldTheListForever) {
 }
 
 TEST_F(LeaderboardTest, AnAnswerAfterTheClientIsGoneIsDropped) {
-    auto other = std::make_unique<LeaderboardController>(game.Data(), &http, tp.clock, tp.device,
+    auto other = std::make_unique<LeaderboardController>(game.Parts().gameDataController, &http, tp.clock, tp.device,
                                                          LeaderboardSettings{kBase, 60});
     other->SetView(&view);
     other->OpenTopList();
@@ -292,23 +293,23 @@ TEST_F(LeaderboardTest, AnAnswerAfterTheClientIsGoneIsDropped) {
 
 TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
     client.UpdatePlayerName("Tom & Jerry");
-    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
     ASSERT_EQ(http.Urls().size(), 1u);
     EXPECT_EQ(http.Urls()[0],
               "https://top.test/digvault/toplist.php?op=changename&android=test-device&newname=Tom%20%26%20Jerry");
     http.AnswerNetworkError();
     http.Poll();
-    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
     for (const char* blank : {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t", "\u200B\uFEFF\u200F", "\u3164", "\u2800",
                               "\uFE0F\u200D"}) {
         SCOPED_TRACE(blank);
         client.UpdatePlayerName(blank);
-        EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+        EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
         EXPECT_EQ(http.Urls().size(), 1u);
     }
     // A direction mark before a letter is still a name.
     client.UpdatePlayerName("\u200F\u05D3");
-    EXPECT_EQ(game.Data().GetPlayerName(), "\u200F\u05D3");
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "\u200F\u05D3");
     EXPECT_EQ(http.Urls().size(), 2u);
 }
 
@@ -324,13 +325,13 @@ TEST_F(LeaderboardTest, WithoutAServerOrANetworkTheListFailsAndNothingIsSent) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         view.events.clear();
-        LeaderboardController offline{game.Data(), c.http, tp.clock, tp.device, c.settings};
+        LeaderboardController offline{game.Parts().gameDataController, c.http, tp.clock, tp.device, c.settings};
         offline.SetView(&view);
         EXPECT_EQ(offline.OpenTopList(), TopListState::Failed);
         offline.UpdatePlayerName("Ann");
         EXPECT_EQ(view.events, std::vector<std::string>{"no internet"});
         EXPECT_TRUE(http.Urls().empty());
-        EXPECT_EQ(game.Data().GetPlayerName(), "Ann");
+        EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Ann");
     }
 }
 
@@ -340,10 +341,10 @@ TEST(LeaderboardEngineTest, TheEngineUploadsOnceAsItStarts) {
     Platform platform = tp.Parts();
     platform.http = &http;
     Game game{platform, LeaderboardSettings{kBase, 60}};
-    game.Data().UpdatePlayerMoneyBy(1e15);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(1e15);
     tp.device.language = "ru";
     EXPECT_TRUE(http.Urls().empty()) << "nothing goes out before the start-up";
-    game.Lifecycle().StartUp();
+    game.Parts().gameLifecycle.StartUp();
     ASSERT_EQ(http.Urls().size(), 1u);
     EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
                               "&newmoney=1E15&newcountry=ru");

@@ -18,13 +18,13 @@ constexpr double kStart = 5000;
 
 class BonusMiningBuy : public ::testing::Test {
 protected:
-    GameDataController& Data() { return game.Data(); }
-    BonusMiningPurchase& Purchase() { return game.BonusPurchase(); }
-    const BonusMining& Bonus() { return game.Crypta().GetCoinData(kCoin).GetBonusMining(); }
+    GameDataController& Data() { return game.Parts().gameDataController; }
+    BonusMiningPurchase& Purchase() { return game.Parts().bonusMiningPurchase; }
+    const BonusMining& Bonus() { return game.Parts().cryptaData.GetCoinData(kCoin).GetBonusMining(); }
     void SetMoney(double money) { Data().UpdatePlayerMoneyBy(money - Data().GetPlayerMoney()); }
     void SetLevel(double level) {
         Data().UpdateBonusMiningLevelList(kCoin, level);
-        game.Crypta().RecalculateBonusMiningAmounts();
+        game.Parts().cryptaData.RecalculateBonusMiningAmounts();
     }
 
     test::TestPlatform tp;
@@ -60,7 +60,7 @@ TEST_F(BonusMiningBuy, OneOrTenLevelsPayTheStepRaiseTheLevelAndTheMining) {
         EXPECT_EQ(Bonus().level, c.levelAfter);
         EXPECT_EQ(Bonus().multiplicator, c.multiplicatorAfter);
         EXPECT_DOUBLE_EQ(Bonus().step1price, c.nextStep1Price);
-        EXPECT_DOUBLE_EQ(game.Crypta().GetCoinData(kCoin).GetPlayerMining(), 1.3 * c.multiplicatorAfter)
+        EXPECT_DOUBLE_EQ(game.Parts().cryptaData.GetCoinData(kCoin).GetPlayerMining(), 1.3 * c.multiplicatorAfter)
             << "the mining amounts follow the new level";
     }
 }

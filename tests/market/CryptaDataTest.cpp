@@ -31,7 +31,7 @@ TEST_F(Coins, TableSpotChecks) {
         {50, "dcr", "Decred", 1e33, 1e34},
         {54, "dash", "Dash", 2.5e35, 2.5e36},
     };
-    CryptaData& coins = game.Crypta();
+    CryptaData& coins = game.Parts().cryptaData;
     ASSERT_EQ(coins.GetCryptaList().size(), 54u);
     for (const auto& row : rows) {
         const Crypta& coin = coins.GetCoinData(row.id);
@@ -53,7 +53,7 @@ TEST_F(Coins, TableSpotChecks) {
 }
 
 TEST_F(Coins, FreshInstallHoldsNothingAtBonusLevelZero) {
-    for (const auto& [id, coin] : game.Crypta().GetCryptaList()) {
+    for (const auto& [id, coin] : game.Parts().cryptaData.GetCryptaList()) {
         const BonusMining& bonus = coin.GetBonusMining();
         EXPECT_EQ(coin.GetAmount(), 0);
         EXPECT_EQ(bonus.level, 0);
@@ -68,14 +68,14 @@ TEST(CoinCatalogue, SavedBonusLevelsAndAmountsAreReadWhenBuilt) {
     tp.prefs.SetString("bonusmininglevelList", R"({"Items":[0,2]})");
     tp.prefs.SetString("minedcryptaamountlist", R"({"Items":[3.5,0,12]})");
     Game game{tp.Parts()};
-    const BonusMining& bonus = game.Crypta().GetCoinData(2).GetBonusMining();
+    const BonusMining& bonus = game.Parts().cryptaData.GetCoinData(2).GetBonusMining();
     EXPECT_EQ(bonus.level, 2);
     EXPECT_EQ(bonus.multiplicator, 4);
     EXPECT_DOUBLE_EQ(bonus.step1price, 2.25 * 5000);
     EXPECT_DOUBLE_EQ(bonus.step10price, 252.7425 * 5000);
-    EXPECT_EQ(game.Crypta().GetBitcoinAmount(), 3.5);
-    EXPECT_EQ(game.Crypta().GetCryptaAmount(3), 12);
-    EXPECT_EQ(game.Crypta().GetCryptaAmount(54), 0);
+    EXPECT_EQ(game.Parts().cryptaData.GetBitcoinAmount(), 3.5);
+    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(3), 12);
+    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(54), 0);
 }
 
 // Only damage saves a level past the table's highest; it counts as that, so its price,
@@ -84,14 +84,14 @@ TEST(CoinCatalogue, ASavedBonusLevelPastTheTableCountsAsItsHighest) {
     test::TestPlatform tp;
     tp.prefs.SetString("bonusmininglevelList", R"({"Items":[0,1e308]})");
     Game game{tp.Parts()};
-    const BonusMining& bonus = game.Crypta().GetCoinData(2).GetBonusMining();
+    const BonusMining& bonus = game.Parts().cryptaData.GetCoinData(2).GetBonusMining();
     EXPECT_EQ(bonus.level, BonusMining::kHighestLevel);
     EXPECT_EQ(bonus.multiplicator, 1000 * 1001 / 2 + 1);
     EXPECT_TRUE(std::isfinite(bonus.step10price));
 }
 
 TEST_F(Coins, AmountsChangeInMemoryAndOnlyTheSaveWritesThem) {
-    CryptaData& coins = game.Crypta();
+    CryptaData& coins = game.Parts().cryptaData;
     coins.UpdateCryptaAmount(5, 2.5);
     coins.UpdateCryptaAmount(5, -1);
     coins.UpdateBitcoinAmount(4);
@@ -104,12 +104,12 @@ TEST_F(Coins, AmountsChangeInMemoryAndOnlyTheSaveWritesThem) {
     restarted.prefs.ReplaceAll(tp.prefs.All());
     Game again{restarted.Parts()};
     for (const auto& [id, coin] : coins.GetCryptaList())
-        EXPECT_EQ(again.Crypta().GetCryptaAmount(id), coin.GetAmount()) << id;
-    EXPECT_EQ(again.Crypta().GetBitcoinAmount(), 4);
+        EXPECT_EQ(again.Parts().cryptaData.GetCryptaAmount(id), coin.GetAmount()) << id;
+    EXPECT_EQ(again.Parts().cryptaData.GetBitcoinAmount(), 4);
 }
 
 TEST_F(Coins, ResetMinedCryptaKeepsOnlyBitcoin) {
-    CryptaData& coins = game.Crypta();
+    CryptaData& coins = game.Parts().cryptaData;
     for (int id = 1; id <= 54; ++id) coins.UpdateCryptaAmount(id, id);
     coins.ResetMinedCrypta();
     EXPECT_EQ(coins.GetBitcoinAmount(), 1);
@@ -117,12 +117,12 @@ TEST_F(Coins, ResetMinedCryptaKeepsOnlyBitcoin) {
 }
 
 TEST_F(Coins, RecalculateBonusMiningAmountsFollowsTheSavedLevels) {
-    CryptaData& coins = game.Crypta();
+    CryptaData& coins = game.Parts().cryptaData;
     coins.GetCoinData(3).GetBonusMining().step1price = 1;  // marks a record left alone
     coins.RecalculateBonusMiningAmounts();
     EXPECT_EQ(coins.GetCoinData(3).GetBonusMining().step1price, 1);
 
-    game.Data().UpdateBonusMiningLevelList(4, 2);
+    game.Parts().gameDataController.UpdateBonusMiningLevelList(4, 2);
     coins.RecalculateBonusMiningAmounts();
     const BonusMining& bonus = coins.GetCoinData(4).GetBonusMining();
     EXPECT_EQ(bonus.level, 2);
@@ -142,10 +142,10 @@ TEST(CoinNames, TranslatedInTheStoredLanguageAndAgainAfterASwitch) {
     tp.prefs.SetString("userlanguage", "de");
     Platform parts = tp.Parts();
     Game game{Platform{parts.prefs, parts.clock, parts.random, parts.scheduler, parts.device, localization}};
-    EXPECT_EQ(game.Crypta().GetCoinData(1).GetName(), "de:Bitcoin");
+    EXPECT_EQ(game.Parts().cryptaData.GetCoinData(1).GetName(), "de:Bitcoin");
     localization.SetLanguage("fr");
-    game.Crypta().TranslateCrypta();
-    EXPECT_EQ(game.Crypta().GetCoinData(49).GetName(), "fr:DigixDAO");
+    game.Parts().cryptaData.TranslateCrypta();
+    EXPECT_EQ(game.Parts().cryptaData.GetCoinData(49).GetName(), "fr:DigixDAO");
 }
 
 }  // namespace

@@ -10,19 +10,19 @@ using SellRates = test::EngineFixture;
 TEST(PriceChange, MovesMinedCoinsWithinThirtyPercentOfTheBasePrice) {
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    game.Engine().Start();
+    game.Parts().miningEngineController.Start();
     std::vector<double> previous(3);
     for (int change = 0; change < 100; ++change) {
-        for (int id : {2, 3}) previous[id - 1] = game.Crypta().GetCoinData(id).GetCryptaPrice().newPrice;
-        game.Crypta().ChangeSellRate(game.Mining().GetMiningCoinsList());
+        for (int id : {2, 3}) previous[id - 1] = game.Parts().cryptaData.GetCoinData(id).GetCryptaPrice().newPrice;
+        game.Parts().cryptaData.ChangeSellRate(game.Parts().miningData.GetMiningCoinsList());
         for (int id : {2, 3}) {
-            const CryptaPrice& price = game.Crypta().GetCoinData(id).GetCryptaPrice();
+            const CryptaPrice& price = game.Parts().cryptaData.GetCoinData(id).GetCryptaPrice();
             EXPECT_EQ(price.oldPrice, previous[id - 1]);
             EXPECT_GE(price.newPrice, price.upgradedPrice * 0.7f);
             EXPECT_LE(price.newPrice, price.upgradedPrice * 1.3f);
         }
     }
-    EXPECT_EQ(game.Crypta().GetCoinData(1).GetCryptaPrice().newPrice, 10);
+    EXPECT_EQ(game.Parts().cryptaData.GetCoinData(1).GetCryptaPrice().newPrice, 10);
 }
 
 TEST(BasePrice, CoolersCrystalsAndBoostRaiseTheTablePrice) {

@@ -44,7 +44,7 @@ using Boost = test::EngineFixture;
 
 TEST_F(Boost, StartStoresTheEndToTheSecondAndQuadruplesTheBasePrices) {
     Start();
-    BoostMode& boost = game->Boost();
+    BoostMode& boost = game->Parts().boostMode;
     EXPECT_FALSE(boost.IsBoostRunning());  // a fresh install ended its boost ten days ago
     tp.clock.SetNow(test::TestNow() + std::chrono::hours{2} + std::chrono::milliseconds{700});
     boost.StartBoostMode();
@@ -64,8 +64,8 @@ TEST_F(Boost, StartStoresTheEndToTheSecondAndQuadruplesTheBasePrices) {
 
 TEST_F(Boost, TheTimePatchLeavesNoBoostRunning) {
     Start();
-    GamePatchController{game->Data(), game->GetClock()}.ApplyTimePatch();
-    EXPECT_EQ(game->Boost().GetRemainingBoostTime(), 0);
+    GamePatchController{game->Parts().gameDataController, game->Parts().clock}.ApplyTimePatch();
+    EXPECT_EQ(game->Parts().boostMode.GetRemainingBoostTime(), 0);
 }
 
 }  // namespace

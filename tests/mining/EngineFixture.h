@@ -29,13 +29,13 @@ protected:
 
     Game& Start() {
         game = std::make_unique<Game>(Platform{tp.prefs, tp.clock, random, tp.scheduler, tp.device, tp.localization});
-        game->Engine().Start();
+        game->Parts().miningEngineController.Start();
         return *game;
     }
 
-    MiningEngineController& Engine() { return game->Engine(); }
-    GameDataController& Data() { return game->Data(); }
-    Crypta& Coin(int id) { return game->Crypta().GetCoinData(id); }
+    MiningEngineController& Engine() { return game->Parts().miningEngineController; }
+    GameDataController& Data() { return game->Parts().gameDataController; }
+    Crypta& Coin(int id) { return game->Parts().cryptaData.GetCoinData(id); }
     void Run(double seconds) { AdvanceThroughDueTimes(tp.clock, tp.scheduler, seconds); }
 
     // Before Start: the nine lab upgrade or cooler levels, as saved.
@@ -46,10 +46,10 @@ protected:
 
     // After Start: hires a worker the way the workers panel does, without charging; its id.
     int HireWorker(int item = 1) {
-        game->Workers().HireNewWorker();
+        game->Parts().workerData.HireNewWorker();
         const int id = Data().GetWorkersAmount();
         Data().UpdateItemSelectedByWorker(id, item);
-        game->Mining().UpdateMiningFormula(id);
+        game->Parts().miningData.UpdateMiningFormula(id);
         return id;
     }
 };

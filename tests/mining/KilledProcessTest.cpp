@@ -24,7 +24,7 @@ namespace {
 
 std::vector<double> HeldAmounts(Game& game) {
     std::vector<double> amounts;
-    for (const auto& [id, coin] : game.Crypta().GetCryptaList()) amounts.push_back(coin.GetAmount());
+    for (const auto& [id, coin] : game.Parts().cryptaData.GetCryptaList()) amounts.push_back(coin.GetAmount());
     return amounts;
 }
 
@@ -50,11 +50,11 @@ std::vector<double> ReadAmounts(FILE* in) {
     test::TestDevice device;
     KeyLocalization localization;
     Game game{Platform{prefs, clock, random, scheduler, device, localization}};
-    game.Lifecycle().StartUp();
+    game.Parts().gameLifecycle.StartUp();
     for (int i = 0; i < 3; ++i) {
-        game.Workers().HireNewWorker();
-        game.Data().UpdateItemSelectedByWorker(i + 1, 1);
-        game.Mining().UpdateMiningFormula(i + 1);
+        game.Parts().workerData.HireNewWorker();
+        game.Parts().gameDataController.UpdateItemSelectedByWorker(i + 1, 1);
+        game.Parts().miningData.UpdateMiningFormula(i + 1);
     }
     AdvanceThroughDueTimes(clock, scheduler, 119.5);
     clock.Advance(120 - clock.GameTime());
@@ -95,7 +95,7 @@ TEST(KilledProcess, KeepsTheHeldCoinsOfTheLastPeriodicSave) {
     SqlitePreferenceStore prefs{location};
     test::TestPlatform tp;
     Game game{Platform{prefs, tp.clock, tp.random, tp.scheduler, tp.device, tp.localization}};
-    EXPECT_EQ(game.Data().GetMinedCryptaAmountList(), atSave);
+    EXPECT_EQ(game.Parts().gameDataController.GetMinedCryptaAmountList(), atSave);
     EXPECT_GT(atSave[1], 0);
 }
 

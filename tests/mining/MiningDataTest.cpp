@@ -40,11 +40,11 @@ class MiningDataTest : public ::testing::Test {
 protected:
     test::TestPlatform tp;
     Game game{tp.Parts()};
-    MiningData& mining = game.Mining();
+    MiningData& mining = game.Parts().miningData;
 };
 
 TEST_F(MiningDataTest, EachMinerDrawsFromItsOwnItem) {
-    game.Data().UpdateItemSelectedByWorker(1, 2);  // worker 1 mines with item 2
+    game.Parts().gameDataController.UpdateItemSelectedByWorker(1, 2);  // worker 1 mines with item 2
     mining.UpdateMiningFormulas(2);  // the saved list knows only miners 0 and 1
 
     EXPECT_EQ(CountOf(mining.GetWorkerCoins(0), 2), 50);
@@ -74,8 +74,8 @@ TEST_F(MiningDataTest, DrawsFollowTheWeights) {
 }
 
 TEST_F(MiningDataTest, MinedCoinsHoldBitcoinTheMinersCoinsAndHeldCoins) {
-    game.Data().UpdateItemSelectedByWorker(1, 3);
-    game.Crypta().UpdateCryptaAmount(40, 2);
+    game.Parts().gameDataController.UpdateItemSelectedByWorker(1, 3);
+    game.Parts().cryptaData.UpdateCryptaAmount(40, 2);
     mining.UpdateMiningCoinsList();
 
     std::vector<int> ids;
@@ -88,10 +88,10 @@ TEST_F(MiningDataTest, MinedCoinsHoldBitcoinTheMinersCoinsAndHeldCoins) {
 
 TEST_F(MiningDataTest, WorkerIntervalComesFromLabFourInSeconds) {
     EXPECT_EQ(mining.GetWorkerMiningTime(), 3.0f);
-    game.Data().SetGameUpgradeLevel(4, 3);  // 2500 ms
-    game.Lab().UpdateGameUpgradeListData();
-    game.Lab().UpdateGameUpgradeListLevel();
-    mining.RecalculateWorkerMiningTime(game.Lab().GetGameUpgrade(4));
+    game.Parts().gameDataController.SetGameUpgradeLevel(4, 3);  // 2500 ms
+    game.Parts().gameUpgradeData.UpdateGameUpgradeListData();
+    game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
+    mining.RecalculateWorkerMiningTime(game.Parts().gameUpgradeData.GetGameUpgrade(4));
     EXPECT_EQ(mining.GetWorkerMiningTime(), 2.5f);
 }
 
@@ -127,17 +127,17 @@ TEST(MiningFormula, AmountsOfOneCoin) {
 }
 
 TEST_F(MiningDataTest, CatalogueAmountsReadLabCoolersAndTheBestItemsBattery) {
-    game.Data().SetGameUpgradeLevel(6, 2);   // extra click 20
-    game.Data().SetGameUpgradeLevel(7, 3);   // bonus chance 10
-    game.Data().SetGameUpgradeLevel(8, 3);   // bonus amount 50
-    game.Data().SetGameUpgradeLevel(9, 2);   // bitcoin growth 5
-    game.Data().SetCoolerUpgradeLevel(1, 2); // click bonus 25
-    game.Data().SetCoolerUpgradeLevel(4, 2); // bitcoin mining 50
-    game.Data().UpdateBonusMiningLevelList(3, 1);  // multiplicator 2
-    game.Data().UpdateInsertedItemList(1, 2);      // coin 2 x3, coin 3 x2
+    game.Parts().gameDataController.SetGameUpgradeLevel(6, 2);         // extra click 20
+    game.Parts().gameDataController.SetGameUpgradeLevel(7, 3);         // bonus chance 10
+    game.Parts().gameDataController.SetGameUpgradeLevel(8, 3);         // bonus amount 50
+    game.Parts().gameDataController.SetGameUpgradeLevel(9, 2);         // bitcoin growth 5
+    game.Parts().gameDataController.SetCoolerUpgradeLevel(1, 2);       // click bonus 25
+    game.Parts().gameDataController.SetCoolerUpgradeLevel(4, 2);       // bitcoin mining 50
+    game.Parts().gameDataController.UpdateBonusMiningLevelList(3, 1);  // multiplicator 2
+    game.Parts().gameDataController.UpdateInsertedItemList(1, 2);      // coin 2 x3, coin 3 x2
 
     Game seeded{tp.Parts()};
-    CryptaData& crypta = seeded.Crypta();
+    CryptaData& crypta = seeded.Parts().cryptaData;
     crypta.RecalculateMiningAmounts();
     crypta.RecalculateBonusMiningChance();
 

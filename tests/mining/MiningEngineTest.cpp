@@ -46,17 +46,17 @@ TEST_F(MiningEngine, WorkerPassOnBitcoinRollsNoBonusAndCreditsTheWorkerAtBitcoin
     EXPECT_DOUBLE_EQ(Engine().UpdateCryptaAmount(1, worker), 1.3);
     EXPECT_EQ(random.intDraws, drawsBefore);
     EXPECT_DOUBLE_EQ(Coin(1).GetAmount(), 1.3);
-    EXPECT_DOUBLE_EQ(game->Workers().GetMinedAmount(worker), 13);
-    EXPECT_DOUBLE_EQ(game->Workers().GetTotalWorkerMined(), 13);
+    EXPECT_DOUBLE_EQ(game->Parts().workerData.GetMinedAmount(worker), 13);
+    EXPECT_DOUBLE_EQ(game->Parts().workerData.GetTotalWorkerMined(), 13);
 }
 
 TEST_F(MiningEngine, EmptyDrawMinesNothingAndCreditsNoWorker) {
     Start();
     const int worker = HireWorker();
     random.ints = {60};
-    EXPECT_EQ(Engine().UpdateCryptaAmount(game->Mining().GetRandomCoin(worker), worker), 0);
-    EXPECT_EQ(game->Workers().GetMinedAmount(worker), 0);
-    for (const auto& [id, coin] : game->Crypta().GetCryptaList()) EXPECT_EQ(coin.GetAmount(), 0) << id;
+    EXPECT_EQ(Engine().UpdateCryptaAmount(game->Parts().miningData.GetRandomCoin(worker), worker), 0);
+    EXPECT_EQ(game->Parts().workerData.GetMinedAmount(worker), 0);
+    for (const auto& [id, coin] : game->Parts().cryptaData.GetCryptaList()) EXPECT_EQ(coin.GetAmount(), 0) << id;
 }
 
 TEST_F(MiningEngine, WorkersMineOneIntervalAfterStartThenEveryInterval) {
@@ -69,8 +69,8 @@ TEST_F(MiningEngine, WorkersMineOneIntervalAfterStartThenEveryInterval) {
     const int second = HireWorker();  // hired during a wait: mines from the next pass on
     Run(3);
     EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 1.3 * 3);
-    EXPECT_DOUBLE_EQ(game->Workers().GetMinedAmount(1), 260);
-    EXPECT_DOUBLE_EQ(game->Workers().GetMinedAmount(second), 130);
+    EXPECT_DOUBLE_EQ(game->Parts().workerData.GetMinedAmount(1), 260);
+    EXPECT_DOUBLE_EQ(game->Parts().workerData.GetMinedAmount(second), 130);
 }
 
 TEST_F(MiningEngine, WithoutWorkersTheLoopWaitsAndMinesNothing) {
@@ -78,7 +78,7 @@ TEST_F(MiningEngine, WithoutWorkersTheLoopWaitsAndMinesNothing) {
     Run(30);
     EXPECT_TRUE(Engine().IsWorkersMiningRunning());
     EXPECT_EQ(random.intDraws, 0);
-    for (const auto& [id, coin] : game->Crypta().GetCryptaList()) EXPECT_EQ(coin.GetAmount(), 0) << id;
+    for (const auto& [id, coin] : game->Parts().cryptaData.GetCryptaList()) EXPECT_EQ(coin.GetAmount(), 0) << id;
 }
 
 TEST_F(MiningEngine, PeriodicSaveWritesHeldCoinsTalliesAndLastPlayedTimeAndCheckpointsWithoutFlushing) {
@@ -157,7 +157,7 @@ TEST_F(MiningEngine, GoodPriceSaleSellsOnlyCoinsWhosePriceWentUp) {
     Start();
     random.floats = {0.8f, 0.8f, 1.2f, 0.7f};  // coins 2 and 3 at 0, then coin 2 up and coin 3 down at 4
     Run(4);
-    CryptaData& crypta = game->Crypta();
+    CryptaData& crypta = game->Parts().cryptaData;
     for (int id : {1, 2, 3, 54}) crypta.UpdateCryptaAmount(id, 10);
     EXPECT_EQ(Coin(54).GetCryptaPrice().oldPrice, Coin(54).GetCryptaPrice().newPrice);  // not mined: never moves
     EXPECT_EQ(Coin(1).GetCryptaPrice().newPrice, 10);
@@ -179,7 +179,7 @@ TEST_F(MiningEngine, SwitchingTheAutomaticSaleLeavesOnlyTheNewTimer) {
     Engine().InvokeAutoSaleAnyPrice();
     Engine().InvokeAutoSaleGoodPrice();
     Run(1);
-    game->Crypta().UpdateCryptaAmount(2, 5);
+    game->Parts().cryptaData.UpdateCryptaAmount(2, 5);
     Run(6.5);  // the sale at 7 keeps coin 2, whose price has not gone up; an any-price sale would not
     EXPECT_EQ(Coin(2).GetAmount(), 5);
     EXPECT_TRUE(Engine().IsAutoSaleRunning());

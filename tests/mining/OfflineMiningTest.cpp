@@ -51,7 +51,7 @@ TEST_F(Offline, AnHourWithOneWorkerIsTheExpectedYieldOf1200Passes) {
     EXPECT_DOUBLE_EQ(panel.shown[0][0].second, 12 * 50 * 1.3);
     EXPECT_EQ(panel.shown[0][1].first, 3);
     EXPECT_DOUBLE_EQ(panel.shown[0][1].second, 12 * 3 * 1.3);
-    EXPECT_EQ(game->Workers().GetMinedAmount(1), 0);  // offline earnings are no worker's tally
+    EXPECT_EQ(game->Parts().workerData.GetMinedAmount(1), 0);  // offline earnings are no worker's tally
 }
 
 TEST_F(Offline, TwoWorkersWithTheSameItemAddUpOnTheSameCoins) {
@@ -115,7 +115,7 @@ TEST_F(Offline, PendingEarningsOweTheTimeAwayOnceWhateverIsPlayedLiveMeanwhile) 
     Away(3600);
     StartWithPanel();
     ASSERT_FALSE(Data().IsOfflineMiningCollected());
-    GameLifecycle& lifecycle = game->Lifecycle();
+    GameLifecycle& lifecycle = game->Parts().gameLifecycle;
     Run(60);
     lifecycle.OnFocusLost();
     // The minute played live moves the start on: a crash now owes the same hour next time.
@@ -136,18 +136,18 @@ TEST_F(Offline, PendingEarningsOweTheTimeAwayOnceWhateverIsPlayedLiveMeanwhile) 
     Run(60);
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:02:00");
     lifecycle.OnFocusLost();
-    const double mined = game->Workers().GetMinedAmount(1);
+    const double mined = game->Parts().workerData.GetMinedAmount(1);
     Run(55);
     lifecycle.OnFocusGained();
     EXPECT_EQ(panel.shown.size(), 1u);
-    EXPECT_GT(game->Workers().GetMinedAmount(1), mined) << "paid once: live, in the background";
+    EXPECT_GT(game->Parts().workerData.GetMinedAmount(1), mined) << "paid once: live, in the background";
 }
 
 TEST_F(Offline, AFrameGapIsTimeAwayPaidOnceAndNeverMinedLive) {
     StartWithPanel();
     HireWorker();
     Run(1);
-    GameLifecycle& lifecycle = game->Lifecycle();
+    GameLifecycle& lifecycle = game->Parts().gameLifecycle;
     struct Case {
         double frame, wall, gameTime;
         std::size_t offers;
@@ -161,7 +161,7 @@ TEST_F(Offline, AFrameGapIsTimeAwayPaidOnceAndNeverMinedLive) {
     }
     // The second hour joined the first, still owed: two hours, 2400 passes, and no pass mined live.
     EXPECT_DOUBLE_EQ(panel.shown[1][0].second, 24 * 50 * 1.3);
-    EXPECT_EQ(game->Workers().GetMinedAmount(1), 0);
+    EXPECT_EQ(game->Parts().workerData.GetMinedAmount(1), 0);
 }
 
 }  // namespace

@@ -119,7 +119,8 @@ protected:
 
     // Opens the popup once against a good answer, then once more a period later.
     void OpenTwice(const std::string& baseUrl, CurlHttp& http) {
-        LeaderboardController client(game.Data(), &http, tp.clock, tp.device, LeaderboardSettings{baseUrl, 60});
+        LeaderboardController client(game.Parts().gameDataController, &http, tp.clock, tp.device,
+                                     LeaderboardSettings{baseUrl, 60});
         client.SetView(&view);
         client.OpenTopList();
         PlayFramesUntilIdle(http);
@@ -154,7 +155,7 @@ TEST_F(HostileServerTest, EachHostileAnswerShowsNoInternetAndKeepsTheCache) {
         SCOPED_TRACE(c.what);
         view = RecordingView{};
         longestFrame = 0;
-        game.Data().SetTopListLastRequstTime(tp.clock.Now());
+        game.Parts().gameDataController.SetTopListLastRequstTime(tp.clock.Now());
         std::unique_ptr<HostileServer> server;
         server = std::make_unique<HostileServer>(folder.path / "ours", [&c, &server](httplib::Response& r) {
             c.behaviour(*server, r);
@@ -188,7 +189,8 @@ TEST_F(HostileServerTest, AServerThatIsNotTrustedOrNeverAnswersIsANetworkError) 
         view = RecordingView{};
         longestFrame = 0;
         CurlHttp http(tp.scheduler, Trusting("ours", c.requestTimeoutMs));
-        LeaderboardController client(game.Data(), &http, tp.clock, tp.device, LeaderboardSettings{c.baseUrl, 60});
+        LeaderboardController client(game.Parts().gameDataController, &http, tp.clock, tp.device,
+                                     LeaderboardSettings{c.baseUrl, 60});
         client.SetView(&view);
         EXPECT_EQ(client.OpenTopList(), TopListState::Waiting);
         PlayFramesUntilIdle(http);

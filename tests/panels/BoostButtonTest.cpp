@@ -21,7 +21,7 @@ protected:
         EXPECT_EQ(Inert("BoostBtn"), running) << "the button offers the video exactly while no boost runs";
         return running;
     }
-    double Price() { return game->Crypta().GetCoinData(2).GetCryptaPrice().upgradedPrice; }
+    double Price() { return game->Parts().cryptaData.GetCoinData(2).GetCryptaPrice().upgradedPrice; }
 };
 
 struct Remaining {
@@ -133,7 +133,7 @@ TEST_F(BoostButton, ARestartDuringABoostKeepsTheFourfoldPricesUntilItsEnd) {
     tp.prefs.SetInt("apply_patch_time", 1);
     EndsIn(120);
     StartGame();
-    game->Lifecycle().StartUp();
+    game->Parts().gameLifecycle.StartUp();
     LoadHome();
     EXPECT_TRUE(ShowsBoost());
     const double boosted = Price();

@@ -37,14 +37,14 @@ TEST_F(LabShop, RowsShowTheirLevelsAndFollowTheCrystals) {
     Press("Tab1/Header");
     Frame();
 
-    game->Data().UpdatePlayerActiveCrystalsBy(9);
+    game->Parts().gameDataController.UpdatePlayerActiveCrystalsBy(9);
     Frame();
     EXPECT_TRUE(Shown(Row(1, "BuyButton")));
     EXPECT_EQ(Get(Row(1, "Crystal")).GetImage()->resource, "Images/crystal_icon");
     Press(Row(1, "BuyButton"));
     Frame();
     EXPECT_EQ(Param(Row(1, "Level"), "gameupgradelevel"), "4");
-    EXPECT_EQ(game->Data().GetPlayerActiveCrystals(), 0);
+    EXPECT_EQ(game->Parts().gameDataController.GetPlayerActiveCrystals(), 0);
     EXPECT_EQ(Label("CrystalsText"), "0");
     EXPECT_TRUE(Shown(Row(1, "NotAffordableButton")));
 

@@ -21,11 +21,11 @@ protected:
         LoadHome();
     }
     Node& List() { return Get("OfflineMiningPanel/MinedList"); }
-    void Regain() { game->Lifecycle().OnFocusGained(); }
+    void Regain() { game->Parts().gameLifecycle.OnFocusGained(); }
     // The machine suspended with the game open: the wall clock moves on, the game does not.
     void Sleep(double seconds) {
         tp.clock.SetNow(AddSeconds(tp.clock.Now(), seconds));
-        game->Lifecycle().OnFrame(1.0 / 60, seconds);
+        game->Parts().gameLifecycle.OnFrame(1.0 / 60, seconds);
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(OfflinePanel, ShowsOneRowPerCoinWithItsPictureAndAmount) {
         const int coinId = static_cast<int>(i) + 2;
         EXPECT_TRUE(row.Find("Coin")->IsActiveInHierarchy());
         EXPECT_EQ(row.Find("Coin")->GetImage()->resource,
-                  "Images/Crypta/coin_" + game->Crypta().GetCoinData(coinId).GetCode());
+                  "Images/Crypta/coin_" + game->Parts().cryptaData.GetCoinData(coinId).GetCode());
         EXPECT_EQ(row.Find("AmountText")->GetText()->text, amounts[i]);
     }
 }
@@ -118,7 +118,7 @@ TEST_F(OfflineDoubled, AWatchedVideoPaysTwiceTheEarnings) {
     EXPECT_EQ(rewards.Child(0)->Find("AmountText")->GetText()->text, "x 1.6K");
     EXPECT_EQ(rewards.Child(1)->Find("AmountText")->GetText()->text, "x 93.6");
     EXPECT_EQ(rewards.Child(0)->Find("Logo")->GetImage()->resource,
-              "Images/CryptaAdv/logo_" + game->Crypta().GetCoinData(2).GetCode());
+              "Images/CryptaAdv/logo_" + game->Parts().cryptaData.GetCoinData(2).GetCode());
     Press("PopupAdvReward/CloseButton");
     EXPECT_FALSE(Shown("PopupAdvReward"));
     EXPECT_TRUE(Data().IsOfflineMiningCollected());

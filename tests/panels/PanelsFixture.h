@@ -47,7 +47,7 @@ protected:
         ui.reset();
         AdProvider& videos = withSponsorScreen ? static_cast<AdProvider&>(sponsor) : ads;
         game = std::make_unique<Game>(tp.Parts(&audio, &videos));
-        game->Engine().Start();
+        game->Parts().miningEngineController.Start();
         ads.Initialize();
         sponsor.Initialize();
         ui = std::make_unique<UiRuntime>(tp.clock, tp.scheduler, tp.localization);
@@ -80,8 +80,8 @@ protected:
     }
     std::string Label(const std::string& path) { return Get(path).GetText()->text; }
 
-    GameDataController& Data() { return game->Data(); }
-    double Held(int coinId) { return game->Crypta().GetCoinData(coinId).GetAmount(); }
+    GameDataController& Data() { return game->Parts().gameDataController; }
+    double Held(int coinId) { return game->Parts().cryptaData.GetCoinData(coinId).GetAmount(); }
 
     TestPlatform tp;
     std::unique_ptr<Game> game;

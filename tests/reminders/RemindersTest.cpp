@@ -36,7 +36,7 @@ struct ReminderGame {
         tp.prefs.SetString("workerminingdatalist", Workers(workers));
         game = std::make_unique<Game>(Platform{tp.prefs, tp.clock, tp.random, tp.scheduler, tp.device, texts, nullptr,
                                                nullptr, nullptr, &notices, &notices});
-        for (int id : off) ReminderSwitches::SwitchNotificationToggle(game->Data(), id, false);
+        for (int id : off) ReminderSwitches::SwitchNotificationToggle(game->Parts().gameDataController, id, false);
     }
     TestPlatform tp;
     TaggedLocalization texts;
@@ -68,7 +68,7 @@ TEST(ReminderScheduler, LeavingSchedulesTheNextDaysRemindersThatAreOn) {
         SCOPED_TRACE(c.name);
         ReminderGame g(c.workers, c.off);
         g.tp.clock.Advance(SecondsBetween(g.tp.clock.Now(), c.leftAt));
-        g.game->ReminderScheduler().OnFocusLost();
+        g.game->Parts().notificationSchedulerController.OnFocusLost();
         std::vector<std::pair<std::string, double>> sent;
         for (const RepeatingNotification& n : g.notices.repeating) {
             sent.emplace_back(n.kind, n.delaySeconds / 3600);
@@ -84,16 +84,16 @@ TEST(ReminderScheduler, LeavingSchedulesTheNextDaysRemindersThatAreOn) {
 TEST(ReminderScheduler, TextsAreTranslatedAndAReturnClearsEverything) {
     ReminderGame g(4, {});
     g.texts.SetLanguage("ja");
-    g.game->ReminderScheduler().OnFocusLost();
+    g.game->Parts().notificationSchedulerController.OnFocusLost();
     ASSERT_FALSE(g.notices.repeating.empty());
     EXPECT_EQ(g.notices.repeating[0].title, "ja:OFFLINE_TITLE");
     EXPECT_EQ(g.notices.repeating[0].text, "ja:OFFLINE_DESC");
     // A second departure, as the game ends after losing focus, schedules nothing twice.
-    g.game->ReminderScheduler().OnFocusLost();
+    g.game->Parts().notificationSchedulerController.OnFocusLost();
     EXPECT_EQ(g.notices.repeating.size(), 5u);
-    g.game->ReminderScheduler().OnFocusGained();
+    g.game->Parts().notificationSchedulerController.OnFocusGained();
     EXPECT_TRUE(g.notices.repeating.empty());
-    g.game->ReminderScheduler().OnFocusLost();
+    g.game->Parts().notificationSchedulerController.OnFocusLost();
     EXPECT_EQ(g.notices.repeating.size(), 5u);
 }
 
@@ -116,14 +116,14 @@ TEST(OldNotificationManager, SendsOnlyWhatIsMoreThanAnHourAheadWhereChannelsExis
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ReminderGame g(c.workers, {}, /*channels=*/true);
-        g.game->NotificationsOld().Start();
+        g.game->Parts().notificationManagerOld.Start();
         EXPECT_EQ(g.notices.channels.size(), 2u);
         g.tp.clock.Advance(SecondsBetween(g.tp.clock.Now(), c.leftAt));
-        g.game->NotificationsOld().OnFocusChanged(false);
+        g.game->Parts().notificationManagerOld.OnFocusChanged(false);
         std::vector<std::string> data;
         for (const ServiceNotification& n : g.notices.sent) data.push_back(n.data);
         EXPECT_EQ(data, c.data);
-        g.game->NotificationsOld().OnFocusChanged(true);
+        g.game->Parts().notificationManagerOld.OnFocusChanged(true);
         EXPECT_TRUE(g.notices.sent.empty());
     }
 }
@@ -134,22 +134,22 @@ TEST(OldNotificationManager, OnTheDesktopItOnlyTellsAStartFromANotification) {
         ReminderGame g(4, {});
         if (opened) g.notices.opening = "morning";
         int heard = 0;
-        g.game->NotificationsOld().SetOnStartWithNotification([&heard] { ++heard; });
-        g.game->NotificationsOld().Start();
-        g.game->NotificationsOld().OnFocusChanged(false);
+        g.game->Parts().notificationManagerOld.SetOnStartWithNotification([&heard] { ++heard; });
+        g.game->Parts().notificationManagerOld.Start();
+        g.game->Parts().notificationManagerOld.OnFocusChanged(false);
         EXPECT_TRUE(g.notices.sent.empty());
         EXPECT_TRUE(g.notices.channels.empty());
-        EXPECT_EQ(g.game->NotificationsOld().AppStartedWithNotification(), opened);
+        EXPECT_EQ(g.game->Parts().notificationManagerOld.AppStartedWithNotification(), opened);
         EXPECT_EQ(heard, opened ? 1 : 0);
     }
 }
 
 TEST(OldNotificationManager, TheStartSwitchesRemindersOnOnlyBeforeThePlayerChose) {
     ReminderGame g(0, {});
-    g.game->NotificationsOld().Start();
+    g.game->Parts().notificationManagerOld.Start();
     EXPECT_EQ(g.tp.prefs.GetInt("eveningreminder", -1), 1);
-    ReminderSwitches::SwitchNotificationToggle(g.game->Data(), 4, false);
-    NotificationManagerOld again(g.game->Data(), g.tp.prefs, g.tp.clock, g.texts, &g.notices);
+    ReminderSwitches::SwitchNotificationToggle(g.game->Parts().gameDataController, 4, false);
+    NotificationManagerOld again(g.game->Parts().gameDataController, g.tp.prefs, g.tp.clock, g.texts, &g.notices);
     again.Start();
     EXPECT_EQ(g.tp.prefs.GetInt("eveningreminder", -1), 0);
 }

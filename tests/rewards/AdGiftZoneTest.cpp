@@ -42,11 +42,11 @@ protected:
         game.reset();
         game = std::make_unique<Game>(Platform{prefs, tp.clock, random, tp.scheduler, tp.device, tp.localization,
                                                nullptr, videos});
-        game->Adv().SetRewardPopup(&popup);
-        game->Adv().SetAdGiftsView(&zoneView);
+        game->Parts().advController.SetRewardPopup(&popup);
+        game->Parts().advController.SetAdGiftsView(&zoneView);
     }
-    AdGiftZone& Zone() { return game->GiftZone(); }
-    GameDataController& Data() { return game->Data(); }
+    AdGiftZone& Zone() { return game->Parts().adGiftZone; }
+    GameDataController& Data() { return game->Parts().gameDataController; }
     void SetPoints(int points) { Data().IncreaseAdWatchPointsBy(points - Data().GetAdWatchPoints()); }
     // Every draw answers `value` (clamped into its range).
     void DrawAlways(int value) {
@@ -104,7 +104,7 @@ TEST_F(GiftZone, ACoinGiftPaysItsTapAmountTimesTheMultiplierInTens) {
     const std::vector<Case> cases{{3, 100, 500}, {12.34, 100, 1230}, {12.5, 100, 1250}, {0.125, 80, 500}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.playerMining);
-        game->Crypta().GetCoinData(3).UpdatePlayerMining(c.playerMining);
+        game->Parts().cryptaData.GetCoinData(3).UpdatePlayerMining(c.playerMining);
         random.ints = {1, c.multiplier};
         EXPECT_DOUBLE_EQ(Zone().CreateNewGift(1, 1).value, c.value);
     }
@@ -124,7 +124,7 @@ TEST_F(GiftZone, AClaimPaysTakesThePointsAndReplacesOnlyThatOffer) {
     const AdGifts before = Zone().GetGifts();
     SetPoints(5);
     DrawAlways(1);
-    const ActionResult claimed = game->Adv().ClaimGift(before.list[1], 2);
+    const ActionResult claimed = game->Parts().advController.ClaimGift(before.list[1], 2);
     ASSERT_TRUE(claimed.IsDone());
     EXPECT_EQ(Data().GetAdWatchPoints(), 3);
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 380000);
@@ -139,10 +139,10 @@ TEST_F(GiftZone, AClaimPaysTakesThePointsAndReplacesOnlyThatOffer) {
 
     // A coin gift is held at once and reaches the save with the claim.
     const AdGift coin = after.list[1];
-    ASSERT_TRUE(game->Adv().ClaimGift(coin, 2).IsDone());
-    EXPECT_DOUBLE_EQ(game->Crypta().GetCryptaAmount(coin.cryptaIndex), coin.value);
+    ASSERT_TRUE(game->Parts().advController.ClaimGift(coin, 2).IsDone());
+    EXPECT_DOUBLE_EQ(game->Parts().cryptaData.GetCryptaAmount(coin.cryptaIndex), coin.value);
     StartGame();
-    EXPECT_DOUBLE_EQ(game->Crypta().GetCryptaAmount(coin.cryptaIndex), coin.value);
+    EXPECT_DOUBLE_EQ(game->Parts().cryptaData.GetCryptaAmount(coin.cryptaIndex), coin.value);
 }
 
 TEST_F(GiftZone, AClaimThatCannotBeMadeChangesNothing) {
@@ -168,7 +168,7 @@ TEST_F(GiftZone, AClaimThatCannotBeMadeChangesNothing) {
         SCOPED_TRACE(c.name);
         SetPoints(c.points);
         prefs.full = c.diskFull;
-        const ActionResult claimed = game->Adv().ClaimGift(c.gift, c.position);
+        const ActionResult claimed = game->Parts().advController.ClaimGift(c.gift, c.position);
         EXPECT_EQ(claimed.outcome, c.outcome);
         if (c.outcome == ActionOutcome::NotEnough) {
             EXPECT_EQ(claimed.lacking, Currency::WatchPoints);
@@ -187,8 +187,8 @@ TEST_F(GiftZone, ARefusedCoinGiftTakesTheCoinsBack) {
     const AdGift coin = Zone().GetGifts().list[0];
     SetPoints(1);
     prefs.full = true;
-    EXPECT_EQ(game->Adv().ClaimGift(coin, 1).outcome, ActionOutcome::NotSaved);
-    EXPECT_DOUBLE_EQ(game->Crypta().GetCryptaAmount(coin.cryptaIndex), 0);
+    EXPECT_EQ(game->Parts().advController.ClaimGift(coin, 1).outcome, ActionOutcome::NotSaved);
+    EXPECT_DOUBLE_EQ(game->Parts().cryptaData.GetCryptaAmount(coin.cryptaIndex), 0);
 }
 
 TEST_F(GiftZone, ADamagedChestFillsThePointsWithoutOverflowing) {
@@ -197,7 +197,7 @@ TEST_F(GiftZone, ADamagedChestFillsThePointsWithoutOverflowing) {
     offers.list[3] = {"ad_watch", "AD_WATCH", "Images/crystals_chest", 7, 1e300, 2};
     Data().SaveAdGiftList(offers.ToJson());
     SetPoints(7);
-    ASSERT_TRUE(game->Adv().ClaimGift(offers.list[3], 4).IsDone());
+    ASSERT_TRUE(game->Parts().advController.ClaimGift(offers.list[3], 4).IsDone());
     EXPECT_EQ(Data().GetAdWatchPoints(), std::numeric_limits<int>::max());
 }
 
@@ -244,7 +244,7 @@ TEST_F(GiftZone, AWatchPointIsPaidOnlyForAWatchedVideoThatIsSaved) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         prefs.full = c.diskFull;
-        EXPECT_EQ(game->Adv().ShowRewardPopupAdWatchPoint(c.completed).outcome, c.outcome);
+        EXPECT_EQ(game->Parts().advController.ShowRewardPopupAdWatchPoint(c.completed).outcome, c.outcome);
         prefs.full = false;
         EXPECT_EQ(Data().GetAdWatchPoints(), c.points);
     }
@@ -258,7 +258,7 @@ TEST_F(GiftZone, TheWatchPointVideoPaysThroughItsReport) {
     StartGame(&ads);
     ads.Initialize();
     AdvRequester requester;
-    game->Adv().PlayAdWatchPoint(requester);
+    game->Parts().advController.PlayAdWatchPoint(requester);
     AdvanceThroughDueTimes(tp.clock, tp.scheduler, ScriptedAdProvider::kWatchSeconds + 1);
     EXPECT_EQ(Data().GetAdWatchPoints(), 1);
     game.reset();
@@ -334,6 +334,7 @@ TEST(RemoteService, TheClientIsUsedOnlyWhenAvailable) {
         client.available = c.available;
         std::ostringstream log;
         RemoteServiceController service(client, c.debug, log);
+        service.Start();
         EXPECT_EQ(service.IsServiceReady(), c.available);
         service.FetchDataAsync();
         EXPECT_EQ(client.calls, c.calls);
@@ -345,6 +346,7 @@ TEST(RemoteService, TheDesktopSendsNothingAndTheGamePlaysOn) {
     OfflineServiceClient client;
     std::ostringstream log;
     RemoteServiceController service(client, false, log);
+    service.Start();
     EXPECT_FALSE(service.IsServiceReady());
     service.FetchDataAsync();
     EXPECT_EQ(log.str(), "");

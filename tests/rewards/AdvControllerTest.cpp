@@ -48,12 +48,12 @@ protected:
         Rules().SetBoostButton(&button);
         ASSERT_TRUE(Earnings().CalculateOfflineMining());
     }
-    AdvController& Rules() { return game->Adv(); }
-    OfflineMining& Earnings() { return game->Engine().GetOfflineMining(); }
-    double Held(int coinId) { return game->Crypta().GetCoinData(coinId).GetAmount(); }
+    AdvController& Rules() { return game->Parts().advController; }
+    OfflineMining& Earnings() { return game->Parts().miningEngineController.GetOfflineMining(); }
+    double Held(int coinId) { return game->Parts().cryptaData.GetCoinData(coinId).GetAmount(); }
     // Past the simulated watch, where every scripted video has reported.
     void Watch() { AdvanceThroughDueTimes(tp.clock, tp.scheduler, ScriptedAdProvider::kWatchSeconds + 1); }
-    bool Boosted() { return game->Boost().IsBoostRunning(); }
+    bool Boosted() { return game->Parts().boostMode.IsBoostRunning(); }
 
     test::TestPlatform tp;
     ScriptedAdProvider ads{tp.scheduler, AdMode::Complete};
@@ -69,7 +69,7 @@ TEST_F(Adv, AWatchedDoublingVideoPaysTwiceTheEarningsOnceAndListsThem) {
     Watch();
     EXPECT_DOUBLE_EQ(Held(2), 2 * kHourCoin2);
     EXPECT_DOUBLE_EQ(Held(3), 2 * kHourCoin3);
-    EXPECT_TRUE(game->Data().IsOfflineMiningCollected());
+    EXPECT_TRUE(game->Parts().gameDataController.IsOfflineMiningCollected());
     ASSERT_EQ(popup.shown.size(), 1u);
     using Kind = RewardRow::Kind;
     EXPECT_EQ(popup.shown[0], (std::vector<RewardRow>{{Kind::Coin, 2 * kHourCoin2, 2, {}}, {Kind::Coin, 2 * kHourCoin3, 3, {}}}));
@@ -110,7 +110,7 @@ TEST_P(AdvUnpaid, PaysNothing) {
     if (GetParam().requesterGone) requester.reset();
     Watch();
     EXPECT_DOUBLE_EQ(Held(2), 0);
-    EXPECT_FALSE(game->Data().IsOfflineMiningCollected());
+    EXPECT_FALSE(game->Parts().gameDataController.IsOfflineMiningCollected());
     EXPECT_TRUE(popup.shown.empty());
     EXPECT_FALSE(Boosted());
     EXPECT_EQ(button.starts, 0);

@@ -42,14 +42,14 @@ protected:
         popup = {};
         game.reset();
         game = std::make_unique<Game>(Platform{prefs, clock, random, scheduler, device, localization, nullptr, &ads});
-        game->Lifecycle().StartUp();
+        game->Parts().gameLifecycle.StartUp();
         ads.Initialize();
         Adv().Start();
         Adv().SetRewardPopup(&popup);
     }
-    AdvController& Adv() { return game->Adv(); }
-    GameDataController& Data() { return game->Data(); }
-    double Held(int coinId) { return game->Crypta().GetCoinData(coinId).GetAmount(); }
+    AdvController& Adv() { return game->Parts().advController; }
+    GameDataController& Data() { return game->Parts().gameDataController; }
+    double Held(int coinId) { return game->Parts().cryptaData.GetCoinData(coinId).GetAmount(); }
     void Run(double seconds) { AdvanceThroughDueTimes(clock, scheduler, seconds); }
     void Watch() { Run(ScriptedAdProvider::kWatchSeconds + 1); }
     void SetMoney(double money) { Data().UpdatePlayerMoneyBy(money - Data().GetPlayerMoney()); }
@@ -83,7 +83,7 @@ TEST_P(RandomReward, PaysItsBranchWithItsFloorAndListsIt) {
     const Branch& b = GetParam();
     SetMoney(b.money);
     SetCrystals(b.crystals);
-    game->Crypta().GetCoinData(3).UpdatePlayerMining(b.coinTaps);
+    game->Parts().cryptaData.GetCoinData(3).UpdatePlayerMining(b.coinTaps);
     random.ints = {b.roll};
     const AdvReward reward = Adv().ShowRewardPopupRandomReward(true);
     ASSERT_EQ(reward.outcome, ActionOutcome::Done);
@@ -270,7 +270,7 @@ TEST_F(GiftDrop, AnUnusableStoredIntervalReadsAsAMinute) {
 TEST_F(GiftDrop, TheTutorialRestartsTheScheduleFromNow) {
     LastDropAgo(55);
     OnHome();
-    game->GetTutorial().EnableGiftDrop();
+    game->Parts().tutorial.EnableGiftDrop();
     Run(59);
     EXPECT_TRUE(gift.drops.empty());
     Run(1);

@@ -13,10 +13,10 @@ class BonusMining : public ShopTest {
 protected:
     BonusMining() {
         ui.Scenes().Register("bonus", [this](Node& root) { BuildBonusMiningPanel(root.CreateChild("Tab"), context); });
-        game.Mining().UpdateMiningCoinsList();
+        game.Parts().miningData.UpdateMiningCoinsList();
     }
     std::string Row(const std::string& part) { return std::string(kEvx) + "/" + part; }
-    const ::dv::BonusMining& Evx() { return game.Crypta().GetCoinData(2).GetBonusMining(); }
+    const ::dv::BonusMining& Evx() { return game.Parts().cryptaData.GetCoinData(2).GetBonusMining(); }
 };
 
 TEST_F(BonusMining, StepTextsForACoinAtLevelZero) {
@@ -54,7 +54,7 @@ TEST_F(BonusMining, BuyingOneLevelPaysRaisesTheCoinAndItsMining) {
     EXPECT_EQ(Data().GetBonusMiningLevelList()[1], 1);
     EXPECT_EQ(Evx().multiplicator, 2);
     EXPECT_EQ(Evx().step1price, 7500);
-    EXPECT_DOUBLE_EQ(game.Crypta().GetCoinData(2).GetPlayerMining(), 2.6);
+    EXPECT_DOUBLE_EQ(game.Parts().cryptaData.GetCoinData(2).GetPlayerMining(), 2.6);
     Frame();
     EXPECT_EQ(TextOf(Row("Price")), "7.5K $") << "the list is drawn again";
     EXPECT_FALSE(Shown(Row("UpgradeAvailBtn"))) << "1000 no longer covers it";
@@ -92,7 +92,7 @@ TEST_F(BonusMining, ListsTheMinedCoinsButBitcoinAndStartsWithSingleStepsWhenShow
     Load("bonus");
     EXPECT_EQ(ui.FindPath("Bonus_1"), nullptr);
     std::size_t rows = 0;
-    for (const auto& [coin, mined] : game.Mining().GetMiningCoinsList()) {
+    for (const auto& [coin, mined] : game.Parts().miningData.GetMiningCoinsList()) {
         if (coin == 1) continue;
         EXPECT_NE(ui.FindPath("Bonus_" + std::to_string(coin)), nullptr) << coin;
         ++rows;

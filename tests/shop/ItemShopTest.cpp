@@ -37,7 +37,7 @@ TEST_F(ItemShop, ANewGameOpensOnItemOneAndSellsItemTwoAtItsBasePrice) {
     Load("shop");
     EXPECT_EQ(PictureOf("Item_1"), "Images/itembg_inactive_selected");
     EXPECT_EQ(TextOf("Item_1/Price"), "");
-    EXPECT_EQ(TextOf("ItemDetail/Title"), game.Items().GetItem(1)->GetTitle());
+    EXPECT_EQ(TextOf("ItemDetail/Title"), game.Parts().itemData.GetItem(1)->GetTitle());
     EXPECT_FALSE(Shown("ItemDetail/BuyButton")) << "item 1 is owned";
     EXPECT_EQ(PictureOf("Item_2"), "Images/itembg_active");
     EXPECT_EQ(Price(2), 2500);
@@ -60,7 +60,7 @@ TEST_F(ItemShop, CardsShowAtAGlanceWhatTheMoneyCovers) {
 
     Press("Item_2");
     EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
-    game.Data().UpdatePlayerMoneyBy(Price(2));
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(Price(2));
     Frame();
     EXPECT_FALSE(locked(2));
     EXPECT_TRUE(locked(3));
@@ -69,7 +69,7 @@ TEST_F(ItemShop, CardsShowAtAGlanceWhatTheMoneyCovers) {
     EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem") << "the selected card's button too";
     EXPECT_EQ(&Get("Item_2"), card) << "the same card, not a rebuilt list";
 
-    game.Data().UpdatePlayerMoneyBy(-1);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(-1);
     Frame();
     EXPECT_TRUE(locked(2));
     EXPECT_EQ(PictureOf("ItemDetail/BuyButton"), "Images/btn_buyitem_inactive");
@@ -94,7 +94,7 @@ TEST_F(ItemShop, EveryEnglishTitleFitsItsCardAtFullSizeInTwoLinesAtMost) {
     const JsonLocalization english{JsonLocalization::DefaultFolder(), [](const std::string&) {}};
     FontLibrary fonts;
     TextLayout layout{fonts};
-    for (const auto& [index, item] : game.Items().GetItemList()) {
+    for (const auto& [index, item] : game.Parts().itemData.GetItemList()) {
         const Node& title = Get("Item_" + std::to_string(index) + "/Title");
         const TextStyle& style = title.GetText()->style;
         LayoutRequest request;
@@ -118,7 +118,7 @@ TEST_F(ItemShop, ItemsMoreThanThreeAheadAreHiddenButStillForSale) {
     for (int item : {6, 7, 8}) {
         SCOPED_TRACE(item);
         EXPECT_EQ(PictureOf("Item_" + std::to_string(item) + "/Icon"), "Images/Room/item_" + std::to_string(item));
-        EXPECT_EQ(TextOf("Item_" + std::to_string(item) + "/Title"), game.Items().GetItem(item)->GetTitle());
+        EXPECT_EQ(TextOf("Item_" + std::to_string(item) + "/Title"), game.Parts().itemData.GetItem(item)->GetTitle());
     }
     EXPECT_EQ(PictureOf("Item_9/Icon"), "Images/Room/item_9b");
     EXPECT_EQ(TextOf("Item_9/Title"), "??????????");
@@ -152,11 +152,11 @@ TEST_F(ItemShop, BuyingForThePlayerPaysRebuildsTheMiningAndShowsTheItemAtHome) {
     EXPECT_TRUE(Data().IsItemPurchased(0, 2));
     EXPECT_EQ(Data().GetItemSelectedByWorkersList().front(), 2);
     EXPECT_FALSE(Shown("ItemDetail/BuyButton"));
-    MiningData& mining = game.Mining();
-    EXPECT_EQ(mining.GetWorkerCoins(0), MiningData::BuildDrawList(game.Items().GetItem(2)->GetMiningCoins()));
-    for (const CoinWeight& coin : game.Items().GetItem(2)->GetMiningCoins())
+    MiningData& mining = game.Parts().miningData;
+    EXPECT_EQ(mining.GetWorkerCoins(0), MiningData::BuildDrawList(game.Parts().itemData.GetItem(2)->GetMiningCoins()));
+    for (const CoinWeight& coin : game.Parts().itemData.GetItem(2)->GetMiningCoins())
         EXPECT_TRUE(mining.GetMiningCoinsList().count(coin.cryptaId)) << "coin " << coin.cryptaId;
-    EXPECT_EQ(game.GetScenes().getParam("showItem"), 2);
+    EXPECT_EQ(game.Parts().scenes.getParam("showItem"), 2);
     Frame();
     EXPECT_EQ(ui.Scenes().ActiveScene(), "Home");
 }
@@ -260,7 +260,7 @@ protected:
     // Four hired workers on item 1, worker 2 already on item 5.
     WorkerItemShop() {
         for (int worker = 1; worker <= 4; ++worker) {
-            game.Workers().HireNewWorker();
+            game.Parts().workerData.HireNewWorker();
             Data().UpdateItemSelectedByWorker(worker, 1);
         }
         Own(2, {5});
@@ -290,7 +290,8 @@ TEST_F(WorkerItemShop, MaxUpgradeGivesTheItemToEveryLowerWorkerWhileMoneyLasts) 
     EXPECT_DOUBLE_EQ(Data().GetPlayerMoney(), 0);
     EXPECT_FALSE(Shown("PopupSelectUpgradeItem"));
     EXPECT_EQ(refreshes, 1);
-    EXPECT_EQ(game.Mining().GetWorkerCoins(1), MiningData::BuildDrawList(game.Items().GetItem(3)->GetMiningCoins()));
+    EXPECT_EQ(game.Parts().miningData.GetWorkerCoins(1),
+              MiningData::BuildDrawList(game.Parts().itemData.GetItem(3)->GetMiningCoins()));
     Frame();
     EXPECT_EQ(ui.Scenes().ActiveScene(), "workershop") << "a worker's purchase keeps the screen";
 }
@@ -316,12 +317,12 @@ TEST_F(WorkerItemShop, ALowerItemIsOwnedButNotMinedWith) {
 TEST(ItemPurchaseRules, ADamagedSaveListingUnhiredMinersChargesNothingForThem) {
     TestPlatform tp;
     Game game{tp.Parts()};
-    GameDataController& data = game.Data();
-    game.Workers().HireNewWorker();
+    GameDataController& data = game.Parts().gameDataController;
+    game.Parts().workerData.HireNewWorker();
     for (int worker = 1; worker <= 4; ++worker) data.UpdateItemSelectedByWorker(worker, 1);
-    const Item& item = *game.Items().GetItem(3);
+    const Item& item = *game.Parts().itemData.GetItem(3);
     data.UpdatePlayerMoneyBy(10 * item.GetPrice());
-    const ActionResult upgraded = game.Purchase().UpgradeOtherWorkers(item);
+    const ActionResult upgraded = game.Parts().itemPurchase.UpgradeOtherWorkers(item);
     EXPECT_TRUE(upgraded.IsDone());
     EXPECT_DOUBLE_EQ(upgraded.price, item.GetPrice()) << "the price is what was paid";
     EXPECT_DOUBLE_EQ(data.GetPlayerMoney(), 9 * item.GetPrice()) << "only the one hired worker";

@@ -11,7 +11,10 @@ namespace {
 class Room : public ShopTest {
 protected:
     Room() {
-        ui.Scenes().Register("room", [this](Node& root) { RoomItemListController::Build(root.CreateChild("Room"), game.Data(), game.GetScenes()); });
+        ui.Scenes().Register("room", [this](Node& root) {
+            RoomItemListController::Build(root.CreateChild("Room"), game.Parts().gameDataController,
+                                          game.Parts().scenes);
+        });
     }
     // The item indexes whose pictures stand in the room now.
     std::set<int> ShownItems() {
@@ -24,7 +27,7 @@ protected:
     std::uint8_t Alpha(const std::string& path) { return Get(path).GetImage()->color.a; }
     void BuyAndShow(int item) {
         Own(0, {item});
-        game.GetScenes().setParam("showItem", item);
+        game.Parts().scenes.setParam("showItem", item);
         Load("room");
     }
 };
@@ -54,7 +57,7 @@ TEST_F(Room, ANewComputerReplacesTheOldOneFadingInOverOneSecond) {
     Own(0, {2, 9});
     BuyAndShow(16);
     EXPECT_EQ(ShownItems(), (std::set<int>{1, 16}));
-    EXPECT_EQ(game.GetScenes().getParam("showItem"), -1) << "the fade is one-shot";
+    EXPECT_EQ(game.Parts().scenes.getParam("showItem"), -1) << "the fade is one-shot";
     EXPECT_LT(Alpha("RoomItem_16/Image"), 20);
     Frame(0.5);
     EXPECT_NEAR(Alpha("RoomItem_16/Image"), 128, 20);

@@ -36,8 +36,8 @@ protected:
         node.GetButton()->action();
     }
 
-    GameDataController& Data() { return game.Data(); }
-    double Price(int item) { return game.Items().GetItem(item)->GetPrice(); }
+    GameDataController& Data() { return game.Parts().gameDataController; }
+    double Price(int item) { return game.Parts().itemData.GetItem(item)->GetPrice(); }
     void Own(int workerId, std::initializer_list<int> items) {
         for (int item : items) {
             Data().UpdatePurchasedItemList(workerId, item, true);

@@ -16,7 +16,7 @@ protected:
         ads.Initialize();
         for (int item : {1, 2, 3}) Data().UpdatePurchasedItemList(0, item, true);
     }
-    GameDataController& Data() { return game.Data(); }
+    GameDataController& Data() { return game.Parts().gameDataController; }
     void Open() {
         Load(BatteryScene::kSceneName);
         Press("Tab3/Header");

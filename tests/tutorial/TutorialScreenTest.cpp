@@ -12,8 +12,8 @@ namespace {
 
 class TutorialScreens : public ScreenTest {
 protected:
-    void AtStep(int step) { game.Data().SetTutorialDialogId(step); }
-    int StoredStep() { return game.Data().GetTutorialDialogId(); }
+    void AtStep(int step) { game.Parts().gameDataController.SetTutorialDialogId(step); }
+    int StoredStep() { return game.Parts().gameDataController.GetTutorialDialogId(); }
     // A timed routine moves on once a frame: one printed character per frame of 0.05 s.
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame(TutorialSteps::kPrintSecondsPerCharacter);
@@ -34,7 +34,7 @@ TEST_F(TutorialScreens, TheMiningStepEndsWhenCoinTwoReachesSeventyFive) {
         Node& home = Load("home");
         Node& left = Get("MiningButtonLeft");
         EXPECT_EQ(left.Parent()->Name(), TutorialController::kLifted);
-        game.Crypta().UpdateCryptaAmount(TutorialSteps::kCoinId, c.held);
+        game.Parts().cryptaData.UpdateCryptaAmount(TutorialSteps::kCoinId, c.held);
         Frame();
         EXPECT_EQ(StoredStep(), c.stepAfter);
         const bool movedOn = c.stepAfter == 3;
@@ -47,8 +47,8 @@ TEST_F(TutorialScreens, TheMiningStepEndsWhenCoinTwoReachesSeventyFive) {
 // Escape does not take the bank away from under the step.
 TEST_F(TutorialScreens, OnlyTheSaleOfCoinTwoEndsTheSellingStep) {
     AtStep(5);
-    game.Crypta().UpdateCryptaAmount(2, 80);
-    game.Crypta().UpdateCryptaAmount(3, 10);
+    game.Parts().cryptaData.UpdateCryptaAmount(2, 80);
+    game.Parts().cryptaData.UpdateCryptaAmount(3, 10);
     Load("bank");
     Frame();
     ui.Keys().Dispatch("Escape");
@@ -58,11 +58,11 @@ TEST_F(TutorialScreens, OnlyTheSaleOfCoinTwoEndsTheSellingStep) {
     ui.Click(Get("BankCrypta_3/SellButton"));
     Frame();
     EXPECT_EQ(StoredStep(), 5);
-    EXPECT_EQ(game.Crypta().GetCryptaAmount(3), 0);
+    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(3), 0);
     ui.Click(Get("BankCrypta_2/SellButton"));
     Frame();
     EXPECT_EQ(StoredStep(), 6);
-    EXPECT_EQ(game.Crypta().GetCryptaAmount(2), 0);
+    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(2), 0);
     EXPECT_TRUE(Shown("Tutorial/Lifted/CloseButton")) << "the close button is next";
 }
 
@@ -87,19 +87,19 @@ TEST_F(TutorialScreens, StoppingPutsTheLiftedControlBackAndHidesEverything) {
 TEST_F(TutorialScreens, TheNotificationDialogIsShownOnceAndNeverAgain) {
     for (int step : {TutorialSteps::kFinished, 4}) {
         SCOPED_TRACE(step);
-        game.Data().SetNotificationTutorialVisibility(1);
+        game.Parts().gameDataController.SetNotificationTutorialVisibility(1);
         AtStep(step);
         Load(step == 4 ? "bank" : "home");
-        game.GetTutorial().RequestNotificationTutorial();
+        game.Parts().tutorial.RequestNotificationTutorial();
         Frames(20);
         EXPECT_TRUE(Shown("Tutorial/Dialog/SoloOk"));
         EXPECT_EQ(Tutorial().ShownText(), "en:SOLODIALOG1");
-        EXPECT_FALSE(game.Data().IsNotificationTutorialVisible());
+        EXPECT_FALSE(game.Parts().gameDataController.IsNotificationTutorialVisible());
         ui.Click(Get("Tutorial/Dialog/SoloOk"));
         Frame();
         EXPECT_EQ(Shown("Tutorial/Dialog"), step == 4) << "the running tutorial's step comes back";
 
-        game.GetTutorial().RequestNotificationTutorial();
+        game.Parts().tutorial.RequestNotificationTutorial();
         Frame();
         EXPECT_FALSE(Shown("Tutorial/Dialog/SoloOk"));
     }

@@ -33,7 +33,7 @@ TEST_F(LanguagePopup, AppearsOnEveryStartUntilFinishedWithItsFinishButton) {
     EXPECT_TRUE(Shown("Overlay/TranslatePopup"));
 
     ui.Click(Get("TranslatePopup/DoneButton"));
-    EXPECT_EQ(game.Data().IsFirstLaunch(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.IsFirstLaunch(), 0);
     EXPECT_FALSE(Shown("TranslatePopup"));
     EXPECT_FALSE(Shown("Overlay/Membrane"));
     Load("start");
@@ -88,7 +88,7 @@ TEST_F(LanguagePopup, ChoosingALanguageSwitchesEveryTextAtOnceAndKeepsIt) {
     EXPECT_EQ(VisibleMarkers(popup), std::vector<std::string>{"ar"});
     EXPECT_EQ(ShownTextOf("TranslatePopup/Title"), "ar:LANGUAGE_TITLE");
     EXPECT_EQ(ShownTextOf("StartButton/Text"), "ar:START_GAME");
-    EXPECT_EQ(game.Crypta().GetCoinData(1).GetName(), "ar:Bitcoin") << "the catalogues are translated again";
+    EXPECT_EQ(game.Parts().cryptaData.GetCoinData(1).GetName(), "ar:Bitcoin") << "the catalogues are translated again";
     EXPECT_EQ(audio.effects, std::vector<std::string>{"Audio/btn_click_success"});
 
     // No marker carries a name that is not a language: nothing else changes.

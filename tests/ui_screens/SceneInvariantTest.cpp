@@ -62,17 +62,17 @@ TEST(RequiredNodes, AreFoundByNameOrPathAndAMissingOneStopsTheBuildNamingWhatWas
 }
 
 TEST_F(Scenes, TheHomeScreenShowsTheStoredMoneyAndFollowsItsChanges) {
-    game.Data().UpdatePlayerMoneyBy(1060);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(1060);
     Load("home");
     EXPECT_EQ(Get("MoneyText").GetText()->text, "1.1K $");
     EXPECT_EQ(Get("CrystalsText").GetText()->text, "0");
-    game.Data().UpdatePlayerMoneyBy(-1060);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(-1060);
     EXPECT_EQ(Get("MoneyText").GetText()->text, "0 $");
     EXPECT_EQ(Get("LanguageButton/Flag").GetImage()->resource, "Images/Flags/flag_en");
 
     Load("start");
-    game.Data().UpdatePlayerMoneyBy(5);  // no main screen to refresh: nothing happens
-    EXPECT_EQ(game.Data().GetInterfaceController(), nullptr);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(5);  // no main screen to refresh: nothing happens
+    EXPECT_EQ(game.Parts().gameDataController.GetInterfaceController(), nullptr);
 }
 
 }  // namespace

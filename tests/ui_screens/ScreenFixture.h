@@ -28,7 +28,7 @@ class ScreenTest : public ::testing::Test {
 protected:
     ScreenTest() {
         // Past the first-run tutorial, which has tests of its own and would cover every screen.
-        game.Data().SetTutorialDialogId(TutorialSteps::kFinished);
+        game.Parts().gameDataController.SetTutorialDialogId(TutorialSteps::kFinished);
         RegisterScenes(ui.Scenes(), context);
     }
 
@@ -36,7 +36,7 @@ protected:
     // The game has started up before any screen shows, as in the app, unless a test turns
     // the engine's own work off.
     Node& Load(const std::string& scene) {
-        if (startsUp && !game.Engine().IsStarted()) game.Lifecycle().StartUp();
+        if (startsUp && !game.Parts().miningEngineController.IsStarted()) game.Parts().gameLifecycle.StartUp();
         return SceneDriver::Load(ui, tp.clock, scene);
     }
     Node& Get(const std::string& path) { return SceneDriver::Get(ui, path); }

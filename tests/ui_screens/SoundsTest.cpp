@@ -36,24 +36,24 @@ TEST_F(Sounds, EachPlayOperationPlaysItsSoundOnceAndNothingWhenTheSoundIsMissing
     };
     for (const PlayCase& c : cases) {
         RecordingAudio present = AudioWithout({});
-        GameSoundsController withSound(game.Data(), &present);
+        GameSoundsController withSound(game.Parts().gameDataController, &present);
         c.play(withSound);
         EXPECT_EQ(present.effects, std::vector<std::string>{c.resource});
 
         RecordingAudio absent = AudioWithout({c.resource});
-        GameSoundsController withoutSound(game.Data(), &absent);
+        GameSoundsController withoutSound(game.Parts().gameDataController, &absent);
         c.play(withoutSound);
         EXPECT_TRUE(absent.effects.empty()) << c.resource;
 
-        GameSoundsController noChannels(game.Data(), nullptr);
+        GameSoundsController noChannels(game.Parts().gameDataController, nullptr);
         c.play(noChannels);  // nothing to play on, nothing happens
     }
 }
 
 TEST_F(Sounds, StartAppliesTheStoredVolumesAndLoopsTheMusicWhenItExists) {
-    game.Data().UpdateMusicVolume(0.8f);
+    game.Parts().gameDataController.UpdateMusicVolume(0.8f);
     RecordingAudio audio = AudioWithout({});
-    GameSoundsController sounds(game.Data(), &audio);
+    GameSoundsController sounds(game.Parts().gameDataController, &audio);
     sounds.Start();
     EXPECT_FLOAT_EQ(sounds.GetSoundVolume(), 0.3f);  // never stored: the default
     EXPECT_FLOAT_EQ(sounds.GetMusicVolume(), 0.8f);
@@ -63,14 +63,14 @@ TEST_F(Sounds, StartAppliesTheStoredVolumesAndLoopsTheMusicWhenItExists) {
     // Setting a channel's volume does not store it.
     sounds.UpdateSoundVolume(0.6f);
     EXPECT_FLOAT_EQ(sounds.GetSoundVolume(), 0.6f);
-    EXPECT_FLOAT_EQ(game.Data().GetSoundVolume(), 0.3f);
+    EXPECT_FLOAT_EQ(game.Parts().gameDataController.GetSoundVolume(), 0.3f);
 
     RecordingAudio silent = AudioWithout({"Audio/bg_music"});
-    GameSoundsController withoutMusic(game.Data(), &silent);
+    GameSoundsController withoutMusic(game.Parts().gameDataController, &silent);
     withoutMusic.Start();
     EXPECT_FALSE(silent.music.has_value());
 
-    GameSoundsController noChannels(game.Data(), nullptr);
+    GameSoundsController noChannels(game.Parts().gameDataController, nullptr);
     noChannels.Start();
     EXPECT_EQ(noChannels.GetMusicVolume(), 0);
 }

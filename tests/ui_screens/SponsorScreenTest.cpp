@@ -13,7 +13,7 @@ protected:
     SponsorScreen() {
         SponsorScreenController::Bind(sponsor, ui);
         sponsor.Initialize();
-        game.Data().GameAlreadyLaunched();
+        game.Parts().gameDataController.GameAlreadyLaunched();
         Load("start");
     }
     // Lets the screen run for that long in frames of a fifth of a second.

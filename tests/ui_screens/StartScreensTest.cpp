@@ -111,24 +111,24 @@ TEST(StartDecision, AnUnfinishedTutorialResetsTheRunAndTheTimeAwayIsTakenAtStart
         SCOPED_TRACE(c.what);
         TestPlatform tp;
         Game game{tp.Parts()};
-        game.Data().SetTutorialDialogId(5);
-        game.Data().UpdatePlayerMoneyBy(500);
+        game.Parts().gameDataController.SetTutorialDialogId(5);
+        game.Parts().gameDataController.UpdatePlayerMoneyBy(500);
         if (c.secondsAway) tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -*c.secondsAway)));
-        game.Lifecycle().StartUp();
+        game.Parts().gameLifecycle.StartUp();
         tp.scheduler.RunTimers();  // the engine's first save marks this run as played
-        GameStart start{game.Data(), game.Crypta(), game.Lifecycle(), true};
+        GameStart start{game.Parts().gameDataController, game.Parts().cryptaData, game.Parts().gameLifecycle, true};
 
         const StartDecision decision = start.StartGame();
 
         EXPECT_TRUE(decision.resetsRun);
-        EXPECT_EQ(game.Data().GetPlayerMoney(), 0);
-        EXPECT_EQ(game.Data().GetTutorialDialogId(), c.tutorialAfter);
+        EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 0);
+        EXPECT_EQ(game.Parts().gameDataController.GetTutorialDialogId(), c.tutorialAfter);
     }
 }
 
 // A run past the tutorial, left and started again half a minute later, is kept.
 TEST_F(StartScreens, PressingStartKeepsTheRunAndLoadsTheMainScreen) {
-    GameDataController& data = game.Data();
+    GameDataController& data = game.Parts().gameDataController;
     data.SetTutorialDialogId(GameStart::kTutorialSkipped);
     tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -27)));
     data.UpdatePlayerMoneyBy(500);
@@ -148,11 +148,11 @@ TEST_F(StartScreens, PressingStartKeepsTheRunAndLoadsTheMainScreen) {
 TEST(StartDecision, AnUnreadableLastPlayedTimeCountsAsNow) {
     TestPlatform tp;
     Game game{tp.Parts()};
-    game.Data().SetTutorialDialogId(4);
+    game.Parts().gameDataController.SetTutorialDialogId(4);
     tp.prefs.SetString("lastplayedtime", "yesterday-ish");
-    game.Lifecycle().StartUp();
-    EXPECT_EQ(game.Lifecycle().GetSecondsAwayAtStart(), 0);
-    GameStart start{game.Data(), game.Crypta(), game.Lifecycle(), true};
+    game.Parts().gameLifecycle.StartUp();
+    EXPECT_EQ(game.Parts().gameLifecycle.GetSecondsAwayAtStart(), 0);
+    GameStart start{game.Parts().gameDataController, game.Parts().cryptaData, game.Parts().gameLifecycle, true};
     EXPECT_EQ(start.StartGame().tutorialDialogId, 1);
 }
 

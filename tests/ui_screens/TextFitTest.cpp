@@ -74,11 +74,11 @@ protected:
 };
 
 TEST_F(TextFit, NoFixedLabelOverflowsItsBoxOrShrinksBelowTheFloorInAnyLanguage) {
-    game.Data().GameAlreadyLaunched();
-    game.Lifecycle().StartUp();
+    game.Parts().gameDataController.GameAlreadyLaunched();
+    game.Parts().gameLifecycle.StartUp();
     for (const Language& language : GameParams::languages) {
         const std::string code(language.code);
-        game.Language().SwitchLanguage(code);
+        game.Parts().languageSwitch.SwitchLanguage(code);
         for (const std::string& scene : ui.Scenes().Names()) CheckScene(scene, code);
     }
     EXPECT_GT(checked, 1000) << "the walk found the screens' labels";
@@ -86,16 +86,16 @@ TEST_F(TextFit, NoFixedLabelOverflowsItsBoxOrShrinksBelowTheFloorInAnyLanguage) 
 
 // Every item's name in the shop's detail: wrapped, then shrunk, never below a title's floor.
 TEST_F(TextFit, EveryItemNameFitsTheDetailTitleInEveryLanguage) {
-    game.Data().GameAlreadyLaunched();
-    game.Lifecycle().StartUp();
+    game.Parts().gameDataController.GameAlreadyLaunched();
+    game.Parts().gameLifecycle.StartUp();
     for (const Language& language : GameParams::languages) {
         const std::string code(language.code);
-        game.Language().SwitchLanguage(code);
+        game.Parts().languageSwitch.SwitchLanguage(code);
         SceneDriver::Load(ui, tp.clock, "upgrade");
         ui.LayoutNow();
         const Node& title = SceneDriver::Get(ui, "ItemDetail/Title");
         const TextStyle& style = title.GetText()->style;
-        for (const auto& [index, item] : game.Items().GetItemList()) {
+        for (const auto& [index, item] : game.Parts().itemData.GetItemList()) {
             LayoutRequest request;
             request.text = item.GetTitle();
             request.pixelSize = style.size;

@@ -10,7 +10,7 @@ namespace {
 class TopBarPopups : public ScreenTest {
 protected:
     TopBarPopups() {
-        game.Data().GameAlreadyLaunched();
+        game.Parts().gameDataController.GameAlreadyLaunched();
         Load("home");
         // The start-up's upload, answered so that each test's requests come first.
         http.AnswerBody("");
@@ -52,8 +52,8 @@ TEST_F(TopBarPopups, WaitsThenDrawsEveryReadableEntryWithItsFlag) {
 }
 
 TEST_F(TopBarPopups, ThePlayersOwnRowIsFramedInGold) {
-    game.Data().SetPlayerName("Ann");
-    game.Data().UpdatePlayerMoneyBy(1500 - game.Data().GetPlayerMoney());
+    game.Parts().gameDataController.SetPlayerName("Ann");
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(1500 - game.Parts().gameDataController.GetPlayerMoney());
     Open();
     Answer(R"({"count":3,"leaderPlayers":[
         {"rank":"1","name":"Ann","country":"us","money":"9000"},
@@ -94,7 +94,7 @@ TEST_F(TopBarPopups, ReopenedWithinAMinuteItDrawsTheCacheWithoutADownload) {
 }
 
 TEST_F(TopBarPopups, TheReminderSwitchesShowAndStoreTheirStateAtOnce) {
-    game.Data().SetMorningReminder(0);
+    game.Parts().gameDataController.SetMorningReminder(0);
     ui.Click(Get("SettingsButton"));
     Frame();
     const char* pictures[] = {"Images/Icons/checkbox_ticked", "Images/Icons/checkbox", "Images/Icons/checkbox_ticked",
@@ -113,7 +113,7 @@ TEST_F(TopBarPopups, TheReminderSwitchesShowAndStoreTheirStateAtOnce) {
 
 // Chosen in the settings, stored, and every amount of the screen built again in it.
 TEST_F(TopBarPopups, TheNotationIsStoredAndAppliedToTheScreenOnClosing) {
-    game.Data().UpdatePlayerMoneyBy(1.5e15);
+    game.Parts().gameDataController.UpdatePlayerMoneyBy(1.5e15);
     Load("home");
     EXPECT_EQ(ShownTextOf("MoneyText"), "1.5e+15 $");
     ui.Click(Get("SettingsButton"));
@@ -171,7 +171,7 @@ TEST_F(TopBarPopups, RenamingSendsTheTypedNameAndShowsItAsThePlaceholder) {
     Frame();
     EXPECT_EQ(Get("NameField/Text").GetText()->text, "Tom & Jerry");
     ui.Click(Get("RenameButton"));
-    EXPECT_EQ(game.Data().GetPlayerName(), "Tom & Jerry");
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
     ASSERT_FALSE(http.Urls().empty());
     EXPECT_EQ(http.Urls().back(),
               "https://top.test/digvault/toplist.php?op=changename&android=test-device&newname=Tom%20%26%20Jerry");
@@ -187,7 +187,7 @@ TEST_F(TopBarPopups, TheRatingButtonOpensTheStorePageAndIsHiddenWithoutOne) {
     Frame();
     EXPECT_FALSE(Shown("SettingsPopup/RateButton"));
     ui.Click(Get("SettingsPopup/CloseButton"));
-    context.storePage = "https://store.test/digvault";
+    context.session.storePage = "https://store.test/digvault";
     ui.Click(Get("SettingsButton"));
     Frame();
     ui.Click(Get("SettingsPopup/RateButton"));

@@ -18,7 +18,7 @@ protected:
 
 TEST_F(WorkerDataTest, PricesGrowSixfoldAndKeepSixDigitsFromRowThirteen) {
     Game game{tp.Parts()};
-    const auto& workers = game.Workers().GetWorkerList();
+    const auto& workers = game.Parts().workerData.GetWorkerList();
     ASSERT_EQ(workers.size(), 105u);
     const std::pair<int, double> rows[] = {
         {1, 100},           {2, 600},           {12, 36279705600},  {13, 2.17678e11},
@@ -35,7 +35,7 @@ TEST_F(WorkerDataTest, PricesGrowSixfoldAndKeepSixDigitsFromRowThirteen) {
 
 TEST_F(WorkerDataTest, AvatarsComeRoundEveryThirtyFiveWorkers) {
     Game game{tp.Parts()};
-    const auto& workers = game.Workers().GetWorkerList();
+    const auto& workers = game.Parts().workerData.GetWorkerList();
     const std::pair<int, int> avatars[] = {{1, 1}, {35, 35}, {36, 1}, {70, 35}, {71, 1}, {105, 35}};
     for (const auto& [id, picId] : avatars) EXPECT_EQ(workers.at(id).GetPicId(), picId) << "worker " << id;
 }
@@ -43,7 +43,7 @@ TEST_F(WorkerDataTest, AvatarsComeRoundEveryThirtyFiveWorkers) {
 TEST_F(WorkerDataTest, NameKeysAreDistinctGivenAndFamilyNames) {
     Game game{tp.Parts()};
     std::set<std::string> names;
-    for (const auto& [id, worker] : game.Workers().GetWorkerList()) {
+    for (const auto& [id, worker] : game.Parts().workerData.GetWorkerList()) {
         const std::string& key = worker.GetName();  // the test localization answers with the key
         const auto joint = key.find('_');
         EXPECT_TRUE(joint != std::string::npos && joint > 0 && joint + 1 < key.size()) << key;
@@ -55,10 +55,10 @@ TEST_F(WorkerDataTest, NameKeysAreDistinctGivenAndFamilyNames) {
 
 TEST_F(WorkerDataTest, CoolerFiveRepricesEveryWorkerWithOneReduction) {
     Game game{tp.Parts()};
-    WorkerData& workers = game.Workers();
+    WorkerData& workers = game.Parts().workerData;
     workers.GetWorkerList();
-    game.Data().SetCoolerUpgradeLevel(5, 2);
-    game.Coolers().UpdateCoolerUpgradeListLevel();
+    game.Parts().gameDataController.SetCoolerUpgradeLevel(5, 2);
+    game.Parts().coolerData.UpdateCoolerUpgradeListLevel();
     workers.UpdateWorkerListPrice();
 
     const double third = 0.333333333333333;
@@ -71,8 +71,8 @@ TEST_F(WorkerDataTest, HiringAndCreditingTheSavedTallies) {
     tp.prefs.SetString("workerminingdatalist", R"({"Items":[5,7]})");
     tp.prefs.SetString("totalminingamount", "12");
     Game game{tp.Parts()};
-    WorkerData& workers = game.Workers();
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 2);
+    WorkerData& workers = game.Parts().workerData;
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 2);
 
     workers.UpdateMinedAmount(2, 10);
     EXPECT_EQ(workers.GetWorkerMiningDataList(), (std::vector<double>{5, 17}));
@@ -80,7 +80,7 @@ TEST_F(WorkerDataTest, HiringAndCreditingTheSavedTallies) {
 
     workers.HireNewWorker();
     EXPECT_EQ(workers.GetWorkerMiningDataList(), (std::vector<double>{5, 17, 0}));
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 3);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 3);
     EXPECT_EQ(workers.GetMinedAmount(3), 0);
 
     // Ids that are not hired change nothing.
@@ -95,14 +95,14 @@ TEST_F(WorkerDataTest, ADamagedSaveNeverHiresMoreWorkersThanTheTableHas) {
     for (int i = 1; i < 110; ++i) items += ",1";
     tp.prefs.SetString("workerminingdatalist", R"({"Items":[)" + items + "]}");
     Game game{tp.Parts()};
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 105);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 105);
 }
 
 TEST_F(WorkerDataTest, FreshInstallHasNoWorkers) {
     Game game{tp.Parts()};
-    EXPECT_TRUE(game.Workers().GetWorkerMiningDataList().empty());
-    EXPECT_EQ(game.Workers().GetTotalWorkerMined(), 0);
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 0);
+    EXPECT_TRUE(game.Parts().workerData.GetWorkerMiningDataList().empty());
+    EXPECT_EQ(game.Parts().workerData.GetTotalWorkerMined(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
 }
 
 }  // namespace

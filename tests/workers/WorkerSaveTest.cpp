@@ -11,19 +11,19 @@ TEST(WorkerSave, TalliesSurviveASaveAndGoAtAReset) {
     test::TestPlatform tp;
     {
         Game game{tp.Parts()};
-        game.Workers().HireNewWorker();
-        game.Workers().HireNewWorker();
-        game.Workers().UpdateMinedAmount(2, 4.5);
-        game.Data().LocalSaveGame();
+        game.Parts().workerData.HireNewWorker();
+        game.Parts().workerData.HireNewWorker();
+        game.Parts().workerData.UpdateMinedAmount(2, 4.5);
+        game.Parts().gameDataController.LocalSaveGame();
     }
     Game game{tp.Parts()};
-    EXPECT_EQ(game.Workers().GetWorkerMiningDataList(), (std::vector<double>{0, 4.5}));
-    EXPECT_EQ(game.Workers().GetTotalWorkerMined(), 4.5);
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 2);
+    EXPECT_EQ(game.Parts().workerData.GetWorkerMiningDataList(), (std::vector<double>{0, 4.5}));
+    EXPECT_EQ(game.Parts().workerData.GetTotalWorkerMined(), 4.5);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 2);
 
-    game.Data().ResetGame();
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 0);
-    EXPECT_EQ(game.Workers().GetTotalWorkerMined(), 0);
+    game.Parts().gameDataController.ResetGame();
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
+    EXPECT_EQ(game.Parts().workerData.GetTotalWorkerMined(), 0);
     EXPECT_FALSE(tp.prefs.Has("workerminingdatalist"));
     EXPECT_FALSE(tp.prefs.Has("totalminingamount"));
 }
@@ -37,11 +37,11 @@ TEST(WorkerSave, OfflineEarningsNeedAHiredWorkerAndAMinuteAway) {
     for (const Case& c : {Case{1, 59, false}, Case{1, 60, true}, Case{0, 3600, false}}) {
         test::TestPlatform tp;
         Game game{tp.Parts()};
-        for (int i = 0; i < c.workers; ++i) game.Workers().HireNewWorker();
-        game.Data().SetLastPlayedTime();
+        for (int i = 0; i < c.workers; ++i) game.Parts().workerData.HireNewWorker();
+        game.Parts().gameDataController.SetLastPlayedTime();
         tp.clock.Advance(c.secondsAway);
-        game.Data().IsOfflineMiningVisible();
-        EXPECT_EQ(!game.Data().IsOfflineMiningCollected(), c.pending)
+        game.Parts().gameDataController.IsOfflineMiningVisible();
+        EXPECT_EQ(!game.Parts().gameDataController.IsOfflineMiningCollected(), c.pending)
             << c.workers << " workers, " << c.secondsAway << " s away";
     }
 }

@@ -38,7 +38,7 @@ TEST_F(Hiring, TheNextHireCostsTheRowAfterTheWorkersThePlayerPaidFor) {
     };
     for (const PriceCase& c : cases) {
         SCOPED_TRACE(c.what);
-        game.Workers().ResetWorkerMiningDataList();
+        game.Parts().workerData.ResetWorkerMiningDataList();
         SetLabLevel(3, c.labLevel);
         Hire(c.hired);
         WorkerListController& panel = OpenWorkers();
@@ -56,10 +56,10 @@ TEST_F(Hiring, MoneyExactlyAtThePriceHiresAndLeavesNothing) {
     EXPECT_EQ(Picture(kHire), "Images/hire_btn");
 
     EXPECT_TRUE(Press(kHire));
-    EXPECT_EQ(game.Data().GetPlayerMoney(), 0);
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 3);
-    EXPECT_EQ(game.Data().GetItemSelectedByWorkersList(), (std::vector<int>{1, 1, 1, 1}));
-    EXPECT_GT(game.Mining().GetWorkerCoinsCount(3), 0) << "the new worker mines from its first pass";
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 3);
+    EXPECT_EQ(game.Parts().gameDataController.GetItemSelectedByWorkersList(), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_GT(game.Parts().miningData.GetWorkerCoinsCount(3), 0) << "the new worker mines from its first pass";
     EXPECT_EQ(Param("WorkersPanel/TotalWorkers", "workeramount"), "3");
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_success");
     Frame();
@@ -74,8 +74,8 @@ TEST_F(Hiring, MoneyExactlyAtThePriceHiresAndLeavesNothing) {
     EXPECT_TRUE(Shown(kCantHire));
     EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-600 $");
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 3) << "nothing hired";
-    EXPECT_EQ(game.Data().GetPlayerMoney(), 0) << "nothing charged";
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 3) << "nothing hired";
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 0) << "nothing charged";
 }
 
 // Between two frames the money can go: the press asks the hire, which refuses it.
@@ -88,8 +88,8 @@ TEST_F(Hiring, MoneyGoneBeforeThePressHiresNobodyAndShowsWhatIsLacking) {
     EXPECT_TRUE(Shown(kCantHire));
     EXPECT_EQ(Get("PopupCantHireNewWorker/Window/Shortfall/Amount").GetText()->text, "-60 $");
     EXPECT_EQ(audio.effects.back(), "Audio/btn_click_failure");
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 0);
-    EXPECT_EQ(game.Data().GetPlayerMoney(), 40);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 40);
 }
 
 TEST_F(Hiring, ShortMoneyShowsTheCantHirePopupAndTheButtonTurnsWhenMoneyArrives) {
@@ -100,7 +100,7 @@ TEST_F(Hiring, ShortMoneyShowsTheCantHirePopupAndTheButtonTurnsWhenMoneyArrives)
     EXPECT_EQ(Picture(kHire), "Images/hire_btn_inactive");
     Press(kHire);
     EXPECT_TRUE(Shown(kCantHire));
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
 
     EXPECT_EQ(Get(kHirePrice).GetText()->style.color, look::kTextMuted);
 
@@ -111,7 +111,7 @@ TEST_F(Hiring, ShortMoneyShowsTheCantHirePopupAndTheButtonTurnsWhenMoneyArrives)
     EXPECT_EQ(Picture(kHire), "Images/hire_btn");
     EXPECT_EQ(Get(kHirePrice).GetText()->style.color, look::kText);
     Press(kHire);
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 1);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 1);
     EXPECT_FALSE(Shown("WorkersPanel/YouDontHaveWorkers"));
 }
 
@@ -125,8 +125,8 @@ TEST_F(Hiring, WithEveryWorkerHiredTheButtonIsGoneAndNothingMoreCanBeHired) {
 
     panel.HireNewWorker();  // a stale click that reached it anyway
     Frame(3);
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 105);
-    EXPECT_EQ(game.Data().GetPlayerMoney(), 1e300);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 105);
+    EXPECT_EQ(game.Parts().gameDataController.GetPlayerMoney(), 1e300);
     EXPECT_FALSE(Shown(kHire)) << "the refresh keeps it hidden";
 }
 
@@ -136,7 +136,7 @@ TEST_F(Hiring, TheLastHireOfTheTableHidesTheButton) {
     WorkerListController& panel = OpenWorkers();
     EXPECT_DOUBLE_EQ(panel.GetCachedNewWorkerPrice(), 8.46701e82);
     Press(kHire);
-    EXPECT_EQ(game.Data().GetWorkersAmount(), 105);
+    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 105);
     EXPECT_FALSE(Shown(kHire));
     EXPECT_EQ(panel.GetCachedNewWorkerPrice(), 0);
 }

@@ -14,7 +14,7 @@ using WorkerRows = WorkersTest;
 
 TEST_F(WorkerRows, EveryShowingRebuildsOneRowPerHiredWorkerInIdOrder) {
     Hire(3);
-    game.Workers().UpdateMinedAmount(2, 1500);
+    game.Parts().workerData.UpdateMinedAmount(2, 1500);
     OpenWorkers();
     EXPECT_FALSE(Shown("WorkersPanel/YouDontHaveWorkers"));
     ASSERT_EQ(RowCount(), 3);
@@ -49,7 +49,7 @@ TEST_F(WorkerRows, TheMinedFiguresRefreshTogetherEveryThreeSeconds) {
     Node* row = &Get("Worker_1");
     for (const double tally : {2500.0, 4000.0}) {
         SCOPED_TRACE(tally);
-        game.Workers().UpdateMinedAmount(1, tally - game.Workers().GetMinedAmount(1));
+        game.Parts().workerData.UpdateMinedAmount(1, tally - game.Parts().workerData.GetMinedAmount(1));
         Frame(2.5);
         EXPECT_EQ(Param("Worker_1/Bg/TotalMined", "workertotalmined"), tally == 2500 ? "0$" : "2.5K$");
         Frame(0.6);
@@ -71,8 +71,8 @@ struct LevelCase {
 };
 
 TEST_F(WorkerRows, TheUpgradeButtonNamesTheNextLevelAndItsLook) {
-    const double price52 = game.Items().GetItem(52)->GetPrice();
-    const double price3 = game.Items().GetItem(3)->GetPrice();
+    const double price52 = game.Parts().itemData.GetItem(52)->GetPrice();
+    const double price3 = game.Parts().itemData.GetItem(3)->GetPrice();
     const LevelCase cases[] = {
         {"item 2 affordable", 2, price3, "WORKER_LEVEL", "3", "Images/home_upgrade_player", true},
         {"item 2 just short", 2, price3 - 1, "WORKER_LEVEL", "3", "Images/home_upgrade_player_inactive", true},
@@ -81,9 +81,9 @@ TEST_F(WorkerRows, TheUpgradeButtonNamesTheNextLevelAndItsLook) {
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE(c.what);
-        game.Workers().ResetWorkerMiningDataList();
+        game.Parts().workerData.ResetWorkerMiningDataList();
         Hire(1);
-        game.Data().UpdatePurchasedItemList(1, c.ownedItem, true);
+        game.Parts().gameDataController.UpdatePurchasedItemList(1, c.ownedItem, true);
         SetMoney(c.money);
         OpenWorkers();
         EXPECT_EQ(Get("Worker_1/Bg/Upgrade/Level").GetText()->key, c.levelKey);
@@ -92,7 +92,7 @@ TEST_F(WorkerRows, TheUpgradeButtonNamesTheNextLevelAndItsLook) {
         }
         EXPECT_EQ(Picture("Worker_1/Bg/Upgrade"), c.picture);
         EXPECT_EQ(static_cast<bool>(Get("Worker_1/Bg/Upgrade").GetButton()->action), c.hasAction);
-        game.Data().UpdatePurchasedItemList(1, c.ownedItem, false);
+        game.Parts().gameDataController.UpdatePurchasedItemList(1, c.ownedItem, false);
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(WorkerRows, AnUnaffordableNextLevelShowsItsPriceAndTheUpgradeOpensTheWork
     Hire(2);
     SetMoney(10);
     OpenWorkers();
-    const double price = game.Items().GetItem(2)->GetPrice();
+    const double price = game.Parts().itemData.GetItem(2)->GetPrice();
 
     Press("Worker_2/Bg");
     ASSERT_TRUE(Shown(kNextLevelPopup));
@@ -141,13 +141,13 @@ TEST_F(WorkerRows, TheMaxUpgradeOptionIsSavedAndShownByItsTick) {
     constexpr const char* kTick = "MaxUpgrade/Box/Tickle";
     EXPECT_FALSE(Shown(kTick));
     Press("WorkersPanel/MaxUpgrade");
-    EXPECT_EQ(game.Data().GetIsWorkerMaxUpgradeEnabled(), 1);
+    EXPECT_EQ(game.Parts().gameDataController.GetIsWorkerMaxUpgradeEnabled(), 1);
     EXPECT_TRUE(Shown(kTick));
     Press("WorkersPanel/MaxUpgrade");
-    EXPECT_EQ(game.Data().GetIsWorkerMaxUpgradeEnabled(), 0);
+    EXPECT_EQ(game.Parts().gameDataController.GetIsWorkerMaxUpgradeEnabled(), 0);
     EXPECT_FALSE(Shown(kTick));
 
-    game.Data().SetIsWorkerMaxUpgradeEnabled(1);
+    game.Parts().gameDataController.SetIsWorkerMaxUpgradeEnabled(1);
     OpenWorkers();
     EXPECT_TRUE(Shown(kTick));
 }

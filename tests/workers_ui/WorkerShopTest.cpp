@@ -29,30 +29,30 @@ protected:
 
 TEST_F(WorkerShop, WithMaxUpgradeOnOnePurchaseReachesEveryLowerWorkerWhileTheMoneyLasts) {
     Hire(3);
-    game.Data().UpdatePurchasedItemList(3, 2, true);
-    game.Data().UpdateItemSelectedByWorker(3, 2);
-    const double price = game.Items().GetItem(2)->GetPrice();
+    game.Parts().gameDataController.UpdatePurchasedItemList(3, 2, true);
+    game.Parts().gameDataController.UpdateItemSelectedByWorker(3, 2);
+    const double price = game.Parts().itemData.GetItem(2)->GetPrice();
     SetMoney(2 * price + 1);
-    game.Data().SetIsWorkerMaxUpgradeEnabled(1);
+    game.Parts().gameDataController.SetIsWorkerMaxUpgradeEnabled(1);
     OpenWorkers();
 
     BuyItemTwoForWorkerOne();
     EXPECT_FALSE(Shown(kPopup));
-    EXPECT_DOUBLE_EQ(game.Data().GetPlayerMoney(), 1) << "worker 3 had it already and paid nothing";
-    EXPECT_EQ(game.Data().GetItemSelectedByWorkersList(), (std::vector<int>{1, 2, 2, 2}));
-    EXPECT_FALSE(game.Data().IsItemPurchased(0, 2)) << "never the player";
+    EXPECT_DOUBLE_EQ(game.Parts().gameDataController.GetPlayerMoney(), 1) << "worker 3 had it already and paid nothing";
+    EXPECT_EQ(game.Parts().gameDataController.GetItemSelectedByWorkersList(), (std::vector<int>{1, 2, 2, 2}));
+    EXPECT_FALSE(game.Parts().gameDataController.IsItemPurchased(0, 2)) << "never the player";
     for (const char* row : {"Worker_1", "Worker_2", "Worker_3"})
         EXPECT_EQ(Param(row + std::string("/Bg/Upgrade/Level"), "workerlevel"), "3") << row;
 }
 
 TEST_F(WorkerShop, WithMaxUpgradeOffOnlyTheChosenWorkerGetsTheItem) {
     Hire(2);
-    SetMoney(10 * game.Items().GetItem(2)->GetPrice());
+    SetMoney(10 * game.Parts().itemData.GetItem(2)->GetPrice());
     OpenWorkers();
 
     BuyItemTwoForWorkerOne();
-    EXPECT_TRUE(game.Data().IsItemPurchased(1, 2));
-    EXPECT_FALSE(game.Data().IsItemPurchased(2, 2));
+    EXPECT_TRUE(game.Parts().gameDataController.IsItemPurchased(1, 2));
+    EXPECT_FALSE(game.Parts().gameDataController.IsItemPurchased(2, 2));
     EXPECT_EQ(Param("Worker_1/Bg/Upgrade/Level", "workerlevel"), "3");
     EXPECT_EQ(Param("Worker_2/Bg/Upgrade/Level", "workerlevel"), "2");
 }

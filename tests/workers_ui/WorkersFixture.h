@@ -16,14 +16,16 @@ class WorkersTest : public ScreenTest {
 protected:
     // Free hires, as the reset's starting workers are.
     void Hire(int count) {
-        WorkerHire& hire = game.Hire();
+        WorkerHire& hire = game.Parts().workerHire;
         for (int i = 0; i < count; ++i) hire.GrantWorker(1);
     }
     void SetLabLevel(int id, int level) {
-        game.Data().SetGameUpgradeLevel(id, level);
-        game.Lab().UpdateGameUpgradeListLevel();
+        game.Parts().gameDataController.SetGameUpgradeLevel(id, level);
+        game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
     }
-    void SetMoney(double money) { game.Data().UpdatePlayerMoneyBy(money - game.Data().GetPlayerMoney()); }
+    void SetMoney(double money) {
+        game.Parts().gameDataController.UpdatePlayerMoneyBy(money - game.Parts().gameDataController.GetPlayerMoney());
+    }
 
     // Built, then the panel shown, then its rows started.
     WorkerListController& OpenWorkers() {

@@ -42,7 +42,8 @@ Node& BatteryListController::Build(Node& panel, ScreenContext& context) {
     Node& grid = list.CreateChild(kGrid);
     grid.Fill();
     Node& notice = AddNotice(list);
-    const Rules rules{{context.batteryUpgrades, context.clock, context.kit.sounds}, context.data, context.adv};
+    const Rules rules{
+        {context.batteryUpgrade, context.clock, context.kit.sounds}, context.gameDataController, context.advController};
     list.AddController<BatteryListController>(rules, Nodes{grid, notice});
     return list;
 }

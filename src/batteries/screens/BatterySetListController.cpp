@@ -22,8 +22,8 @@ Node& BatterySetListController::Build(Node& panel, ScreenContext& context, std::
     list.Fill(look::kGrid * 2);
     Node& offers = list.CreateChild(kOffers);
     offers.Fill();
-    auto& controller = list.AddController<BatterySetListController>(context.batterySets, context.kit.sounds, offers,
-                                                                  std::move(crystalsChanged));
+    auto& controller = list.AddController<BatterySetListController>(context.batterySetPurchase, context.kit.sounds,
+                                                                    offers, std::move(crystalsChanged));
     Node& popup = PopupSetBuyResultController::Build(list, context.kit.sounds, [&controller] {
         controller.DrawBatterySetList();
     });

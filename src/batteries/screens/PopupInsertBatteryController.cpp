@@ -25,7 +25,7 @@ PopupInsertBatteryController& PopupInsertBatteryController::Build(Node& parent, 
     list.SetRect(look::kMargin, kListTop, kWidth - 2 * look::kMargin, kHeight - kListTop - look::kMargin);
     list.SetBackground({look::kRoomBackground, look::kButtonRadius, look::kBorder, look::kBorderWidth});
     list.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid});
-    const InsertBatteryListController::Rules rules{context.insertion, context.crypta, context.kit.sounds};
+    const InsertBatteryListController::Rules rules{context.batteryInsertion, context.cryptaData, context.kit.sounds};
     // The popup goes before the slots are redrawn behind it.
     auto& offers = list.AddController<InsertBatteryListController>(rules, [ref = NodeRef(popup), inserted = std::move(inserted)] {
         if (Node* node = ref.Get())

@@ -25,23 +25,22 @@ constexpr float kGap = 12;
 Node& CoolerPanel::Build(Node& panel, Node& popupParent, ScreenContext& context) {
     Node& grid = panel.CreateChild(kGrid);
     grid.Fill(look::kGrid * 2);
-    const PopupUpgradeCoolerController::Rules popupRules{context.coolers, context.coolerPurchase, context.adv,
-                                                         context.kit.sounds};
-    Node& popup =
-        PopupUpgradeCoolerController::Build(popupParent, popupRules, context.data.GetCoolerUpgradeDiscountSize(),
-                                            NodeRef(grid))
-            .GetNode();
-    const CoolerController::Rules rules{context.coolers, context.coolerPurchase, context.localization,
+    const PopupUpgradeCoolerController::Rules popupRules{context.coolerData, context.coolerPurchase,
+                                                         context.advController, context.kit.sounds};
+    Node& popup = PopupUpgradeCoolerController::Build(
+                      popupParent, popupRules, context.gameDataController.GetCoolerUpgradeDiscountSize(), NodeRef(grid))
+                      .GetNode();
+    const CoolerController::Rules rules{context.coolerData, context.coolerPurchase, context.localization,
                                         context.kit.sounds};
     std::vector<NodeRef> cards;
     int slot = 0;
-    for (const auto& [id, cooler] : context.coolers.GetCoolerList()) {
+    for (const auto& [id, cooler] : context.coolerData.GetCoolerList()) {
         CoolerController& row = CoolerController::Build(grid, rules, id, NodeRef(popup));
         PlaceInGrid(row.GetNode(), slot++, kColumns, kRows, kGap);
         cards.emplace_back(row.GetNode());
     }
-    grid.AddController<CoolerListController>(context.data, context.crypta, context.localization, std::move(cards),
-                                            NodeRef(popup));
+    grid.AddController<CoolerListController>(context.gameDataController, context.cryptaData, context.localization,
+                                             std::move(cards), NodeRef(popup));
     return grid;
 }
 

@@ -19,7 +19,8 @@ InsertedItemListController& InsertedItemListController::Build(Node& parent, Scre
     Node& entries = screen.CreateChild(kEntries);
     entries.Fill();
     entries.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid});
-    const Rules rules{context.inserted, context.items, context.crypta, context.adv, context.kit.sounds, context.clock};
+    const Rules rules{context.insertedItems, context.itemData,   context.cryptaData,
+                      context.advController, context.kit.sounds, context.clock};
     return screen.AddController<InsertedItemListController>(rules, NodeRef(entries), std::move(popups));
 }
 

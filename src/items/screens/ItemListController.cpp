@@ -125,9 +125,11 @@ ItemListController& ItemListController::Build(Node& parent, ScreenContext& conte
     items.SetScrollList({.spacing = kCardGap, .padding = kGap});
     nodes.items = items;
     AddDetail(shop, nodes.detail);
-    const ItemController::Rules cards{context.data,   context.crypta,    context.purchase, context.scenes,
-                                      context.kit.ui, context.adv,       context.kit.sounds};
-    auto& controller = shop.AddController<ItemListController>(context.data, context.items, cards, nodes, workerId);
+    const ItemController::Rules cards{
+        context.gameDataController, context.cryptaData, context.itemPurchase, context.scenes, context.kit.ui,
+        context.advController,      context.kit.sounds};
+    auto& controller =
+        shop.AddController<ItemListController>(context.gameDataController, context.itemData, cards, nodes, workerId);
     checkbox.SetButton([&controller] { controller.SwitchCheckboxBuyPreviousItems(); });
     return controller;
 }

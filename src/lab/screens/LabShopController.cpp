@@ -70,7 +70,8 @@ Node& LabShopController::Build(Node& parent, ScreenContext& context, const Shell
     Node& body = panel.CreateChild("Tabs");
     body.SetRect(look::kMargin, kHeaderHeight, kBodyWidth, kHeight - kHeaderHeight - look::kMargin);
     auto& list = body.AddController<GameUpgradeListController>(context.kit.sounds, shell.crystalsChanged);
-    const GameUpgradeControllerNew::Rules rules{context.lab, context.labPurchase, context.data, context.localization};
+    const GameUpgradeControllerNew::Rules rules{context.gameUpgradeData, context.labPurchase,
+                                                context.gameDataController, context.localization};
     std::array<NodeRef, kTabCount> tabs;
     for (int index = 0; index < kTabCount; ++index) {
         Node& tab = ShopTabs::AddTab(body, kTabs[index].name, kTabs[index].titleKey, index, index == 0);

@@ -20,8 +20,8 @@ BankCryptaListController& BankCryptaListController::Build(Node& parent, ScreenCo
     Node& rowTemplate = BankCryptaController::BuildTemplate(parent, rect.w);
     // Each row is a copy of the template: its parts are checked here, once.
     for (const std::string& part : BankCryptaController::RowParts()) Require(rowTemplate, part);
-    const BankCryptaController::Rules rows{context.crypta, context.engine, context.kit.sounds};
-    return list.AddController<BankCryptaListController>(context.mining, rows, rowTemplate);
+    const BankCryptaController::Rules rows{context.cryptaData, context.miningEngineController, context.kit.sounds};
+    return list.AddController<BankCryptaListController>(context.miningData, rows, rowTemplate);
 }
 
 void BankCryptaListController::OnShown() {

@@ -75,9 +75,11 @@ Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNaviga
     AddHeader(panel, navigation, list);
     Node& regular = AddPriceMark(panel, kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR", look::kTextMuted);
     Node& boosted = AddPriceMark(panel, kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
-    SellCryptaCheckboxController::Build(panel, context.data, context.engine, context.kit.sounds, kInnerWidth).SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
+    SellCryptaCheckboxController::Build(panel, context.gameDataController, context.miningEngineController,
+                                        context.kit.sounds, kInnerWidth)
+        .SetRect(look::kMargin, kChoicesY, kInnerWidth, 48);
     AddColumns(panel);
-    panel.AddController<BankShopController>(context.boost, regular, boosted);
+    panel.AddController<BankShopController>(context.boostMode, regular, boosted);
     return panel;
 }
 

@@ -25,9 +25,9 @@ BonusCryptaListController& BonusCryptaListController::Build(Node& parent, Screen
     list.GetPlacement().offsetMin.y = kChoiceHeight;
     list.SetBackground({look::kPanel, look::kPanelRadius, look::kBorder, look::kBorderWidth});
     list.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid * 2});
-    const BonusCryptaControllerNew::Rules rows{context.crypta, context.localization, context.bonusPurchase,
+    const BonusCryptaControllerNew::Rules rows{context.cryptaData, context.localization, context.bonusMiningPurchase,
                                                context.kit.sounds};
-    auto& controller = panel.AddController<BonusCryptaListController>(context.mining, rows, list);
+    auto& controller = panel.AddController<BonusCryptaListController>(context.miningData, rows, list);
     Node& choice = MiningCheckboxController::Build(panel, controller, context.kit.sounds).GetNode();
     // Above the list, where it stood before the list had its rows.
     choice.SetSiblingIndex(list.SiblingIndex());

@@ -73,12 +73,12 @@ Node& BoostModeController::Build(Node& slot, ScreenContext& context) {
         look::AddLabel(button, kBoostTimer, "", look::Style(look::kCounterSize, look::kText, HAlign::Left, true));
     PlaceText(timer, 52, 44);
     timer.SetActive(false);
-    auto& countdown = timer.AddController<BoostTimerController>(context.boost);
+    auto& countdown = timer.AddController<BoostTimerController>(context.boostMode);
     nodes.timer = timer;
     nodes.shine = AddShine(button);
     button.SetButton({});
-    auto& controller = button.AddController<BoostModeController>(context.adv, context.boost, context.scheduler,
-                                                                 context.kit.sounds, std::move(nodes));
+    auto& controller = button.AddController<BoostModeController>(
+        context.advController, context.boostMode, context.scheduler, context.kit.sounds, std::move(nodes));
     countdown.SetBoostMode(controller);
     return button;
 }

@@ -64,7 +64,8 @@ Node& OfflineMiningController::Build(Node& slot, ScreenContext& context) {
     panel.SetCentered(kWidth, kHeight);
     look::MakePanel(panel);
     OfflinePanelNodes nodes = AddTexts(panel);
-    const OfflinePanelParts parts{context.engine, context.data, context.crypta, context.adv, context.kit.sounds};
+    const OfflinePanelParts parts{context.miningEngineController, context.gameDataController, context.cryptaData,
+                                  context.advController, context.kit.sounds};
     auto& controller = slot.AddController<OfflineMiningController>(parts, std::move(nodes));
     AddButtons(panel, controller);
     panel.SetActive(false);

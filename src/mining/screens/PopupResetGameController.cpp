@@ -94,8 +94,9 @@ Node& PopupResetGameController::BuildPopup(Node& parent, ScreenContext& context,
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     ResetPopupNodes nodes = AddTexts(popup);
-    const ResetPopupParts parts{context.coolers, context.data,    context.engine,
-                                context.reset,   context.kit.ui, context.kit.sounds};
+    const ResetPopupParts parts{
+        context.coolerData, context.gameDataController, context.miningEngineController, context.runReset,
+        context.kit.ui,     context.kit.sounds};
     auto& controller = popup.AddController<PopupResetGameController>(parts, std::move(nodes));
     controller.whenShown_ = std::move(whenShown);
     AddButtons(popup, controller);

@@ -13,9 +13,10 @@ Node& DroppingGiftController::Build(Node& parent, ScreenContext& context) {
     Node& gift = parent.CreateChild(kNodeName);
     gift.SetCentered(kSize, kSize);
     gift.SetPicture("Images/dropping_gift");
-    auto& controller = gift.AddController<DroppingGiftController>(context.adv, context.random, context.kit.ui);
+    auto& controller =
+        gift.AddController<DroppingGiftController>(context.advController, context.random, context.kit.ui);
     controller.Rest();
-    auto& popup = PopupDroppingGiftController::Build(parent, context.adv, context.kit.sounds, gift);
+    auto& popup = PopupDroppingGiftController::Build(parent, context.advController, context.kit.sounds, gift);
     gift.SetButton([&popup] { popup.ShowGiftRewardPopup(); });
     return gift;
 }

@@ -54,7 +54,8 @@ Node& GiftPopupController::Build(Node& parent, ScreenContext& context) {
     Node& video = AddCard(popup, "AdvGift", 2 * look::kMargin + kCardWidth, "Images/gift_video", "GIFT_VIDEO");
     Node& watch = look::AddButton(video, kAdvGiftButton, "Images/btn_plain_violet", "GIFT_WATCH");
     PlaceBottom(watch);
-    auto& controller = popup.AddController<GiftPopupController>(context.adv, context.kit.sounds, Nodes{take, countdown});
+    auto& controller =
+        popup.AddController<GiftPopupController>(context.advController, context.kit.sounds, Nodes{take, countdown});
     popup_look::AddTitleAndCross(popup, kWidth, "GIFT_TITLE", [&controller] { controller.ClosePopup(); });
     take.SetButton([&controller] { controller.GetFreeGift(); });
     watch.SetButton([&controller] { controller.GetAdvGift(); });

@@ -73,8 +73,8 @@ Node& PopupAdGiftsController::Build(Node& parent, ScreenContext& context, Crypta
     look::MakePanel(popup);
     Node& units = popup.CreateChild(kUnitList);
     units.SetRect(look::kMargin, kUnitsTop, kWidth - 2 * look::kMargin, kUnitHeight);
-    auto& controller = popup.AddController<PopupAdGiftsController>(context.adGiftZone, context.adv, context.kit.sounds,
-                                                                   coinList, AdGiftsNodes{});
+    auto& controller = popup.AddController<PopupAdGiftsController>(context.adGiftZone, context.advController,
+                                                                   context.kit.sounds, coinList, AdGiftsNodes{});
     controller.nodes_ = AddPointsBar(popup, controller);
     controller.nodes_.units = units;
     popup_look::AddTitleAndCross(popup, kWidth, "AD_GIFTS_TITLE", [&controller] { controller.ClosePopup(); });

@@ -62,7 +62,7 @@ Node& PopupAdvRewardController::Build(Node& parent, ScreenContext& context) {
     list.SetRect(look::kMargin, kListTop, inner, listHeight);
     list.SetScrollList({look::kGrid, 0});
     auto& controller =
-        popup.AddController<PopupAdvRewardController>(context.adv, context.crypta, context.kit, list);
+        popup.AddController<PopupAdvRewardController>(context.advController, context.cryptaData, context.kit, list);
     popup_look::AddOkButton(popup, kWidth, kHeight).SetButton([&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;

@@ -57,7 +57,8 @@ Node& ReviewPopupController::Build(Node& parent, ScreenContext& context) {
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     auto& controller = popup.AddController<ReviewPopupController>(
-        ReviewRequest(context.data, context.device, context.storePage), context.kit.sounds, ReviewPanels{});
+        ReviewRequest(context.gameDataController, context.device, context.session.storePage), context.kit.sounds,
+        ReviewPanels{});
     popup_look::AddTitleAndCross(popup, kWidth, "REVIEW_TITLE", [&controller] { controller.HideReviewRequest(); });
     ReviewPopupController* c = &controller;
     controller.panels_.panelAskReview =

@@ -113,7 +113,7 @@ void TutorialController::BindButtons() {
 
 TutorialController& TutorialController::Build(Node& sceneRoot, ScreenContext& context, TutorialScreen screen,
                                               TutorialControls controls) {
-    return Build(sceneRoot, Rules{context.tutorial, context.crypta, context.kit}, screen, std::move(controls));
+    return Build(sceneRoot, Rules{context.tutorial, context.cryptaData, context.kit}, screen, std::move(controls));
 }
 
 void TutorialController::Start() {

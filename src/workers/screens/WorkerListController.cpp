@@ -113,14 +113,16 @@ Node& WorkerListController::Build(Node& parent, ScreenContext& context) {
     look::MakePanel(panel);
     Nodes nodes;
     AddHeader(panel, nodes);
-    WorkerCheckboxMaxUpgradeController::Build(panel, context.purchase, context.kit.sounds)
+    WorkerCheckboxMaxUpgradeController::Build(panel, context.itemPurchase, context.kit.sounds)
         .SetRect(look::kMargin + 584, 28, kWidth - look::kMargin * 2 - kCloseSize - kHireWidth - 600 - 32, 48);
     AddHireButton(panel, nodes);
     AddCloseButton(panel, context.kit.ui);
     AddList(panel, nodes);
-    const Rules rules{context.data, context.hire, context.workers, context.scheduler, context.kit.sounds};
-    const WorkerController::Rules rows{context.clock, context.random, context.data,      context.workers,
-                                       context.purchase, context.mining, context.kit.sounds};
+    const Rules rules{context.gameDataController, context.workerHire, context.workerData, context.scheduler,
+                      context.kit.sounds};
+    const WorkerController::Rules rows{context.clock,      context.random,       context.gameDataController,
+                                       context.workerData, context.itemPurchase, context.miningData,
+                                       context.kit.sounds};
     panel.AddController<WorkerListController>(rules, rows, nodes);
     panel.SetActive(false);
     return panel;

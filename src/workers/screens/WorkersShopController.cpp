@@ -24,7 +24,7 @@ void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context,
     popups.Fill();
     Node& messages = Require(sceneRoot, MessagePopups::kLayerName);
     popups.SetSiblingIndex(messages.SiblingIndex());
-    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workers, buildShop);
+    Node& itemPopup = PopupSelectUpgradeItemController::Build(popups, context.workerData, buildShop);
     // Bound after the frame's own Escape, so it answers first while the shop is open; a
     // message popup the shop showed goes before the shop itself.
     auto* shop = itemPopup.GetController<PopupSelectUpgradeItemController>();
