@@ -77,7 +77,7 @@ inline std::unique_ptr<httplib::Client> Connect(int port, bool tls) {
     auto client = std::make_unique<httplib::Client>((tls ? "https://127.0.0.1:" : "http://127.0.0.1:") +
                                                     std::to_string(port));
     if (tls) {
-        client->set_ca_cert_path(Certs().Cert().c_str());
+        client->set_ca_cert_path(Certs().Cert());
         client->enable_server_certificate_verification(true);
     }
     client->set_keep_alive(true);
@@ -98,7 +98,7 @@ inline LoadFigures Load(int port, bool tls, const PathOf& path, int perClient = 
             latencies[static_cast<size_t>(c)].reserve(static_cast<size_t>(perClient));
             for (int i = 0; i < perClient; ++i) {
                 const auto sent = std::chrono::steady_clock::now();
-                auto result = client->Get(path(c, i).c_str());
+                auto result = client->Get(path(c, i));
                 const int status = result ? result->status : 0;
                 if (status != 200) ++failures;
                 if (answered) answered(c, i, status);
