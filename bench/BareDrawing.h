@@ -130,7 +130,8 @@ private:
                 if (inner > 0) a *= std::clamp(d - hole + 0.5f, 0.0f, 1.0f);
                 pixels[y * size + x] = (static_cast<Uint32>(std::lround(a * 255)) << 24) | 0xFFFFFF;
             }
-        cached = SDL_CreateTexture(drawing_.target.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+        cached = SDL_CreateTexture(drawing_.target.Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size,
+                                   size);
         SDL_UpdateTexture(cached, nullptr, pixels.data(), size * 4);
         SDL_SetTextureBlendMode(cached, SDL_BLENDMODE_BLEND);
         owned_.push_back(cached);
@@ -176,8 +177,11 @@ private:
         const int shown = static_cast<int>(std::lround(static_cast<float>(p.w) * std::clamp(image.fill, 0.0f, 1.0f)));
         // Hand-written drawing would not blend an opaque backdrop either.
         const bool covers = image.color.a == 255 && drawing_.target.Images().IsOpaque(texture);
-        ops_.push_back(Copy{texture, {0, 0, static_cast<int>(std::lround(static_cast<float>(w) * image.fill)), h}, {p.x, p.y, shown, p.h},
-                            Sdl(image.color), covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
+        ops_.push_back(Copy{texture,
+                            {0, 0, static_cast<int>(std::lround(static_cast<float>(w) * image.fill)), h},
+                            {p.x, p.y, shown, p.h},
+                            Sdl(image.color),
+                            covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND});
     }
 
     void AddText(const dv::DrawText& text) {
@@ -196,9 +200,9 @@ private:
         SDL_FreeSurface(surface);
         owned_.push_back(texture);
         const SDL_Rect p = Pixels(text.rect);
-        const int x = text.style.hAlign == dv::HAlign::Left     ? p.x
-                      : text.style.hAlign == dv::HAlign::Right  ? p.x + p.w - w
-                                                                : p.x + (p.w - w) / 2;
+        const int x = text.style.hAlign == dv::HAlign::Left    ? p.x
+                      : text.style.hAlign == dv::HAlign::Right ? p.x + p.w - w
+                                                               : p.x + (p.w - w) / 2;
         const int y = text.style.vAlign == dv::VAlign::Top      ? p.y
                       : text.style.vAlign == dv::VAlign::Bottom ? p.y + p.h - h
                                                                 : p.y + (p.h - h) / 2;

@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/GameScreens.h"
+#include "kit/ScreenContext.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"
@@ -16,7 +17,6 @@
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/ScreenContext.h"
 #include "shell/SceneRegistry.h"
 
 namespace bench {

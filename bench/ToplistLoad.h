@@ -74,8 +74,8 @@ using PathOf = std::function<std::string(int client, int i)>;
 using Answered = std::function<void(int client, int i, int status)>;
 
 inline std::unique_ptr<httplib::Client> Connect(int port, bool tls) {
-    auto client = std::make_unique<httplib::Client>((tls ? "https://127.0.0.1:" : "http://127.0.0.1:") +
-                                                    std::to_string(port));
+    auto client =
+        std::make_unique<httplib::Client>((tls ? "https://127.0.0.1:" : "http://127.0.0.1:") + std::to_string(port));
     if (tls) {
         client->set_ca_cert_path(Certs().Cert());
         client->enable_server_certificate_verification(true);

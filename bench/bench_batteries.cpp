@@ -4,7 +4,6 @@
 // texts, prepared before the loop.
 #include <benchmark/benchmark.h>
 
-
 #include "BareDrawing.h"
 #include "BenchGame.h"
 #include "batteries/BatteryUpgrade.h"

@@ -34,8 +34,7 @@ public:
         Settle();
         if (withPopup) Press("Cooler_1/UpgradeBtn");
         Settle();
-        filled_ = ui_.Find("Cooler_9") != nullptr &&
-                  ui_.Find("PopupUpgradeCooler")->IsActiveInHierarchy() == withPopup;
+        filled_ = ui_.Find("Cooler_9") != nullptr && ui_.Find("PopupUpgradeCooler")->IsActiveInHierarchy() == withPopup;
     }
 
     const dv::DrawList& Frame() {

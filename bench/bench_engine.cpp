@@ -8,10 +8,10 @@
 #include "../tests/support/TestPlatform.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
+#include "game/Simulation.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
-#include "game/Simulation.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "workers/WorkerData.h"
 

@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "../tests/support/TestPlatform.h"
 #include "core/GameDataController.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
-#include "../tests/support/TestPlatform.h"
 #include "workers/WorkerData.h"
 
 namespace {

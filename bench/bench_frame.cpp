@@ -19,6 +19,7 @@
 #include "BenchGame.h"
 #include "core/Scenes.h"
 #include "game/Game.h"
+#include "kit/ScreenContext.h"
 #include "platform/Clock.h"
 #include "platform/Device.h"
 #include "platform/JsonLocalization.h"
@@ -34,14 +35,12 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/ScreenContext.h"
 
 namespace {
 
 using namespace bench;
 
 constexpr double kFrame = 1.0 / 60;
-
 
 // A screen as our frame loop runs it.
 class Screen {
@@ -107,7 +106,8 @@ void BuildRows(dv::Node& root) {
             icon.SetPicture(std::string("Images/Crypta/coin_") + coins[index % 6]);
             dv::Node& name = row.CreateChild("Name");
             name.SetRect(40, 0, 200, kRowHeight);
-            name.SetText({"Coin number " + std::to_string(index + 1), "", {}, dv::TextStyle{18, kText, dv::HAlign::Left}, {}});
+            name.SetText(
+                {"Coin number " + std::to_string(index + 1), "", {}, dv::TextStyle{18, kText, dv::HAlign::Left}, {}});
             dv::Node& amount = row.CreateChild("Amount");
             amount.SetRect(244, 0, 148, kRowHeight);
             amount.SetText({AmountOf(index), "", {}, dv::TextStyle{18, kGold, dv::HAlign::Right}, {}});
@@ -132,7 +132,6 @@ private:
     dv::UiRuntime ui_{clock_, scheduler_, localization_};
 };
 
-
 void OurFrame(benchmark::State& state, Screen& screen, const std::string& name) {
     Drawing drawing;
     for (auto _ : state) {
@@ -142,7 +141,6 @@ void OurFrame(benchmark::State& state, Screen& screen, const std::string& name) 
     }
     SaveShot(drawing.target, "frame_our_" + name);
 }
-
 
 void BareFrame(benchmark::State& state, Screen& screen, const std::string& name) {
     Drawing drawing;

@@ -30,8 +30,11 @@ std::vector<Row> Layout() {
     std::vector<Row> rows;
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
-            const float x = 24 + static_cast<float>(c) * (kRowWidth + 10), y = 24 + static_cast<float>(r) * (kRowHeight + kGap);
-            rows.push_back({{x, y, kRowWidth, kRowHeight}, {x + 6, y + 6, 32, 32}, {x + 48, y + 16, 230, 12},
+            const float x = 24 + static_cast<float>(c) * (kRowWidth + 10),
+                        y = 24 + static_cast<float>(r) * (kRowHeight + kGap);
+            rows.push_back({{x, y, kRowWidth, kRowHeight},
+                            {x + 6, y + 6, 32, 32},
+                            {x + 48, y + 16, 230, 12},
                             {x + 48, y + 16, 230 * (0.2f + 0.05f * static_cast<float>(r)), 12}});
         }
     }
@@ -130,7 +133,8 @@ void BareFrame(benchmark::State& state) {
     for (const Row& row : Layout()) {
         const SDL_Rect p = Pixels(row.panel);
         bare.Ring(ring, p, kRadius, kBorder, kEdge);
-        bare.Rounded(panel, {p.x + kBorder, p.y + kBorder, p.w - 2 * kBorder, p.h - 2 * kBorder}, kRadius - kBorder, kPanel);
+        bare.Rounded(panel, {p.x + kBorder, p.y + kBorder, p.w - 2 * kBorder, p.h - 2 * kBorder}, kRadius - kBorder,
+                     kPanel);
         bare.calls.push_back(Bare::Copy{coin, {0, 0, 32, 32}, Pixels(row.icon), dv::Color{}});
         bare.Rounded(bar, Pixels(row.track), kBarRadius, kTrack);
         bare.Rounded(bar, Pixels(row.bar), kBarRadius, kGold);

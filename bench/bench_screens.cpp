@@ -21,6 +21,7 @@
 #include "BenchGame.h"
 #include "core/Scenes.h"
 #include "game/Game.h"
+#include "kit/ScreenContext.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankShopController.h"
 #include "mining/MiningData.h"
@@ -40,7 +41,6 @@
 #include "platform/text/TextRenderer.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/ScreenContext.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkersShopController.h"
 
@@ -52,7 +52,6 @@ constexpr double kFrame = 1.0 / 60;
 constexpr int kFallingCoins = 30;
 // A coin falls for 2 seconds: one drop every 4 frames keeps 30 in the air.
 constexpr int kFramesPerDrop = 120 / kFallingCoins;
-
 
 int ShownChildren(const dv::Node* node, std::string_view prefix) {
     if (node == nullptr) return 0;
@@ -117,7 +116,6 @@ bool IsFilled(const char* scene, dv::UiRuntime& ui) {
     }
     return ShownChildren(ui.Find("WorkerList"), "Worker_") == 105;
 }
-
 
 void OurFrame(benchmark::State& state, const char* scene, const GameScreen::Setup& setup, bool coinsFalling) {
     Drawing drawing;

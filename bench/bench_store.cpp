@@ -12,10 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
 #include "core/NumberText.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Clock.h"

@@ -22,7 +22,9 @@ std::vector<dv::DrawText> Labels() {
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             dv::DrawText text{"Coin " + std::to_string(c * kRows + r + 1) + ": 12.5K $",
-                              dv::RectF{24 + static_cast<float>(c) * (kWidth + 10), 24 + static_cast<float>(r) * kHeight, kWidth, kHeight}, dv::TextStyle{}, ""};
+                              dv::RectF{24 + static_cast<float>(c) * (kWidth + 10),
+                                        24 + static_cast<float>(r) * kHeight, kWidth, kHeight},
+                              dv::TextStyle{}, ""};
             text.style.size = 18;
             text.style.hAlign = dv::HAlign::Left;
             text.style.color = kText;
@@ -60,9 +62,9 @@ void BareCopy(benchmark::State& state) {
         SDL_Surface* surface = TTF_RenderUTF8_Blended(font, label.text.c_str(), SDL_Color{255, 255, 255, 255});
         SDL_Texture* texture = SDL_CreateTextureFromSurface(canvas.Renderer(), surface);
         const dv::SizeF size = renderer.Measure(label);
-        bare.push_back({texture, SDL_Rect{static_cast<int>(label.rect.x),
-                                          static_cast<int>(label.rect.y + (kHeight - size.h) / 2), surface->w,
-                                          surface->h}});
+        bare.push_back(
+            {texture, SDL_Rect{static_cast<int>(label.rect.x), static_cast<int>(label.rect.y + (kHeight - size.h) / 2),
+                               surface->w, surface->h}});
         SDL_FreeSurface(surface);
     }
     for (auto _ : state) {

@@ -46,17 +46,17 @@ void RaiseDescriptorLimit() {
 std::string ConstantList() {
     std::string body = R"({"count":100,"leaderPlayers":[)";
     for (int i = 1; i <= 100; ++i)
-        body += fmt::format(R"({}{{"rank":"{}","name":"Player {}","country":"de","money":"{}"}})", i > 1 ? "," : "",
-                            i, i, std::to_string(1e12 / i));
+        body += fmt::format(R"({}{{"rank":"{}","name":"Player {}","country":"de","money":"{}"}})", i > 1 ? "," : "", i,
+                            i, std::to_string(1e12 / i));
     return body + "]}";
 }
 
 // Arg: 1 for HTTPS.
 void BM_Bare_ConstantTopList(benchmark::State& state) {
     const bool tls = state.range(0) == 1;
-    std::unique_ptr<httplib::Server> server = tls ? std::make_unique<httplib::SSLServer>(Certs().Cert().c_str(),
-                                                                                         Certs().Key().c_str())
-                                                  : std::make_unique<httplib::Server>();
+    std::unique_ptr<httplib::Server> server =
+        tls ? std::make_unique<httplib::SSLServer>(Certs().Cert().c_str(), Certs().Key().c_str())
+            : std::make_unique<httplib::Server>();
     server->new_task_queue = [] { return new httplib::ThreadPool(64); };
     server->set_tcp_nodelay(true);
     server->set_keep_alive_max_count(10000);
@@ -105,7 +105,8 @@ BENCHMARK(BM_Toplist_UpdatePlayer)
 // is left for the next case.
 class IdleConnections {
 public:
-    IdleConnections(int port, bool tls, int count) : fds_(static_cast<size_t>(count), -1), tls_(static_cast<size_t>(count)) {
+    IdleConnections(int port, bool tls, int count)
+        : fds_(static_cast<size_t>(count), -1), tls_(static_cast<size_t>(count)) {
         if (tls) {
             context_ = SSL_CTX_new(TLS_client_method());
             SSL_CTX_load_verify_locations(context_, Certs().Cert().c_str(), nullptr);
@@ -151,7 +152,8 @@ private:
         const std::string request = GetRequest("/health");
         char answer[4096];
         if (!context_) {
-            if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return false;
+            if (send(fd, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size()))
+                return false;
             return recv(fd, answer, sizeof answer, 0) > 0;
         }
         tls_[i] = SSL_new(context_);
@@ -176,8 +178,16 @@ long ResidentKiB(pid_t pid) {
 }
 
 std::vector<std::string> BinaryArgs(const TempFolder& folder, bool tls) {
-    std::vector<std::string> args{"--db", (folder.path / "toplist.db").string(), "--address-rate", "0",
-                                  "--device-rate", "0", "--connections-per-address", "0", "--idle-timeout", "120"};
+    std::vector<std::string> args{"--db",
+                                  (folder.path / "toplist.db").string(),
+                                  "--address-rate",
+                                  "0",
+                                  "--device-rate",
+                                  "0",
+                                  "--connections-per-address",
+                                  "0",
+                                  "--idle-timeout",
+                                  "120"};
     if (!tls) {
         args.push_back("--plain-http");
         return args;

@@ -166,14 +166,16 @@ void BM_Cluster_FailoverUnderLoad(benchmark::State& state) {
         const LoadFigures figures = Load(
             serving.Port(), true,
             [&](int client, int i) {
-                return fmt::format("/digvault/toplist.php?op=updateplayer&android=fo-{}&newmoney={}",
-                                   device(client, i), i);
+                return fmt::format("/digvault/toplist.php?op=updateplayer&android=fo-{}&newmoney={}", device(client, i),
+                                   i);
             },
             kFailoverRequestsPerClient,
             [&](int client, int i, int status) {
                 std::lock_guard lock(mutex);
-                if (status == 200) acknowledged[device(client, i)] = i;
-                else failures.push_back(std::chrono::steady_clock::now());
+                if (status == 200)
+                    acknowledged[device(client, i)] = i;
+                else
+                    failures.push_back(std::chrono::steady_clock::now());
             });
         failover.join();
         state.SetIterationTime(figures.seconds);
@@ -186,10 +188,12 @@ void BM_Cluster_FailoverUnderLoad(benchmark::State& state) {
         if (acknowledged[d] < 0) continue;
         const std::string key = fmt::format("{{digvault}}:player:fo-{}", d);
         RedisReply reply = reader.Run(key, {"HGET", key, "money"});
-        if (reply->type != REDIS_REPLY_STRING || std::stoi(std::string(reply->str, reply->len)) < acknowledged[d]) ++lost;
+        if (reply->type != REDIS_REPLY_STRING || std::stoi(std::string(reply->str, reply->len)) < acknowledged[d])
+            ++lost;
     }
     std::sort(failures.begin(), failures.end());
-    state.counters["failed_over"] = RedisClusterProcesses::IsMaster(replica) && !RedisClusterProcesses::IsMaster(master);
+    state.counters["failed_over"] =
+        RedisClusterProcesses::IsMaster(replica) && !RedisClusterProcesses::IsMaster(master);
     state.counters["lost"] = lost;
     state.counters["seconds_of_503"] =
         failures.empty() ? 0 : std::chrono::duration<double>(failures.back() - failures.front()).count();

@@ -78,7 +78,8 @@ struct Drawing {
 
 // DV_BENCH_SHOTS=folder keeps the last frame of each side, to see that both draw the same.
 void SaveShot(const dv::HeadlessTarget& target, const std::string& side) {
-    if (const char* folder = std::getenv("DV_BENCH_SHOTS")) target.SavePng(std::string(folder) + "/bench_ui_" + side + ".png");
+    if (const char* folder = std::getenv("DV_BENCH_SHOTS"))
+        target.SavePng(std::string(folder) + "/bench_ui_" + side + ".png");
 }
 
 void OurFrame(benchmark::State& state) {
@@ -143,7 +144,8 @@ SDL_Texture* Disc(SDL_Renderer* renderer, int radius) {
     return disc;
 }
 
-SDL_Texture* Rendered(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, dv::Color color, int& w, int& h) {
+SDL_Texture* Rendered(SDL_Renderer* renderer, TTF_Font* font, const std::string& text, dv::Color color, int& w,
+                      int& h) {
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{color.r, color.g, color.b, color.a});
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
     w = surface->w;

@@ -25,14 +25,16 @@ namespace fs = std::filesystem;
 // that the whole cost of an input.
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        std::string pattern = (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/dv-fuzz-open-XXXXXX");
+        std::string pattern =
+            (fs::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + std::string("/dv-fuzz-open-XXXXXX");
         return fs::path(mkdtemp(pattern.data()));
     }();
     return folder;
 }
 
 void WriteFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
 void Play(dv::SqlitePreferenceStore& store) {

@@ -1,5 +1,6 @@
 #include "HttpSession.h"
 
+#include <fmt/format.h>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/ssl/stream_base.hpp>
@@ -8,7 +9,6 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/read.hpp>
 #include <boost/beast/http/write.hpp>
-#include <fmt/format.h>
 
 #include "ServerLog.h"
 #include "ToplistServer.h"
@@ -76,11 +76,12 @@ void HttpSession<Stream>::ReadRequest() {
     parser_.emplace();
     if (buffer_.size() > 0) return ReadRest();
     Socket().expires_after(context_.idleTimeout);
-    stream_.async_read_some(buffer_.prepare(kFirstRead), [self = this->shared_from_this()](error_code error, size_t read) {
-        if (error) return self->Close();
-        self->buffer_.commit(read);
-        self->ReadRest();
-    });
+    stream_.async_read_some(buffer_.prepare(kFirstRead),
+                            [self = this->shared_from_this()](error_code error, size_t read) {
+                                if (error) return self->Close();
+                                self->buffer_.commit(read);
+                                self->ReadRest();
+                            });
 }
 
 template <class Stream>
@@ -139,14 +140,14 @@ void HttpSession<Stream>::Hand(std::string operation, Work work) {
         return Respond(std::move(answer), operation);
     }
     onSockets.fetch_sub(1);
-    net::post(context_.workers, [self = this->shared_from_this(), operation = std::move(operation),
-                                 work = std::move(work)]() mutable {
-        Answer answer = self->Call(operation, work);
-        net::post(self->stream_.get_executor(),
-                  [self, operation = std::move(operation), answer = std::move(answer)]() mutable {
-                      self->Respond(std::move(answer), std::move(operation));
-                  });
-    });
+    net::post(context_.workers,
+              [self = this->shared_from_this(), operation = std::move(operation), work = std::move(work)]() mutable {
+                  Answer answer = self->Call(operation, work);
+                  net::post(self->stream_.get_executor(),
+                            [self, operation = std::move(operation), answer = std::move(answer)]() mutable {
+                                self->Respond(std::move(answer), std::move(operation));
+                            });
+              });
 }
 
 template <class Stream>
@@ -162,9 +163,8 @@ void HttpSession<Stream>::Respond(Answer answer, const std::string& operation) {
     // Logged before the client can have the answer, so no line is lost to a stop right after.
     if (!context_.quiet) ServerLog::Access(address_, operation, answer.status, Clock::now() - received_);
     Socket().expires_after(kWriteTime);
-    http::async_write(stream_, response_, [self = this->shared_from_this()](error_code error, size_t) {
-        self->OnWritten(error);
-    });
+    http::async_write(stream_, response_,
+                      [self = this->shared_from_this()](error_code error, size_t) { self->OnWritten(error); });
 }
 
 template <class Stream>
@@ -174,7 +174,8 @@ void HttpSession<Stream>::OnWritten(error_code error) {
         buffer_.consume(buffer_.size());
         buffer_.shrink_to_fit();
         Socket().expires_after(kDrainTime);
-        if constexpr (std::is_same_v<Stream, PlainStream>) Socket().socket().shutdown(net::socket_base::shutdown_send, error);
+        if constexpr (std::is_same_v<Stream, PlainStream>)
+            Socket().socket().shutdown(net::socket_base::shutdown_send, error);
         return DrainSome();
     }
     if (!keepAlive_) return Close();
@@ -188,7 +189,7 @@ void HttpSession<Stream>::Refuse(int status) {
     keepAlive_ = false;
     draining_ = true;
     parser_.reset();
-    const char* why = status == 431 ? "too many or too large header fields"
+    const char* why = status == 431   ? "too many or too large header fields"
                       : status == 413 ? "the request body is too large"
                                       : "not an HTTP request";
     Respond(Refusal(status, why), "-");
@@ -196,11 +197,12 @@ void HttpSession<Stream>::Refuse(int status) {
 
 template <class Stream>
 void HttpSession<Stream>::DrainSome() {
-    stream_.async_read_some(buffer_.prepare(kDrainChunk), [self = this->shared_from_this()](error_code error, size_t read) {
-        self->drained_ += read;
-        if (error || self->drained_ > kMaxDrain) return self->Close();
-        self->DrainSome();
-    });
+    stream_.async_read_some(buffer_.prepare(kDrainChunk),
+                            [self = this->shared_from_this()](error_code error, size_t read) {
+                                self->drained_ += read;
+                                if (error || self->drained_ > kMaxDrain) return self->Close();
+                                self->DrainSome();
+                            });
 }
 
 template <class Stream>

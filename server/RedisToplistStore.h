@@ -20,8 +20,7 @@ public:
     RedisToplistStore(RedisAddress address, std::string password)
         : RedisToplistStore(std::vector<RedisAddress>{std::move(address)}, std::move(password)) {}
 
-    void UpdatePlayer(const std::string& device, double money, const std::string& country,
-                      std::int64_t now) override;
+    void UpdatePlayer(const std::string& device, double money, const std::string& country, std::int64_t now) override;
     void ChangeName(const std::string& device, const std::string& name, std::int64_t now) override;
     std::vector<ListedPlayer> TopList(int limit) override;
     int Forget(std::int64_t seenBefore, std::int64_t now, int batch) override;

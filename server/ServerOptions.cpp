@@ -32,13 +32,15 @@ void ServerOptions::AddTo(CLI::App& app) {
     app.add_option("--key", key, "TLS private key (PEM)")->option_text("FILE");
     app.add_flag("--plain-http", plainHttp, "Speak plain HTTP, for use behind a TLS proxy");
     app.add_option("--db", db, "SQLite database file (the default storage)")->option_text("FILE");
-    app.add_option("--redis", redis, "Keep the list in Redis instead, shared by many servers; "
-                                     "several addresses (repeated or comma-separated) are seeds of a "
-                                     "Redis Cluster; the password, if any, in DIGVAULT_REDIS_PASSWORD")
+    app.add_option("--redis", redis,
+                   "Keep the list in Redis instead, shared by many servers; "
+                   "several addresses (repeated or comma-separated) are seeds of a "
+                   "Redis Cluster; the password, if any, in DIGVAULT_REDIS_PASSWORD")
         ->option_text("redis://HOST:PORT[/DB]")
         ->delimiter(',');
-    app.add_option("--forget-after", forgetAfterDays, "Remove players not seen for so many days; "
-                                                      "default: keep them for ever")
+    app.add_option("--forget-after", forgetAfterDays,
+                   "Remove players not seen for so many days; "
+                   "default: keep them for ever")
         ->option_text("DAYS")
         ->check(CLI::Range(1, 36500));
     app.add_option("--threads", threads, "Requests handled at once: threads for the storage calls")

@@ -84,8 +84,8 @@ void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
 
 sqlite3* Open(const std::string& file) {
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                        nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         std::string why = db ? sqlite3_errmsg(db) : "out of memory";
         sqlite3_close(db);
         throw std::runtime_error("cannot open the database " + file + ": " + why);
@@ -227,7 +227,8 @@ void SqliteToplistStore::CommitTogether(std::vector<Job>& jobs) {
     }
     for (size_t i = 0; i < jobs.size(); ++i) {
         if (!lost.empty())
-            jobs[i].done.set_exception(std::make_exception_ptr(StoreUnavailable("the database did not commit: " + lost)));
+            jobs[i].done.set_exception(
+                std::make_exception_ptr(StoreUnavailable("the database did not commit: " + lost)));
         else if (errors[i])
             jobs[i].done.set_exception(errors[i]);
         else

@@ -8,13 +8,13 @@
 #include <thread>
 #include <vector>
 
+#include <fmt/format.h>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
-#include <fmt/format.h>
 
 #include "ConnectionCounter.h"
 #include "HttpSession.h"
@@ -135,9 +135,11 @@ void ToplistServer::Transport::Admit(tcp::socket socket) {
     socket.set_option(tcp::no_delay(true), error);
     if (tls) {
         net::steady_timer deadline(socket.get_executor());
-        return AwaitHello(std::make_shared<Silent>(Silent{std::move(socket), std::move(deadline), std::move(*ticket), peer}));
+        return AwaitHello(
+            std::make_shared<Silent>(Silent{std::move(socket), std::move(deadline), std::move(*ticket), peer}));
     }
-    std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), context, std::move(*ticket), peer)->Start();
+    std::make_shared<HttpSession<PlainStream>>(PlainStream(std::move(socket)), context, std::move(*ticket), peer)
+        ->Start();
 }
 
 // A TLS stream holds its record buffers, some 70 KB, from the moment it exists, so it is made

@@ -15,9 +15,7 @@ namespace {
 
 using nlohmann::json;
 
-Answer Error(int status, const std::string& message) {
-    return Answer{status, json{{"error", message}}.dump()};
-}
+Answer Error(int status, const std::string& message) { return Answer{status, json{{"error", message}}.dump()}; }
 
 Answer Done() { return Answer{200, R"({"ok":true})"}; }
 

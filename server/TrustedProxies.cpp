@@ -23,8 +23,7 @@ bool ParseAddress(std::string_view text, ip::address& address) {
 }  // namespace
 
 ip::address TrustedProxies::Plain(const ip::address& address) {
-    if (address.is_v6() && address.to_v6().is_v4_mapped())
-        return ip::make_address_v4(ip::v4_mapped, address.to_v6());
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) return ip::make_address_v4(ip::v4_mapped, address.to_v6());
     return address;
 }
 
@@ -58,8 +57,7 @@ bool TrustedProxies::Add(const std::string& text) {
         const char* begin = text.data() + slash + 1;
         const char* end = text.data() + text.size();
         const auto [stop, error] = std::from_chars(begin, end, prefix);
-        if (begin == end || error != std::errc{} || stop != end || prefix < 0 || prefix > (v4 ? 32 : 128))
-            return false;
+        if (begin == end || error != std::errc{} || stop != end || prefix < 0 || prefix > (v4 ? 32 : 128)) return false;
     }
     ranges_.push_back(Range{Bytes(address), v4 ? prefix + 96 : prefix});
     return true;
@@ -77,7 +75,8 @@ std::string TrustedProxies::ClientOf(const ip::address& peer, std::string_view f
     if (!Trusts(nearest)) return nearest.to_string();
     while (!forwardedFor.empty()) {
         const auto comma = forwardedFor.rfind(',');
-        const std::string_view entry = Trim(comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1));
+        const std::string_view entry =
+            Trim(comma == std::string_view::npos ? forwardedFor : forwardedFor.substr(comma + 1));
         forwardedFor = comma == std::string_view::npos ? std::string_view() : forwardedFor.substr(0, comma);
         ip::address address;
         // No proxy of ours writes that: what lies left of it cannot be believed either.

@@ -113,7 +113,8 @@ std::optional<double> Validation::ParseMoney(const std::string& text) {
 }
 
 std::string Validation::CleanCountry(const std::string& text) {
-    const bool ok = text.size() == 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    const bool ok =
+        text.size() == 2 && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
     return ok ? text : "zz";
 }
 

@@ -77,8 +77,8 @@ TEST(ToplistBinaryTest, ASecondServerOnAPortInUseEndsWithStatus1) {
     TempFolder folder;
     ToplistBinary first(folder.path, {"--plain-http", "--db", (folder.path / "first.db").string()});
     ASSERT_FALSE(first.BaseUrl().empty());
-    const RunResult second = RunToplist(
-        folder, "--plain-http --db second.db --listen 127.0.0.1:" + std::to_string(first.Port()));
+    const RunResult second =
+        RunToplist(folder, "--plain-http --db second.db --listen 127.0.0.1:" + std::to_string(first.Port()));
     EXPECT_EQ(second.status, 1);
     EXPECT_NE(second.errors.find("cannot listen on"), std::string::npos) << second.errors;
     httplib::Client client("127.0.0.1", first.Port());
@@ -97,7 +97,8 @@ TEST(ToplistBinaryTest, EachRequestWritesAnAccessLineWithoutTheDeviceOrTheNameUn
         ASSERT_FALSE(server.BaseUrl().empty());
         httplib::Client client("127.0.0.1", server.Port());
         ASSERT_EQ(client.Get("/digvault/toplist.php?op=updateplayer&android=SecretDevice42&newmoney=5")->status, 200);
-        ASSERT_EQ(client.Get("/digvault/toplist.php?op=changename&android=SecretDevice42&newname=SecretName")->status, 200);
+        ASSERT_EQ(client.Get("/digvault/toplist.php?op=changename&android=SecretDevice42&newname=SecretName")->status,
+                  200);
         ASSERT_EQ(client.Get("/digvault/toplist.php?op=gettoplist")->status, 200);
         ASSERT_EQ(client.Get("/digvault/toplist.php?op=SecretOp")->status, 400);
         EXPECT_EQ(server.Stop(), 0);
@@ -113,10 +114,10 @@ TEST(ToplistBinaryTest, EachRequestWritesAnAccessLineWithoutTheDeviceOrTheNameUn
 TEST(ToplistBinaryTest, IdleConnectionsThatNeverStartTlsLeaveARequestAnswered) {
     TempFolder folder;
     ASSERT_TRUE(MakeCertificate(folder.path));
-    ToplistBinary server(folder.path, {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
-                                       (folder.path / "toplist-key.pem").string(), "--db",
-                                       (folder.path / "toplist.db").string(), "--connections-per-address", "0",
-                                       "--io-threads", "2", "--threads", "2"});
+    ToplistBinary server(folder.path,
+                         {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
+                          (folder.path / "toplist-key.pem").string(), "--db", (folder.path / "toplist.db").string(),
+                          "--connections-per-address", "0", "--io-threads", "2", "--threads", "2"});
     ASSERT_FALSE(server.BaseUrl().empty());
     std::vector<std::unique_ptr<RawConnection>> idle;
     for (int i = 0; i < 300; ++i) idle.push_back(std::make_unique<RawConnection>(server.Port()));
@@ -133,9 +134,9 @@ TEST(ToplistBinaryTest, IdleConnectionsThatNeverStartTlsLeaveARequestAnswered) {
 TEST(ToplistBinaryTest, ServesHttpsWithItsCertificateAndStopsOnSigterm) {
     TempFolder folder;
     ASSERT_TRUE(MakeCertificate(folder.path));
-    ToplistBinary server(folder.path, {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
-                                       (folder.path / "toplist-key.pem").string(), "--db",
-                                       (folder.path / "toplist.db").string()});
+    ToplistBinary server(folder.path,
+                         {"--cert", (folder.path / "toplist-cert.pem").string(), "--key",
+                          (folder.path / "toplist-key.pem").string(), "--db", (folder.path / "toplist.db").string()});
     ASSERT_FALSE(server.BaseUrl().empty());
     EXPECT_EQ(server.BaseUrl().rfind("https://127.0.0.1:", 0), 0u);
     httplib::SSLClient client("127.0.0.1", server.Port());

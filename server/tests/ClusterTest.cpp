@@ -93,9 +93,12 @@ TEST_F(ClusterTest, RedirectionsOfASlotOnTheMoveAreFollowed) {
     RedisCluster client(Seeds(), "");
     ASSERT_EQ(RedisClusterProcesses::Ask(from, {"CLUSTER", "SETSLOT", std::to_string(slot), "IMPORTING", NodeId(from)})
                   .rfind("ERR", 0),
-              0u) << "a node imports from itself";
-    ASSERT_EQ(RedisClusterProcesses::Ask(to, {"CLUSTER", "SETSLOT", std::to_string(slot), "IMPORTING", NodeId(from)}), "OK");
-    ASSERT_EQ(RedisClusterProcesses::Ask(from, {"CLUSTER", "SETSLOT", std::to_string(slot), "MIGRATING", NodeId(to)}), "OK");
+              0u)
+        << "a node imports from itself";
+    ASSERT_EQ(RedisClusterProcesses::Ask(to, {"CLUSTER", "SETSLOT", std::to_string(slot), "IMPORTING", NodeId(from)}),
+              "OK");
+    ASSERT_EQ(RedisClusterProcesses::Ask(from, {"CLUSTER", "SETSLOT", std::to_string(slot), "MIGRATING", NodeId(to)}),
+              "OK");
 
     RedisReply set = client.Run(key, {"SET", key, "moved"});
     ASSERT_EQ(set->type, REDIS_REPLY_STATUS) << set->str;

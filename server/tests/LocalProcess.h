@@ -9,9 +9,9 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
@@ -153,7 +153,8 @@ public:
 private:
     static std::vector<std::string> Argv(int port) {
         return {"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--save", "",
-                "--appendonly", "no", "--protected-mode", "yes", "--dir", "/tmp", "--loglevel", "warning"};
+                "--appendonly", "no",     "--protected-mode",   "yes",    "--dir",     "/tmp",   "--loglevel",
+                "warning"};
     }
     int port_;
     LocalProcess process_;

@@ -16,8 +16,8 @@ std::vector<std::string> Names(const nlohmann::json& list) {
 
 TEST_P(ProtocolTest, PlayersAreRankedByMoneyThenByTheEarliestChange) {
     StartServer();
-    for (const auto& [device, name] : std::vector<std::pair<std::string, std::string>>{
-             {"a", "Ann"}, {"b", "Bob"}, {"c", "Cy"}, {"d", "Dee"}})
+    for (const auto& [device, name] :
+         std::vector<std::pair<std::string, std::string>>{{"a", "Ann"}, {"b", "Bob"}, {"c", "Cy"}, {"d", "Dee"}})
         ASSERT_EQ(Status("op=changename&android=" + device + "&newname=" + name), 200);
     Upload("a", "100");
     Upload("b", "300");

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "LocalProcess.h"
-#include "ToplistBinary.h"
 #include "RedisCluster.h"
+#include "ToplistBinary.h"
 
 namespace toplist::test {
 
@@ -86,7 +86,9 @@ public:
             if (IsMaster(port)) Ask(port, {"FLUSHALL"});
     }
 
-    static bool IsMaster(int port) { return Ask(port, {"INFO", "replication"}).find("role:master") != std::string::npos; }
+    static bool IsMaster(int port) {
+        return Ask(port, {"INFO", "replication"}).find("role:master") != std::string::npos;
+    }
 
     // Until the replica is in step with its master, so that a failover may begin.
     static bool WaitUntilInStep(int replica) {
@@ -128,7 +130,8 @@ private:
 
     bool WaitUntilEveryMasterHasAReplica() const {
         for (int i = 0; i < 500; ++i) {
-            if (!ReplicasOf(0).empty() && !ReplicasOf(kSlots / 2).empty() && !ReplicasOf(kSlots - 1).empty()) return true;
+            if (!ReplicasOf(0).empty() && !ReplicasOf(kSlots / 2).empty() && !ReplicasOf(kSlots - 1).empty())
+                return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
@@ -144,9 +147,25 @@ private:
     }
 
     std::vector<std::string> Argv(int port) const {
-        return {"redis-server", "--port", std::to_string(port), "--bind", "127.0.0.1", "--cluster-enabled", "yes",
-                "--cluster-config-file", "nodes-" + std::to_string(port) + ".conf", "--cluster-node-timeout", "2000",
-                "--save", "", "--appendonly", "no", "--dir", folder_.path.string(), "--loglevel", "warning"};
+        return {"redis-server",
+                "--port",
+                std::to_string(port),
+                "--bind",
+                "127.0.0.1",
+                "--cluster-enabled",
+                "yes",
+                "--cluster-config-file",
+                "nodes-" + std::to_string(port) + ".conf",
+                "--cluster-node-timeout",
+                "2000",
+                "--save",
+                "",
+                "--appendonly",
+                "no",
+                "--dir",
+                folder_.path.string(),
+                "--loglevel",
+                "warning"};
     }
 
     std::vector<int> Owners(int slot) const {

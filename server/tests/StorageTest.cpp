@@ -44,8 +44,8 @@ protected:
 };
 
 TEST_P(StorageTest, PlayersNotSeenSinceTheCutAreForgottenInBatches) {
-    for (const auto& [name, day] : std::vector<std::pair<std::string, int>>{
-             {"ann", 1}, {"bob", 2}, {"cy", 3}, {"dee", 4}, {"eve", 10}})
+    for (const auto& [name, day] :
+         std::vector<std::pair<std::string, int>>{{"ann", 1}, {"bob", 2}, {"cy", 3}, {"dee", 4}, {"eve", 10}})
         Seen(name, day);
     // A rename alone counts as a visit.
     store->ChangeName("ann", "ann", 9 * kDay);
@@ -136,9 +136,9 @@ TEST(StorageKeptFromBeforeTest, RedisPlayersWithoutAVisitCountAsSeenAtTheFirstPa
         const std::string device = "d" + std::to_string(i);
         RedisClusterProcesses::Ask(redis.Port(), {"ZADD", "{digvault}:toplist", std::to_string(i),
                                                   fmt::format("{:016x}", ~static_cast<std::uint64_t>(i)) + device});
-        RedisClusterProcesses::Ask(redis.Port(), {"HSET", "{digvault}:player:" + device, "name", device, "country",
-                                                  "de", "money", std::to_string(i), "at",
-                                                  fmt::format("{:016x}", ~static_cast<std::uint64_t>(i))});
+        RedisClusterProcesses::Ask(redis.Port(),
+                                   {"HSET", "{digvault}:player:" + device, "name", device, "country", "de", "money",
+                                    std::to_string(i), "at", fmt::format("{:016x}", ~static_cast<std::uint64_t>(i))});
     }
     RedisToplistStore store(RedisAddress::Parse(redis.Url()), "");
     store.UpdatePlayer("d5", 5000, "de", 50 * kDay);

@@ -18,15 +18,15 @@ protected:
     // One request on a connection of its own from `source`; the answer's status, 0 for none.
     int Ask(int port, const std::string& source, const std::string& target, const std::string& fields = "") {
         RawConnection connection(port, source);
-        if (!connection.Connected() || !connection.Send(GetRequest(target, fields + "Connection: close\r\n")))
-            return 0;
+        if (!connection.Connected() || !connection.Send(GetRequest(target, fields + "Connection: close\r\n"))) return 0;
         return RawConnection::Status(connection.ReadAnswer());
     }
 };
 
 std::string Fields(size_t count, size_t valueLength) {
     std::string fields;
-    for (size_t i = 0; i < count; ++i) fields += "X-Field-" + std::to_string(i) + ": " + std::string(valueLength, 'v') + "\r\n";
+    for (size_t i = 0; i < count; ++i)
+        fields += "X-Field-" + std::to_string(i) + ": " + std::string(valueLength, 'v') + "\r\n";
     return fields;
 }
 
@@ -236,9 +236,9 @@ TEST(TrustedProxiesTest, OnlyAddressesAndRangesAreTaken) {
         const char* text;
         bool taken;
     } cases[] = {
-        {"127.0.0.1", true}, {"10.0.0.0/8", true}, {"0.0.0.0/0", true},   {"::1/128", true},  {"fd00::/8", true},
-        {"10.0.0.0/33", false}, {"::/129", false}, {"10.0.0.0/", false}, {"10.0.0.0/8/8", false},
-        {"10.0.0.0/-1", false}, {"localhost", false}, {"", false},
+        {"127.0.0.1", true},     {"10.0.0.0/8", true},   {"0.0.0.0/0", true},  {"::1/128", true},
+        {"fd00::/8", true},      {"10.0.0.0/33", false}, {"::/129", false},    {"10.0.0.0/", false},
+        {"10.0.0.0/8/8", false}, {"10.0.0.0/-1", false}, {"localhost", false}, {"", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

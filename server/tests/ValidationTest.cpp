@@ -14,9 +14,15 @@ TEST(ValidationTest, DeviceIdsAreOneToSixtyFourSafeCharacters) {
     const struct {
         std::string id;
         bool ok;
-    } cases[] = {{"a", true},         {"Ab-9_x", true},       {std::string(64, 'a'), true},
-                 {"", false},         {std::string(65, 'a'), false}, {"a b", false},
-                 {"a;DROP", false},   {"ü", false},           {"a\n", false}};
+    } cases[] = {{"a", true},
+                 {"Ab-9_x", true},
+                 {std::string(64, 'a'), true},
+                 {"", false},
+                 {std::string(65, 'a'), false},
+                 {"a b", false},
+                 {"a;DROP", false},
+                 {"ü", false},
+                 {"a\n", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(Validation::IsDeviceId(c.id), c.ok);
@@ -47,7 +53,10 @@ TEST(ValidationTest, NamesAreUtf8WithoutControlsTrimmed) {
         {"plain", "Ann", "Ann"},
         {"ampersand", "Tom & Jerry", "Tom & Jerry"},
         {"spaces around", "  padded  ", "padded"},
-        {"controls inside", "a\tb\nc\x7f" "d", "abcd"},
+        {"controls inside",
+         "a\tb\nc\x7f"
+         "d",
+         "abcd"},
         {"C1 control", "\xc2\x85x", "x"},
         {"accents and CJK", "Ünïcödé 日本", "Ünïcödé 日本"},
         {"wide spaces around", "\u3000\u00a0Ann\u2003", "Ann"},
@@ -72,7 +81,9 @@ TEST(ValidationTest, NamesNeedAVisibleCharacter) {
         {"variation selector", "\ufe0f", std::nullopt},
         {"blank braille", "\u2800", std::nullopt},
         {"joiners", "\u200d\u2060", std::nullopt},
-        {"a digit", "\u200b7", "\u200b" "7"},
+        {"a digit", "\u200b7",
+         "\u200b"
+         "7"},
         {"a punctuation mark", "\u3000.", "."},
         {"a symbol", "\u2605", "\u2605"},
         {"a lone mark", "\u0301", "\u0301"},
@@ -107,8 +118,12 @@ TEST(ValidationTest, TheCutKeepsTwentyFourWholeCharacters) {
         {"combining accent at the cut", std::string(23, 'x') + accented + "z", std::string(23, 'x') + accented},
         {"conjunct at the cut", std::string(23, 'x') + conjunct + "z", std::string(23, 'x') + conjunct},
         {"Devanagari conjuncts only", Repeat(conjunct, 25), Repeat(conjunct, 24)},
-        {"Bengali conjunct", std::string(23, 'x') + "\u0995\u09CD\u09B7" "z", std::string(23, 'x') + "\u0995\u09CD\u09B7"},
-        {"virama before a space", std::string(21, 'x') + "\u0915\u094D \u0915z", std::string(21, 'x') + "\u0915\u094D \u0915"},
+        {"Bengali conjunct",
+         std::string(23, 'x') + "\u0995\u09CD\u09B7"
+                                "z",
+         std::string(23, 'x') + "\u0995\u09CD\u09B7"},
+        {"virama before a space", std::string(21, 'x') + "\u0915\u094D \u0915z",
+         std::string(21, 'x') + "\u0915\u094D \u0915"},
         {"jamo syllable at the cut", std::string(23, 'x') + hangul + "z", std::string(23, 'x') + hangul},
         {"space at the cut", std::string(23, 'x') + " yz", std::string(23, 'x')},
         {"removed characters do not count", Repeat("\u202e", 10) + std::string(30, 'x'), std::string(24, 'x')},
@@ -130,10 +145,20 @@ TEST(ValidationTest, MoneyIsAFiniteNumberOfAtLeastZero) {
     const struct {
         const char* text;
         std::optional<double> money;
-    } cases[] = {{"0", 0.0},         {"1234.5", 1234.5},   {"1.5E20", 1.5e20}, {"1E15", 1e15},
-                 {"-0", 0.0},        {"-1", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
-                 {"nan", std::nullopt}, {"inf", std::nullopt}, {"1e400", std::nullopt}, {"1,5", std::nullopt},
-                 {"12abc", std::nullopt}, {" 1", std::nullopt}};
+    } cases[] = {{"0", 0.0},
+                 {"1234.5", 1234.5},
+                 {"1.5E20", 1.5e20},
+                 {"1E15", 1e15},
+                 {"-0", 0.0},
+                 {"-1", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"", std::nullopt},
+                 {"nan", std::nullopt},
+                 {"inf", std::nullopt},
+                 {"1e400", std::nullopt},
+                 {"1,5", std::nullopt},
+                 {"12abc", std::nullopt},
+                 {" 1", std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Validation::ParseMoney(c.text), c.money);

@@ -25,15 +25,15 @@ void AppOptions::AddTo(CLI::App& app) {
     app.add_option("--seed", seed, "Seed of the random numbers, for a repeatable run")->option_text("N");
     app.add_option("--clock", clock, "Headless: the wall clock at the start, \"MM/dd/yyyy HH:mm:ss\"")
         ->option_text("TIME");
-    app.add_option("--script", script, "Headless: read the commands from FILE instead of stdin")
-        ->option_text("FILE");
+    app.add_option("--script", script, "Headless: read the commands from FILE instead of stdin")->option_text("FILE");
     app.add_option("--toplist", toplist, "The top-list server, such as https://127.0.0.1:8443; none: no top list")
         ->option_text("URL")
         ->envname("DIGVAULT_TOPLIST");
     app.add_option("--toplist-ca", toplistCa, "Also trust this CA certificate (PEM) for the top-list server")
         ->option_text("FILE")
         ->envname("DIGVAULT_TOPLIST_CA");
-    app.add_option("--store-page", storePage, "The game's store page (http or https), opened by the rating button and the rating request")
+    app.add_option("--store-page", storePage,
+                   "The game's store page (http or https), opened by the rating button and the rating request")
         ->option_text("URL")
         ->envname("DIGVAULT_STORE_PAGE");
     app.add_option("--from-notification", fromNotification, "Started by a click on this reminder")

@@ -7,6 +7,9 @@
 #include "core/SavedKeys.h"
 #include "game/Game.h"
 #include "game/GameScreens.h"
+#include "kit/ScreenContext.h"
+#include "notifications/NotificationManagerOld.h"
+#include "notifications/NotificationSchedulerController.h"
 #include "platform/Clock.h"
 #include "platform/CrashReport.h"
 #include "platform/ads/ScriptedAdProvider.h"
@@ -15,9 +18,6 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/ui/UiRuntime.h"
 #include "settings/LanguageSwitch.h"
-#include "notifications/NotificationManagerOld.h"
-#include "notifications/NotificationSchedulerController.h"
-#include "kit/ScreenContext.h"
 #include "shell/SceneRegistry.h"
 
 namespace dv {
@@ -45,10 +45,9 @@ GameSession::GameSession(const AppOptions& options, Clock& clock)
     MakeAds(options);
     MakeNotifications(options);
     // The store comes first and sets the stored language as it starts.
-    game_ = std::make_unique<Game>(
-        Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(), ads_.get(), http_.get(),
-                 notifications_, notificationService_},
-        LeaderboardSettings{options.toplist});
+    game_ = std::make_unique<Game>(Platform{*prefs_, clock_, random_, scheduler_, device_, localization_, audio_.get(),
+                                            ads_.get(), http_.get(), notifications_, notificationService_},
+                                   LeaderboardSettings{options.toplist});
     // A language asked for on the command line is chosen as the language popup chooses one,
     // so the popup and the settings show it too; set before the engine, so the coin names
     // come out in it.
@@ -101,8 +100,8 @@ void GameSession::MakeNotifications(const AppOptions& options) {
     }
     std::error_code noPath;
     const auto program = std::filesystem::read_symlink("/proc/self/exe", noPath);
-    desktopReminders_ = std::make_unique<SystemdReminders>(clock_, localization_,
-                                                           ReminderCommand{program, options.dataDir, openedBy}, LogLine);
+    desktopReminders_ = std::make_unique<SystemdReminders>(
+        clock_, localization_, ReminderCommand{program, options.dataDir, openedBy}, LogLine);
     notifications_ = desktopReminders_.get();
     notificationService_ = desktopReminders_.get();
 }

@@ -10,10 +10,10 @@
 #include "platform/Random.h"
 #include "platform/SaveLocation.h"
 #include "platform/Scheduler.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "platform/http/CurlHttp.h"
 #include "platform/notifications/RecordingNotifications.h"
 #include "platform/notifications/SystemdReminders.h"
-#include "platform/SqlitePreferenceStore.h"
 #include "platform/sdl/InputEvent.h"
 
 namespace dv {

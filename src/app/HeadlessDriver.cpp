@@ -110,8 +110,8 @@ bool HeadlessDriver::Execute(const std::string& line) {
     const Args words = Split(line.substr(0, line.find('#')));
     if (words.empty()) return true;
     const auto& commands = Commands();
-    const auto command = std::find_if(commands.begin(), commands.end(),
-                                      [&](const Command& c) { return words[0] == c.name; });
+    const auto command =
+        std::find_if(commands.begin(), commands.end(), [&](const Command& c) { return words[0] == c.name; });
     if (command == commands.end()) throw CommandError("unknown command " + Quoted(words[0]));
     const Args args(words.begin() + 1, words.end());
     if (args.size() < command->minArgs || args.size() > command->maxArgs)
@@ -162,8 +162,8 @@ void HeadlessDriver::Wait(const Args& args) {
     const double seconds = Number(args[0], "the wait");
     if (seconds < 0) throw CommandError("a wait cannot go back in time: " + args[0]);
     if (seconds > kLongestWaitSeconds)
-        throw CommandError("a wait is at most ten years (" + std::to_string(static_cast<long long>(kLongestWaitSeconds)) +
-                           " seconds), not " + args[0]);
+        throw CommandError("a wait is at most ten years (" +
+                           std::to_string(static_cast<long long>(kLongestWaitSeconds)) + " seconds), not " + args[0]);
     UiRuntime& ui = session_.Ui();
     Scheduler& scheduler = session_.GetScheduler();
     const DateTime start = clock_.Now();

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "app/StopSignal.h"
+#include "notifications/NotificationSchedulerController.h"
 #include "platform/JsonLocalization.h"
 #include "platform/notifications/FreedesktopNotifier.h"
 #include "platform/notifications/Programs.h"
 #include "platform/sdl/AssetPaths.h"
-#include "notifications/NotificationSchedulerController.h"
 
 namespace dv {
 
@@ -36,7 +36,9 @@ std::string ThisProgram() {
 
 NotifyCommand::NotifyCommand(CLI::App& app) {
     notify_ = app.add_subcommand("notify", "Show one reminder on the desktop; a click on it starts the game");
-    notify_->add_option("kind", kind_, "Which reminder")->required()->check(CLI::IsMember(NotificationSchedulerController::Kinds()));
+    notify_->add_option("kind", kind_, "Which reminder")
+        ->required()
+        ->check(CLI::IsMember(NotificationSchedulerController::Kinds()));
     notify_->add_option("--game", game_, "Start PROGRAM instead of this game on a click")->group("");
 }
 
@@ -49,8 +51,8 @@ int NotifyCommand::Run(const std::string& language, const std::string& dataDir) 
     texts.SetLanguage(language.empty() ? "en" : language);
     FreedesktopNotifier notifier;
     std::string error;
-    const DesktopNotice notice{texts.Translate(reminder->titleKey), texts.Translate(reminder->textKey),
-                               GameIcon(), kDesktopEntry};
+    const DesktopNotice notice{texts.Translate(reminder->titleKey), texts.Translate(reminder->textKey), GameIcon(),
+                               kDesktopEntry};
     const auto id = notifier.Show(notice, error);
     if (!id) {
         std::cerr << "digvault: the reminder cannot be shown: " << error << "\n";

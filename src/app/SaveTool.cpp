@@ -2,14 +2,14 @@
 
 #include <climits>
 #include <cmath>
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <unordered_set>
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include "core/SavedKeys.h"
@@ -28,9 +28,7 @@ constexpr std::size_t kMostBytes = 16 * 1024 * 1024;
 constexpr std::size_t kLongestKey = 128;
 
 // A key as JSON writes it, so one with control characters shows them escaped.
-std::string KeyName(const std::string& key) {
-    return nlohmann::json(key).dump();
-}
+std::string KeyName(const std::string& key) { return nlohmann::json(key).dump(); }
 
 // The parser has already refused text that is not UTF-8, so only control characters
 // (C0, DEL and C1, which UTF-8 writes as 0xC2 0x80..0x9F) remain to be found.
@@ -49,9 +47,10 @@ SaveJsonError TooLarge() {
 
 void CheckKey(const std::string& key) {
     if (key.size() > kLongestKey || !IsPrintable(key))
-        throw SaveJsonError(fmt::format("{}: a key must be printable text of at most {} bytes, without control "
-                                        "characters",
-                                        KeyName(key), kLongestKey));
+        throw SaveJsonError(
+            fmt::format("{}: a key must be printable text of at most {} bytes, without control "
+                        "characters",
+                        KeyName(key), kLongestKey));
 }
 
 std::string JsonText(const std::string& key, const std::string& text) {
@@ -87,12 +86,12 @@ std::string StripJsonPrefix(const std::string& message) {
 
 PrefValue IntValue(const std::string& key, const OrderedJson& value) {
     // Unsigned first: a huge unsigned number would wrap when read as signed.
-    bool fits = value.is_number_unsigned()
-                    ? value.get<unsigned long long>() <= INT_MAX
-                    : value.is_number_integer() && value.get<long long>() >= INT_MIN && value.get<long long>() <= INT_MAX;
+    bool fits = value.is_number_unsigned() ? value.get<unsigned long long>() <= INT_MAX
+                                           : value.is_number_integer() && value.get<long long>() >= INT_MIN &&
+                                                 value.get<long long>() <= INT_MAX;
     if (!fits)
-        throw SaveJsonError(fmt::format("\"{}\": an int value must be a whole number from {} to {}", key,
-                                          INT_MIN, INT_MAX));
+        throw SaveJsonError(
+            fmt::format("\"{}\": an int value must be a whole number from {} to {}", key, INT_MIN, INT_MAX));
     return static_cast<int>(value.get<long long>());
 }
 
@@ -115,9 +114,9 @@ PrefValue EntryValue(const std::string& key, const OrderedJson& entry) {
     std::optional<PrefKind> kind = kindJson.is_string() ? KindFromName(kindJson.get<std::string>()) : std::nullopt;
     if (!kind) throw SaveJsonError(fmt::format(R"("{}": the kind must be "int", "float" or "string")", key));
     switch (*kind) {
-    case PrefKind::Int: return IntValue(key, entry["value"]);
-    case PrefKind::Float: return FloatValue(key, entry["value"]);
-    case PrefKind::String: return StringValue(key, entry["value"]);
+        case PrefKind::Int: return IntValue(key, entry["value"]);
+        case PrefKind::Float: return FloatValue(key, entry["value"]);
+        case PrefKind::String: return StringValue(key, entry["value"]);
     }
     return StringValue(key, entry["value"]);
 }
@@ -182,9 +181,7 @@ SaveTool::SaveTool(CLI::App& app) {
     get_->add_option("KEY", key_, "The saved key")->required();
 }
 
-bool SaveTool::WasChosen() const {
-    return save_->parsed();
-}
+bool SaveTool::WasChosen() const { return save_->parsed(); }
 
 int SaveTool::Run(const SaveLocation& location) const {
     if (export_->parsed()) return Export(location);
@@ -203,9 +200,7 @@ std::string SaveTool::ExportJson(const std::vector<PrefEntry>& entries) {
     return json + (entries.empty() ? "}\n" : "\n}\n");
 }
 
-std::vector<PrefEntry> SaveTool::ParseImport(const std::string& json) {
-    return ParseEntries(json);
-}
+std::vector<PrefEntry> SaveTool::ParseImport(const std::string& json) { return ParseEntries(json); }
 
 std::string SaveTool::RawText(const PrefValue& value) {
     if (const float* f = std::get_if<float>(&value)) return fmt::format("{}", *f);

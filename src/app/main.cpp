@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
     CLI::App app{"DigVault: mine coins in your room"};
     app.fallthrough();  // so --data-dir may also follow a subcommand
     dv::AppOptions options;
-    app.add_option("--data-dir", options.dataDir, "Keep the save and the game's other files in DIR")->option_text("DIR");
+    app.add_option("--data-dir", options.dataDir, "Keep the save and the game's other files in DIR")
+        ->option_text("DIR");
     options.AddTo(app);
     dv::SaveTool saveTool{app};
     dv::Sim sim{app};

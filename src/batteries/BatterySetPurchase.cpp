@@ -49,7 +49,8 @@ std::vector<BatteriesPack> BatterySetPurchase::PickupRandomBatteries(const Batte
     if (pool.empty()) return packs;
     for (int draw = 0; draw < set.batteries; ++draw) {
         const int level = pool[static_cast<std::size_t>(random_.Range(0, static_cast<int>(pool.size()) - 1))] + 1;
-        auto pack = std::find_if(packs.begin(), packs.end(), [level](const BatteriesPack& p) { return p.packId == level; });
+        auto pack =
+            std::find_if(packs.begin(), packs.end(), [level](const BatteriesPack& p) { return p.packId == level; });
         if (pack == packs.end())
             packs.push_back({level, 1});
         else

@@ -47,7 +47,8 @@ ActionResult BatteryUpgrade::CheckUpgradeList() {
 ActionResult BatteryUpgrade::UpgradeInstantly(int level) {
     const std::string end = EndText(level);
     if (end.empty()) return {ActionOutcome::Unavailable, 0};
-    const bool saved = data_.Commit([&] { data_.UpdateUpgradeList(level, timedjob::HastenedEndText(end, clock_.Now())); });
+    const bool saved =
+        data_.Commit([&] { data_.UpdateUpgradeList(level, timedjob::HastenedEndText(end, clock_.Now())); });
     return {saved ? ActionOutcome::Done : ActionOutcome::NotSaved, 0};
 }
 

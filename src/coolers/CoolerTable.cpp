@@ -328,7 +328,8 @@ constexpr std::array<BitcoinLine, coolerCount> bitcoinLines{{
 
 // Cooler 4 leaves 15 x a after level 40 with prices of its own.
 constexpr int cooler4OwnFrom = 41;
-constexpr std::array<double, 10> cooler4OwnPrices{1.2e9, 1.8e9, 3.75e9, 6e9, 1.2e10, 2.25e10, 4.5e10, 7.5e10, 1.275e11, 2.1e11};
+constexpr std::array<double, 10> cooler4OwnPrices{1.2e9,   1.8e9,  3.75e9, 6e9,      1.2e10,
+                                                  2.25e10, 4.5e10, 7.5e10, 1.275e11, 2.1e11};
 
 double BasePrice(int id, int level) {
     const BitcoinLine& line = bitcoinLines[id - 1];
@@ -370,7 +371,8 @@ std::map<int, CoolerUpgradeData> CoolerTable::GetRecords(int id) {
     if (!IsCoolerId(id)) return records;
     const ValueTable& values = valueTables[id - 1];
     for (int level = 1; level <= recordCount; ++level) {
-        records[level] = CoolerUpgradeData{level, Value(values, level), id, BatteryAmount(level), BitcoinAmount(id, level)};
+        records[level] =
+            CoolerUpgradeData{level, Value(values, level), id, BatteryAmount(level), BitcoinAmount(id, level)};
     }
     return records;
 }

@@ -9,9 +9,18 @@ struct AutoSale {
     bool isSellByGoodPrice = false;
     bool isSellByAnyPrice = false;
 
-    void DisableAutoSale() { isSellByGoodPrice = false; isSellByAnyPrice = false; }
-    void EnableByGoodPrice() { isSellByGoodPrice = true; isSellByAnyPrice = false; }
-    void EnableByAnyPrice() { isSellByGoodPrice = false; isSellByAnyPrice = true; }
+    void DisableAutoSale() {
+        isSellByGoodPrice = false;
+        isSellByAnyPrice = false;
+    }
+    void EnableByGoodPrice() {
+        isSellByGoodPrice = true;
+        isSellByAnyPrice = false;
+    }
+    void EnableByAnyPrice() {
+        isSellByGoodPrice = false;
+        isSellByAnyPrice = true;
+    }
 
     bool operator==(const AutoSale&) const = default;
 };

@@ -45,8 +45,7 @@ std::string ToDateTimeText(DateTime time) {
     const year_month_day date{day};
     const hh_mm_ss clock{floor<seconds>(time - day)};
     return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", unsigned(date.month()), unsigned(date.day()),
-                       int(date.year()), clock.hours().count(), clock.minutes().count(),
-                       clock.seconds().count());
+                       int(date.year()), clock.hours().count(), clock.minutes().count(), clock.seconds().count());
 }
 
 std::optional<DateTime> ParseDateTimeText(std::string_view text) {

@@ -11,7 +11,8 @@ int GameDataController::GetBatteryAmount(int level) const { return GetListElemen
 
 void GameDataController::UpdateBatteryList(int level, int amount) {
     const long long sum = static_cast<long long>(GetBatteryAmount(level)) + amount;
-    SetListElement(keys::batteryItemList, level, static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max())));
+    SetListElement(keys::batteryItemList, level,
+                   static_cast<int>(std::clamp<long long>(sum, 0, std::numeric_limits<int>::max())));
 }
 
 std::vector<std::string> GameDataController::GetUpgradeList() const { return GetList(keys::batteryUpgradeList); }

@@ -68,25 +68,18 @@ void GameDataController::Put(const std::string& key, const PrefValue& value) {
 
 // ---- typed access through the key table ----
 
-int GameDataController::GetInt(const IntKey& key) const {
-    return prefs_.GetInt(key.name, key.defaultValue);
-}
+int GameDataController::GetInt(const IntKey& key) const { return prefs_.GetInt(key.name, key.defaultValue); }
 
-void GameDataController::SetInt(const IntKey& key, int value) {
-    Put(key.name, value);
-}
+void GameDataController::SetInt(const IntKey& key, int value) { Put(key.name, value); }
 
 // Every number key is an amount, which the game never takes below 0.
-double GameDataController::GetNumber(const NumberKey& key) const {
-    return std::max(0.0, GetStoredNumber(key));
-}
+double GameDataController::GetNumber(const NumberKey& key) const { return std::max(0.0, GetStoredNumber(key)); }
 
 double GameDataController::GetStoredNumber(const NumberKey& key) const {
     const auto stored = prefs_.Get(key.name);
     if (!stored) return key.defaultValue;
     // A number that reached the save as a plain int or float is still that number.
-    if (const auto* text = std::get_if<std::string>(&*stored))
-        return ParseNumberText(*text).value_or(key.defaultValue);
+    if (const auto* text = std::get_if<std::string>(&*stored)) return ParseNumberText(*text).value_or(key.defaultValue);
     if (const auto* whole = std::get_if<int>(&*stored)) return *whole;
     const float single = std::get<float>(*stored);
     return std::isfinite(single) ? single : key.defaultValue;
@@ -98,17 +91,11 @@ void GameDataController::SetNumber(const NumberKey& key, double value) {
     Put(key.name, ToNumberText(value));
 }
 
-void GameDataController::AddToNumber(const NumberKey& key, double amount) {
-    SetNumber(key, GetNumber(key) + amount);
-}
+void GameDataController::AddToNumber(const NumberKey& key, double amount) { SetNumber(key, GetNumber(key) + amount); }
 
-bool GameDataController::InList(std::size_t size, int id) {
-    return id >= 1 && static_cast<std::size_t>(id) <= size;
-}
+bool GameDataController::InList(std::size_t size, int id) { return id >= 1 && static_cast<std::size_t>(id) <= size; }
 
-DateTime GameDataController::Now() const {
-    return clock_.Now();
-}
+DateTime GameDataController::Now() const { return clock_.Now(); }
 
 std::string GameDataController::GetTime(const TimeKey& key) const {
     const std::string fallback = key.secondsFromNow ? ToDateTimeText(AddSeconds(Now(), *key.secondsFromNow)) : "";
@@ -116,9 +103,7 @@ std::string GameDataController::GetTime(const TimeKey& key) const {
     return ParseDateTimeText(stored) ? stored : fallback;
 }
 
-void GameDataController::SetTime(const TimeKey& key, DateTime time) {
-    Put(key.name, ToDateTimeText(time));
-}
+void GameDataController::SetTime(const TimeKey& key, DateTime time) { Put(key.name, ToDateTimeText(time)); }
 
 template <typename T>
 std::vector<T> GameDataController::GetList(const ListKey<T>& key, const std::string& name) const {
@@ -149,14 +134,14 @@ void GameDataController::SetList(const std::string& name, const std::vector<T>& 
     Put(name, JsonHelper::ToJson(list));
 }
 
-std::vector<double> GameDataController::FiniteOverSaved(const std::string& name, const std::vector<double>& list) const {
+std::vector<double> GameDataController::FiniteOverSaved(const std::string& name,
+                                                        const std::vector<double>& list) const {
     const auto stored = prefs_.Get(name);
     const auto* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
-    const std::vector<double> before = text ? JsonHelper::FromJson<double>(*text).value_or(std::vector<double>{})
-                                            : std::vector<double>{};
+    const std::vector<double> before =
+        text ? JsonHelper::FromJson<double>(*text).value_or(std::vector<double>{}) : std::vector<double>{};
     std::vector<double> finite = list;
-    for (std::size_t i = 0; i < finite.size(); ++i)
-        finite[i] = FiniteOr(finite[i], i < before.size() ? before[i] : 0);
+    for (std::size_t i = 0; i < finite.size(); ++i) finite[i] = FiniteOr(finite[i], i < before.size() ? before[i] : 0);
     return finite;
 }
 

@@ -202,7 +202,9 @@ private:
     template <typename T>
     std::vector<T> GetList(const ListKey<T>& key, const std::string& name) const;
     template <typename T>
-    std::vector<T> GetList(const ListKey<T>& key) const { return GetList(key, key.name); }
+    std::vector<T> GetList(const ListKey<T>& key) const {
+        return GetList(key, key.name);
+    }
     template <typename T>
     void SetList(const std::string& name, const std::vector<T>& list);
     // Sets element id - 1; an id outside the list is ignored rather than growing it.

@@ -10,9 +10,7 @@ std::string GameDataController::GetPlayerName() const {
     return prefs_.GetString(keys::playerName.name, keys::playerName.defaultValue);
 }
 
-void GameDataController::SetPlayerName(const std::string& newName) {
-    Put(keys::playerName.name, newName);
-}
+void GameDataController::SetPlayerName(const std::string& newName) { Put(keys::playerName.name, newName); }
 
 std::string GameDataController::GetUserLanguage() const {
     const std::string stored = prefs_.GetString(keys::userLanguage.name, "");
@@ -20,27 +18,17 @@ std::string GameDataController::GetUserLanguage() const {
     return GameParams::IsKnownLanguage(stored) ? stored : DetectUserLocale();
 }
 
-void GameDataController::SetUserLanguage(const std::string& language) {
-    Put(keys::userLanguage.name, language);
-}
+void GameDataController::SetUserLanguage(const std::string& language) { Put(keys::userLanguage.name, language); }
 
-void GameDataController::SwitchLanguage() {
-    localization_.SetLanguage(GetUserLanguage());
-}
+void GameDataController::SwitchLanguage() { localization_.SetLanguage(GetUserLanguage()); }
 
-std::string GameDataController::DetectUserLocale() const {
-    return device_.SystemLanguage() == "ru" ? "ru" : "en";
-}
+std::string GameDataController::DetectUserLocale() const { return device_.SystemLanguage() == "ru" ? "ru" : "en"; }
 
-float GameDataController::GetSoundVolume() const {
-    return prefs_.GetFloat(keys::sound.name, keys::sound.defaultValue);
-}
+float GameDataController::GetSoundVolume() const { return prefs_.GetFloat(keys::sound.name, keys::sound.defaultValue); }
 
 void GameDataController::UpdateSoundVolume(float newVolume) { Put(keys::sound.name, newVolume); }
 
-float GameDataController::GetMusicVolume() const {
-    return prefs_.GetFloat(keys::music.name, keys::music.defaultValue);
-}
+float GameDataController::GetMusicVolume() const { return prefs_.GetFloat(keys::music.name, keys::music.defaultValue); }
 
 void GameDataController::UpdateMusicVolume(float newVolume) { Put(keys::music.name, newVolume); }
 
@@ -52,9 +40,7 @@ int GameDataController::GetTutorialDialogId() const { return GetInt(keys::tutori
 void GameDataController::SetTutorialDialogId(int newId) { SetInt(keys::tutorialDialogId, newId); }
 bool GameDataController::IsNotificationTutorialVisible() const { return GetInt(keys::notificationTutorial) == 1; }
 
-void GameDataController::SetNotificationTutorialVisibility(int status) {
-    SetInt(keys::notificationTutorial, status);
-}
+void GameDataController::SetNotificationTutorialVisibility(int status) { SetInt(keys::notificationTutorial, status); }
 
 bool GameDataController::IsOfflineMiningReminderOn() const { return GetInt(keys::offlineMiningReminder) == 1; }
 void GameDataController::SetOfflineMiningReminder(int status) { SetInt(keys::offlineMiningReminder, status); }
@@ -77,6 +63,8 @@ Notation GameDataController::GetNumberNotation() const {
     return stored >= 0 && stored < Util::kNotations ? static_cast<Notation>(stored) : Notation::Short;
 }
 
-void GameDataController::SetNumberNotation(Notation notation) { SetInt(keys::numberNotation, static_cast<int>(notation)); }
+void GameDataController::SetNumberNotation(Notation notation) {
+    SetInt(keys::numberNotation, static_cast<int>(notation));
+}
 
 }  // namespace dv

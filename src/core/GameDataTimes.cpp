@@ -13,9 +13,7 @@ void GameDataController::SetLastPlayedTime() { SetTime(keys::lastPlayedTime, Add
 std::string GameDataController::GetBoostEndTime() const { return GetTime(keys::boostEndTime); }
 void GameDataController::SetBoostEndTime(DateTime newTime) { SetTime(keys::boostEndTime, newTime); }
 
-std::string GameDataController::GetFreeGiftLastRequestTime() const {
-    return GetTime(keys::freeGiftLastRequestTime);
-}
+std::string GameDataController::GetFreeGiftLastRequestTime() const { return GetTime(keys::freeGiftLastRequestTime); }
 
 void GameDataController::SetFreeGiftLastRequstTime(DateTime newTime) {
     SetTime(keys::freeGiftLastRequestTime, newTime);
@@ -23,9 +21,7 @@ void GameDataController::SetFreeGiftLastRequstTime(DateTime newTime) {
 
 std::string GameDataController::GetTopListLastRequestTime() const { return GetTime(keys::topListLastRequestTime); }
 
-void GameDataController::SetTopListLastRequstTime(DateTime newTime) {
-    SetTime(keys::topListLastRequestTime, newTime);
-}
+void GameDataController::SetTopListLastRequstTime(DateTime newTime) { SetTime(keys::topListLastRequestTime, newTime); }
 
 std::string GameDataController::GetGiftZoneUpdateTime() const { return GetTime(keys::giftZoneUpdateTime); }
 

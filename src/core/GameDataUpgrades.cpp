@@ -2,9 +2,7 @@
 
 namespace dv {
 
-std::vector<int> GameDataController::GetCoolerUpgradeLevelList() const {
-    return GetList(keys::coolerUpgradeLevelList);
-}
+std::vector<int> GameDataController::GetCoolerUpgradeLevelList() const { return GetList(keys::coolerUpgradeLevelList); }
 
 void GameDataController::SetCoolerUpgradeLevel(int coolerUpgradeId, int coolerUpgradeLevel) {
     SetListElement(keys::coolerUpgradeLevelList, coolerUpgradeId, coolerUpgradeLevel);

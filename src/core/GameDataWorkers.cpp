@@ -11,17 +11,18 @@ int GameDataController::GetWorkerLevel(int workerId) const {
     return 1;
 }
 
-std::vector<double> GameDataController::GetWorkerMiningDataList() const {
-    return GetList(keys::workerMiningDataList);
-}
+std::vector<double> GameDataController::GetWorkerMiningDataList() const { return GetList(keys::workerMiningDataList); }
 
 void GameDataController::SaveWorkerMiningDataList() {
-    SetList(keys::workerMiningDataList.name, workerTallies_ ? workerTallies_->GetWorkerMiningDataList() : std::vector<double>{});
+    SetList(keys::workerMiningDataList.name,
+            workerTallies_ ? workerTallies_->GetWorkerMiningDataList() : std::vector<double>{});
 }
 
 double GameDataController::GetTotalMiningAmount() const { return GetNumber(keys::totalMiningAmount); }
 
-void GameDataController::SaveTotalMiningAmount() { SetNumber(keys::totalMiningAmount, workerTallies_ ? workerTallies_->GetTotalWorkerMined() : 0); }
+void GameDataController::SaveTotalMiningAmount() {
+    SetNumber(keys::totalMiningAmount, workerTallies_ ? workerTallies_->GetTotalWorkerMined() : 0);
+}
 
 // Hiring only grows the in-memory tally list, so the count is its length, not a saved number.
 int GameDataController::GetWorkersAmount() const {

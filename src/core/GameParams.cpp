@@ -17,8 +17,6 @@ std::string GameParams::GetLanguageByCode(std::string_view code) {
     return std::string(language ? language->name : code);
 }
 
-bool GameParams::IsKnownLanguage(std::string_view code) {
-    return FindLanguage(code) != nullptr;
-}
+bool GameParams::IsKnownLanguage(std::string_view code) { return FindLanguage(code) != nullptr; }
 
 }  // namespace dv

@@ -22,8 +22,7 @@ class Levelled {
 public:
     using RecordType = Record;
 
-    Levelled(int index, std::string key, std::string title, std::string text, int level,
-             std::map<int, Record> records)
+    Levelled(int index, std::string key, std::string title, std::string text, int level, std::map<int, Record> records)
         : key_(std::move(key)),
           title_(std::move(title)),
           text_(std::move(text)),

@@ -20,8 +20,8 @@ std::string_view Trim(std::string_view text) {
 std::string ToNumberText(double value) {
     std::array<char, 64> buffer{};
     // to_chars ignores the locale, unlike printf and streams.
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, kSignificantDigits);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                                      kSignificantDigits);
     std::string text(buffer.data(), result.ptr);
     for (char& c : text)
         if (c == 'e') c = 'E';

@@ -49,7 +49,8 @@ std::string Unreadable(std::string_view key, const PrefValue& value) {
     if (IsOneOf(key, keys::kNumberKeys) && !ReadsAsNumber(value)) return "does not read as a number";
     if (IsOneOf(key, keys::kDoubleListKeys) && !ReadsAsList<double>(value)) return "does not read as a list of numbers";
     if (IsOneOf(key, keys::kIntListKeys) && !ReadsAsList<int>(value)) return "does not read as a list of whole numbers";
-    if (IsOneOf(key, keys::kTextListKeys) && !ReadsAsList<std::string>(value)) return "does not read as a list of texts";
+    if (IsOneOf(key, keys::kTextListKeys) && !ReadsAsList<std::string>(value))
+        return "does not read as a list of texts";
     if (IsPurchasedItemList(key) && !ReadsAsList<bool>(value)) return "does not read as a list of purchases";
     if (key == keys::autoSale.name && !ReadsAsRecord(value)) return "does not read as the auto-sale mode";
     return "";

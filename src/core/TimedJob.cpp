@@ -27,7 +27,9 @@ long long WholeSecondsLeft(std::optional<DateTime> end, DateTime now) {
 
 }  // namespace
 
-long long SecondsLeft(std::string_view endText, DateTime now) { return WholeSecondsLeft(ParseDateTimeText(endText), now); }
+long long SecondsLeft(std::string_view endText, DateTime now) {
+    return WholeSecondsLeft(ParseDateTimeText(endText), now);
+}
 
 std::string HastenedEndText(std::string_view endText, DateTime now) {
     const long long left = SecondsLeft(endText, now);

@@ -62,7 +62,8 @@ std::string DropZeroDecimal(const std::string& rounded) {
 
 // The "0.#" pattern: at most one decimal, none when it is 0; no sign on a zero.
 std::string OneOptionalDecimal(double value) {
-    const std::string magnitude = DropZeroDecimal(RoundToOneDecimal(PlainDigits(std::fabs(value), std::chars_format::fixed)));
+    const std::string magnitude =
+        DropZeroDecimal(RoundToOneDecimal(PlainDigits(std::fabs(value), std::chars_format::fixed)));
     const bool negative = value < 0 && magnitude != "0";
     return negative ? "-" + magnitude : magnitude;
 }
@@ -128,8 +129,7 @@ std::string LargeAmount(double number, Notation notation) {
             const Scientific s = ToThousands(number);
             return s.mantissa + ThousandsLetters(s.exponent);
         }
-        case Notation::Short:
-            break;
+        case Notation::Short: break;
     }
     if (number >= kExponentFrom) return ExponentForm(number);
     for (const Suffix& suffix : kSuffixes)

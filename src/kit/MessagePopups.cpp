@@ -3,12 +3,12 @@
 #include <iterator>
 
 #include "core/Util.h"
-#include "platform/ui/Node.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 
@@ -62,15 +62,15 @@ const ShortfallLook* FindShortfallLook(Currency currency) {
 void DrawShortfall(Node& popup, const ActionResult& result) {
     Node* line = popup.FindPath(MessagePopups::kShortfall);
     if (!line) return;
-    const ShortfallLook* shown = result.outcome == ActionOutcome::NotEnough ? FindShortfallLook(result.lacking) : nullptr;
+    const ShortfallLook* shown =
+        result.outcome == ActionOutcome::NotEnough ? FindShortfallLook(result.lacking) : nullptr;
     line->SetActive(shown != nullptr);
     if (!shown) return;
     if (Node* icon = line->Find("Icon")) icon->SetPicture(shown->icon);
     if (Node* amount = line->Find("Amount")) amount->SetLabel("-" + Util::FormatNumber(result.shortBy) + shown->unit);
 }
 
-MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry,
-                                         GameSoundsController& sounds) {
+MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry& entry, GameSoundsController& sounds) {
     if (std::string_view(entry.name) == MessagePopups::kNextLevelNotEnoughMoney)
         return popup.AddController<PopupNextLevelNotEnoughMoneyController>(sounds, Require(popup, "Window/Text"));
     return popup.AddController<MessagePopupController>(sounds, entry.kind, entry.closeSound);
@@ -83,18 +83,26 @@ MessagePopupController& AttachController(Node& popup, const MessagePopups::Entry
 // battery screen (fewer than ten), the ad gifts (watch points), screen controls (the rest).
 const MessagePopups::Entry MessagePopups::kTable[] = {
     // name                       kind           close sound          title key                    text key
-    {kNotEnoughMoney,          Kind::Front,   Sound::None,         "NOT_ENOUGH_MONEY_TITLE",     "NOT_ENOUGH_MONEY_TEXT"},      // PopupNotEnoughMoneyController
-    {kNotEnoughCrystals,       Kind::Front,   Sound::BeforeHiding, "NOT_ENOUGH_CRYSTALS_TITLE",  "NOT_ENOUGH_CRYSTALS_TEXT"},   // PopupNotEnoughCrystalsController
-    {kNotEnoughCrystalsShort,  Kind::Front,   Sound::AfterHiding,  "NOT_ENOUGH_CRYSTALS_TITLE",  "NOT_ENOUGH_CRYSTALS_TEXT"},   // NotEnoughCrystalsContoller
-    {kNotEnoughResources,      Kind::Front,   Sound::None,         "NOT_ENOUGH_RESOURCES_TITLE", "NOT_ENOUGH_RESOURCES_TEXT"},  // PopupNotEnoughResourcesController
-    {kNotEnoughPoints,         Kind::Front,   Sound::BeforeHiding,        "NOT_ENOUGH_POINTS_TITLE",    "NOT_ENOUGH_POINTS_TEXT"},
-    {kCantHireNewWorker,       Kind::Front,   Sound::BeforeHiding, "CANT_HIRE_TITLE",            "CANT_HIRE_TEXT"},             // PopupCantHireNewWorkerController
-    {kMaxUpgradeReached,       Kind::Front,   Sound::BeforeHiding, "MAX_UPGRADE_TITLE",          "MAX_UPGRADE_TEXT"},           // PopupMaxUpgradeReachedController
-    {kNextLevelNotEnoughMoney, Kind::Front,   Sound::BeforeHiding, "NOT_ENOUGH_MONEY_TITLE",     "NEXT_LEVEL_PRICE_TEXT"},      // PopupNextLevelNotEnoughMoneyController
-    {kLabNotAvail,             Kind::Front,   Sound::None,         "LAB_LOCKED_TITLE",           "LAB_LOCKED_TEXT"},            // PopupLabNotAvailController
-    {kLessThenTen,             Kind::Front,   Sound::AfterHiding,  "LESS_THAN_TEN_TITLE",        "LESS_THAN_TEN_TEXT"},         // LessThenTenController
-    {kNoAdvAvail,              Kind::Overlay, Sound::None,         "NO_ADV_TITLE",               "NO_ADV_TEXT"},                // PopupNoAdvAvail
-    {kAdvLoading,              Kind::Overlay, Sound::None,         "ADV_LOADING_TITLE",          "ADV_LOADING_TEXT"},           // PopupAdvLoadingController
+    {kNotEnoughMoney, Kind::Front, Sound::None, "NOT_ENOUGH_MONEY_TITLE",
+     "NOT_ENOUGH_MONEY_TEXT"},  // PopupNotEnoughMoneyController
+    {kNotEnoughCrystals, Kind::Front, Sound::BeforeHiding, "NOT_ENOUGH_CRYSTALS_TITLE",
+     "NOT_ENOUGH_CRYSTALS_TEXT"},  // PopupNotEnoughCrystalsController
+    {kNotEnoughCrystalsShort, Kind::Front, Sound::AfterHiding, "NOT_ENOUGH_CRYSTALS_TITLE",
+     "NOT_ENOUGH_CRYSTALS_TEXT"},  // NotEnoughCrystalsContoller
+    {kNotEnoughResources, Kind::Front, Sound::None, "NOT_ENOUGH_RESOURCES_TITLE",
+     "NOT_ENOUGH_RESOURCES_TEXT"},  // PopupNotEnoughResourcesController
+    {kNotEnoughPoints, Kind::Front, Sound::BeforeHiding, "NOT_ENOUGH_POINTS_TITLE", "NOT_ENOUGH_POINTS_TEXT"},
+    {kCantHireNewWorker, Kind::Front, Sound::BeforeHiding, "CANT_HIRE_TITLE",
+     "CANT_HIRE_TEXT"},  // PopupCantHireNewWorkerController
+    {kMaxUpgradeReached, Kind::Front, Sound::BeforeHiding, "MAX_UPGRADE_TITLE",
+     "MAX_UPGRADE_TEXT"},  // PopupMaxUpgradeReachedController
+    {kNextLevelNotEnoughMoney, Kind::Front, Sound::BeforeHiding, "NOT_ENOUGH_MONEY_TITLE",
+     "NEXT_LEVEL_PRICE_TEXT"},  // PopupNextLevelNotEnoughMoneyController
+    {kLabNotAvail, Kind::Front, Sound::None, "LAB_LOCKED_TITLE", "LAB_LOCKED_TEXT"},  // PopupLabNotAvailController
+    {kLessThenTen, Kind::Front, Sound::AfterHiding, "LESS_THAN_TEN_TITLE",
+     "LESS_THAN_TEN_TEXT"},                                                              // LessThenTenController
+    {kNoAdvAvail, Kind::Overlay, Sound::None, "NO_ADV_TITLE", "NO_ADV_TEXT"},            // PopupNoAdvAvail
+    {kAdvLoading, Kind::Overlay, Sound::None, "ADV_LOADING_TITLE", "ADV_LOADING_TEXT"},  // PopupAdvLoadingController
 };
 const std::size_t MessagePopups::kCount = std::size(MessagePopups::kTable);
 

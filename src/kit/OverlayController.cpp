@@ -1,9 +1,9 @@
 #include "kit/OverlayController.h"
 
+#include "kit/Look.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #include "kit/ShopTabs.h"
 
-#include "platform/ui/Node.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/GameDataController.h"
+#include "kit/Look.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
 
 namespace dv {
 
@@ -18,7 +18,8 @@ Node& AddStepButton(Node& control, const char* name, const char* sign, float x) 
     Node& button = control.CreateChild(name);
     button.SetRect(x, 0, kButtonSize, kButtonSize);
     button.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth});
-    Node& label = look::AddLabel(button, "Sign", sign, look::Style(look::kCounterSize, look::kText, HAlign::Center, true));
+    Node& label =
+        look::AddLabel(button, "Sign", sign, look::Style(look::kCounterSize, look::kText, HAlign::Center, true));
     label.Fill();
     label.GetPlacement().offsetMax.y = -2;
     return button;

@@ -1,9 +1,9 @@
 #include "kit/TextFieldController.h"
 
+#include "kit/Look.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/Look.h"
 
 namespace dv {
 
@@ -35,7 +35,8 @@ void TextFieldController::Start() {
 }
 
 void TextFieldController::Focus() {
-    if (UiRuntime* runtime = Runtime()) runtime->FocusText(GetNode(), [this](const std::string& typed) { Type(typed); });
+    if (UiRuntime* runtime = Runtime())
+        runtime->FocusText(GetNode(), [this](const std::string& typed) { Type(typed); });
 }
 
 void TextFieldController::Type(const std::string& typed) {

@@ -118,8 +118,8 @@ constexpr int grownPriceDigits = 14;
 
 double Price(int column, int level) {
     if (level <= listedPriceLevels) return listedPrices[level - 1][column];
-    const double grown = listedPrices[listedPriceLevels - 1][column] *
-                         std::pow(priceFactors[column], level - listedPriceLevels);
+    const double grown =
+        listedPrices[listedPriceLevels - 1][column] * std::pow(priceFactors[column], level - listedPriceLevels);
     return RoundToSignificantDigits(grown, grownPriceDigits);
 }
 

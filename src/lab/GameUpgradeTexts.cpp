@@ -27,25 +27,19 @@ std::string GameUpgradeTexts::GetCurrentValueText(const GameUpgrade& upgrade, co
     const double v = upgrade.GetCurrentUpgradeData().amount;
     auto tr = [&localization](const char* key) { return localization.Translate(key); };
     switch (upgrade.GetIndex()) {
-        case GameUpgradeData::kStartingMoney:
-            return v == 0 ? "0$ (" + tr("NO_MONEY") + ")" : Short(v) + "$";
-        case GameUpgradeData::kStartingItem:
-            return tr("ITEM_LV") + " " + Short(v);
+        case GameUpgradeData::kStartingMoney: return v == 0 ? "0$ (" + tr("NO_MONEY") + ")" : Short(v) + "$";
+        case GameUpgradeData::kStartingItem: return tr("ITEM_LV") + " " + Short(v);
         case GameUpgradeData::kStartingWorkersAmount:
             if (v == 0) return Short(v) + " (" + tr("NO_WORKERS") + ")";
             return Short(v) + " " + tr(v == 1 ? "WORKER" : "WORKERS");
-        case GameUpgradeData::kWorkerSpeed:
-            return Plain(Seconds(v)) + " " + tr("SECONDS");
+        case GameUpgradeData::kWorkerSpeed: return Plain(Seconds(v)) + " " + tr("SECONDS");
         case GameUpgradeData::kItemPrice: {
             const double d = Discount(v);
             return d == 0 ? "0% (" + tr("NO_DISCOUNT") + ")" : Plain(d) + "% " + tr("DISCOUNT");
         }
-        case GameUpgradeData::kExtraClickMining:
-            return Short(v) + "% " + tr("INCREASE");
-        case GameUpgradeData::kBonusCryptaChance:
-            return Short(v) + "% " + tr("CHANCE");
-        default:
-            return Short(v) + "%";
+        case GameUpgradeData::kExtraClickMining: return Short(v) + "% " + tr("INCREASE");
+        case GameUpgradeData::kBonusCryptaChance: return Short(v) + "% " + tr("CHANCE");
+        default: return Short(v) + "%";
     }
 }
 
@@ -59,16 +53,12 @@ std::string GameUpgradeTexts::GetNextStepText(const GameUpgrade& upgrade, const 
         case GameUpgradeData::kStartingMoney:
             // The next level's whole amount: a reset grants that, not the difference.
             return "+ " + Short(n) + "$";
-        case GameUpgradeData::kStartingItem:
-            return "+ " + Short(n - c) + " " + tr("UPGRADE_LEVEL");
-        case GameUpgradeData::kStartingWorkersAmount:
-            return "+ " + Short(n - c) + " " + tr("WORKER");
+        case GameUpgradeData::kStartingItem: return "+ " + Short(n - c) + " " + tr("UPGRADE_LEVEL");
+        case GameUpgradeData::kStartingWorkersAmount: return "+ " + Short(n - c) + " " + tr("WORKER");
         case GameUpgradeData::kWorkerSpeed:
             return "- " + Plain(Hundredths(Seconds(c) - Seconds(n))) + " " + tr("SECONDS");
-        case GameUpgradeData::kItemPrice:
-            return "+ " + Plain(100 * c - 100 * n) + "% " + tr("DISCOUNT");
-        default:
-            return "+ " + Short(n - c) + "%";
+        case GameUpgradeData::kItemPrice: return "+ " + Plain(100 * c - 100 * n) + "% " + tr("DISCOUNT");
+        default: return "+ " + Short(n - c) + "%";
     }
 }
 

@@ -12,8 +12,7 @@ public:
 
     static std::string UpdatePlayer(const std::string& baseUrl, const std::string& deviceId, double money,
                                     const std::string& country);
-    static std::string ChangeName(const std::string& baseUrl, const std::string& deviceId,
-                                  const std::string& newName);
+    static std::string ChangeName(const std::string& baseUrl, const std::string& deviceId, const std::string& newName);
     static std::string GetTopList(const std::string& baseUrl);
 
     // 15 significant digits, '.' as separator, no trailing zeros; exponent form from

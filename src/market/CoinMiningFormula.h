@@ -4,11 +4,11 @@ namespace dv {
 
 // The lab and cooler values that the mining amounts are made of, each in percent.
 struct MiningBoosts {
-    double extraClickMining = 0;    // lab 6
-    double bonusCryptaAmount = 0;   // lab 8
-    double bitcoinGrowth = 0;       // lab 9
-    double clickBonus = 0;          // cooler 1
-    double bitcoinMining = 0;       // cooler 4
+    double extraClickMining = 0;   // lab 6
+    double bonusCryptaAmount = 0;  // lab 8
+    double bitcoinGrowth = 0;      // lab 9
+    double clickBonus = 0;         // cooler 1
+    double bitcoinMining = 0;      // cooler 4
 };
 
 // What one tap or one worker pass mines of a coin, without and with the bonus.

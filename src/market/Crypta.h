@@ -13,11 +13,17 @@ namespace dv {
 class Crypta {
 public:
     Crypta(int index, std::string code, std::string name, CryptaPrice cryptaPrice, BonusMining bonusMining,
-           double playerMining, double playerMiningBns, double workerMining, double workerMiningBns,
-           double amount)
-        : index_(index), code_(std::move(code)), name_(std::move(name)), cryptaPrice_(cryptaPrice),
-          bonusMining_(bonusMining), playerMining_(playerMining), playerMiningBns_(playerMiningBns),
-          workerMining_(workerMining), workerMiningBns_(workerMiningBns), amount_(amount) {}
+           double playerMining, double playerMiningBns, double workerMining, double workerMiningBns, double amount)
+        : index_(index),
+          code_(std::move(code)),
+          name_(std::move(name)),
+          cryptaPrice_(cryptaPrice),
+          bonusMining_(bonusMining),
+          playerMining_(playerMining),
+          playerMiningBns_(playerMiningBns),
+          workerMining_(workerMining),
+          workerMiningBns_(workerMiningBns),
+          amount_(amount) {}
 
     int GetIndex() const { return index_; }
     const std::string& GetCode() const { return code_; }

@@ -124,17 +124,15 @@ void CryptaData::BuildCatalogue() {
     const Localization& localization = localization_;
     for (const CoinRow& row : kCoinTable) {
         const auto slot = static_cast<std::size_t>(row.id - 1);
-        cryptaList_.emplace(row.id, Crypta{row.id, row.code, localization.Translate(row.nameKey),
-                                           CryptaPrice::AtTablePrice(row.defaultPrice),
-                                           BonusMining::AtLevel(row.bonusStartPrice, levels[slot]),
-                                           kInitialMiningAmount, kInitialMiningAmount, kInitialMiningAmount,
-                                           kInitialMiningAmount, amounts[slot]});
+        cryptaList_.emplace(
+            row.id,
+            Crypta{row.id, row.code, localization.Translate(row.nameKey), CryptaPrice::AtTablePrice(row.defaultPrice),
+                   BonusMining::AtLevel(row.bonusStartPrice, levels[slot]), kInitialMiningAmount, kInitialMiningAmount,
+                   kInitialMiningAmount, kInitialMiningAmount, amounts[slot]});
     }
 }
 
-Crypta& CryptaData::GetCoinData(int cryptaId) {
-    return cryptaList_.at(cryptaId);
-}
+Crypta& CryptaData::GetCoinData(int cryptaId) { return cryptaList_.at(cryptaId); }
 
 Crypta* CryptaData::FindCoinData(int cryptaId) {
     auto it = cryptaList_.find(cryptaId);
@@ -194,7 +192,7 @@ void CryptaData::RecalculateMiningAmounts() {
         const MiningAmounts amounts =
             id == kBitcoinId ? CoinMiningFormula::BitcoinMiningAmounts(boosts)
                              : CoinMiningFormula::CoinMiningAmounts(boosts, crypta.GetBonusMining().multiplicator,
-                                                             MultiplierOf(multipliers, id));
+                                                                    MultiplierOf(multipliers, id));
         crypta.UpdatePlayerMining(amounts.playerMining);
         crypta.UpdatePlayerMiningBns(amounts.playerMiningBns);
         crypta.UpdateWorkerMining(amounts.workerMining);

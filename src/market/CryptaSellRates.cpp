@@ -33,9 +33,9 @@ void CryptaData::RecalculateCryptaSellRates(double boostMultiplicator) {
     const double activeCrystals = data_.GetPlayerActiveCrystals();
     for (auto& [id, crypta] : cryptaList_) {
         CryptaPrice& price = crypta.GetCryptaPrice();
-        price.upgradedPrice = FiniteOr(
-            UpgradedPrice(price.defaultPrice, priceBonus, crystalBonus, activeCrystals, boostMultiplicator),
-            price.upgradedPrice);
+        price.upgradedPrice =
+            FiniteOr(UpgradedPrice(price.defaultPrice, priceBonus, crystalBonus, activeCrystals, boostMultiplicator),
+                     price.upgradedPrice);
     }
 }
 

@@ -59,7 +59,6 @@ public:
     const std::map<int, Item>& GetItemList();
     const std::vector<int>& GetItemSelectedByWorkersList();
 
-
     // The draw list for a set of weights: each coin once per started hundredth,
     // padded with empty draws to 100 entries; longer lists stay whole.
     static std::vector<int> BuildDrawList(const CoinWeights& weights);

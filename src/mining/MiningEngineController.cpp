@@ -8,12 +8,12 @@
 #include "core/GameDataController.h"
 #include "core/MoneyView.h"
 #include "core/SavedKeys.h"
-#include "platform/CrashReport.h"
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
 #include "mining/LeaderboardUpload.h"
 #include "mining/MiningData.h"
+#include "platform/CrashReport.h"
 #include "platform/Random.h"
 #include "workers/WorkerData.h"
 
@@ -31,8 +31,7 @@ bool IsUsableCrystalProgress(const std::vector<double>& data) {
 }  // namespace
 
 MiningEngineController::MiningEngineController(const MiningEngineParts& parts)
-    : parts_(parts),
-      offlineMining_({parts.data, parts.clock, parts.crypta, parts.items, parts.mining, parts.lab}) {}
+    : parts_(parts), offlineMining_({parts.data, parts.clock, parts.crypta, parts.items, parts.mining, parts.lab}) {}
 
 void MiningEngineController::Start() {
     if (started_) return;
@@ -81,8 +80,7 @@ double MiningEngineController::UpdateCryptaAmount(int coinId, int workerId) {
             amount = isBonus ? coin->GetWorkerMiningBns() : coin->GetWorkerMining();
         coin->UpdateAmount(amount);
         UpdateCryptaOnScreen(coinId);
-        if (workerId != kPlayer)
-            parts_.workers.UpdateMinedAmount(workerId, amount * coin->GetCryptaPrice().newPrice);
+        if (workerId != kPlayer) parts_.workers.UpdateMinedAmount(workerId, amount * coin->GetCryptaPrice().newPrice);
     }
     if (workerId == kPlayer)
         DropCoin(amount, coinId, kPlayer);
@@ -123,7 +121,8 @@ Routine MiningEngineController::WorkersMining() {
 void MiningEngineController::MineWorkersPass() {
     const int workers = parts_.data.GetWorkersAmount();
     MiningData& mining = parts_.mining;
-    for (int workerId = 1; workerId <= workers; ++workerId) UpdateCryptaAmount(mining.GetRandomCoin(workerId), workerId);
+    for (int workerId = 1; workerId <= workers; ++workerId)
+        UpdateCryptaAmount(mining.GetRandomCoin(workerId), workerId);
 }
 
 // ---- recurring work ----
@@ -142,7 +141,9 @@ void MiningEngineController::SaveGameStats() {
     data.CheckpointSave();
 }
 
-void MiningEngineController::StartCryptaPriceChange() { parts_.crypta.ChangeSellRate(parts_.mining.GetMiningCoinsList()); }
+void MiningEngineController::StartCryptaPriceChange() {
+    parts_.crypta.ChangeSellRate(parts_.mining.GetMiningCoinsList());
+}
 
 // Before the start there is no progress in memory, only the saved one.
 void MiningEngineController::SaveRunMemory() {

@@ -71,7 +71,8 @@ void RunReset::SetGameStartingData() {
     const GameUpgradeData& lab = parts_.lab;
     data.UpdatePlayerMoneyBy(lab.GetGameUpgrade(GameUpgradeData::kStartingMoney).GetCurrentUpgradeData().amount);
     const double workers = lab.GetGameUpgrade(GameUpgradeData::kStartingWorkersAmount).GetCurrentUpgradeData().amount;
-    const int item = static_cast<int>(lab.GetGameUpgrade(GameUpgradeData::kStartingItem).GetCurrentUpgradeData().amount);
+    const int item =
+        static_cast<int>(lab.GetGameUpgrade(GameUpgradeData::kStartingItem).GetCurrentUpgradeData().amount);
     for (int workerId = 1; workerId - 1 < workers && workerId <= WorkerData::kWorkerCount; ++workerId)
         parts_.hire.GrantWorker(item);
     parts_.engine.UpdateMiningFormula();

@@ -4,10 +4,10 @@
 
 #include "core/GameDataController.h"
 #include "core/SavedKeys.h"
+#include "notifications/ReminderSwitches.h"
 #include "platform/Clock.h"
 #include "platform/Localization.h"
 #include "platform/PreferenceStore.h"
-#include "notifications/ReminderSwitches.h"
 
 namespace dv {
 
@@ -53,7 +53,7 @@ const std::vector<NotificationChannel>& NotificationManagerOld::Channels() {
 }
 
 std::vector<ServiceNotification> NotificationManagerOld::DueReminders(const GameDataController& data,
-                                                                       const Localization& texts, DateTime now) {
+                                                                      const Localization& texts, DateTime now) {
     const DateTime today = std::chrono::floor<std::chrono::days>(now);
     std::vector<ServiceNotification> due;
     for (const OldReminder& reminder : OldReminders()) {
@@ -61,8 +61,8 @@ std::vector<ServiceNotification> NotificationManagerOld::DueReminders(const Game
         if (data.GetWorkersAmount() <= reminder.moreWorkersThan) continue;
         const DateTime fireTime = AddSeconds(today, reminder.hoursFromToday * 3600);
         if (SecondsBetween(now, fireTime) <= kLeastSecondsAhead) continue;
-        due.push_back({reminder.channel, texts.Translate(reminder.titleKey), texts.Translate(reminder.textKey), fireTime, reminder.repeatSeconds,
-                       "icon_app", reminder.largeIcon, kStyle, reminder.data});
+        due.push_back({reminder.channel, texts.Translate(reminder.titleKey), texts.Translate(reminder.textKey),
+                       fireTime, reminder.repeatSeconds, "icon_app", reminder.largeIcon, kStyle, reminder.data});
     }
     return due;
 }
@@ -91,7 +91,8 @@ void NotificationManagerOld::OnFocusChanged(bool gained) {
         CheckOpeningNotification();
         return;
     }
-    for (const ServiceNotification& notification : DueReminders(data_, texts_, clock_.Now())) service_->Send(notification);
+    for (const ServiceNotification& notification : DueReminders(data_, texts_, clock_.Now()))
+        service_->Send(notification);
 }
 
 void NotificationManagerOld::CheckOpeningNotification() {

@@ -3,9 +3,9 @@
 #include <chrono>
 
 #include "core/GameDataController.h"
+#include "notifications/ReminderSwitches.h"
 #include "platform/Clock.h"
 #include "platform/Localization.h"
-#include "notifications/ReminderSwitches.h"
 
 namespace dv {
 
@@ -33,8 +33,8 @@ const Reminder* NotificationSchedulerController::FindReminder(const std::string&
 }
 
 std::vector<RepeatingNotification> NotificationSchedulerController::DueReminders(const GameDataController& data,
-                                                                                const Localization& texts,
-                                                                                DateTime now) {
+                                                                                 const Localization& texts,
+                                                                                 DateTime now) {
     const DateTime today = std::chrono::floor<std::chrono::days>(now);
     std::vector<RepeatingNotification> due;
     for (const Reminder& reminder : Reminders()) {

@@ -21,7 +21,10 @@ public:
     DateTime Now() const override;
     double GameTime() const override { return gameTime_; }
     double FrameDelta() const override { return frameDelta_; }
-    void BeginFrame(double delta) { frameDelta_ = delta; gameTime_ += delta; }
+    void BeginFrame(double delta) {
+        frameDelta_ = delta;
+        gameTime_ += delta;
+    }
 
 private:
     double gameTime_ = 0;

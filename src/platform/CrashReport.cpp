@@ -85,8 +85,8 @@ Civil CivilOf(long long seconds) {
     const long long mp = (5 * doy + 2) / 153;
     const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (month <= 2), month, day, static_cast<int>(rest / 3600),
-            static_cast<int>(rest / 60 % 60), static_cast<int>(rest % 60)};
+    return {yoe + era * 400 + (month <= 2), month, day, static_cast<int>(rest / 3600), static_cast<int>(rest / 60 % 60),
+            static_cast<int>(rest % 60)};
 }
 
 // The time's six numbers into `out` (at least 32 characters), each after its mark in `marks`.

@@ -18,8 +18,6 @@ inline DateTime AddSeconds(DateTime t, double seconds) {
 }
 
 // b - a in seconds.
-inline double SecondsBetween(DateTime a, DateTime b) {
-    return std::chrono::duration<double>(b - a).count();
-}
+inline double SecondsBetween(DateTime a, DateTime b) { return std::chrono::duration<double>(b - a).count(); }
 
 }  // namespace dv

@@ -27,9 +27,7 @@ std::string Env(const char* name) {
     return value ? value : "";
 }
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 std::string MakeDeviceId() {
     std::random_device entropy;
@@ -41,9 +39,8 @@ std::string MakeDeviceId() {
 // The top-list server takes 1 to 64 letters, digits, '-' and '_'; an id someone edited
 // by hand is still theirs as long as it is one of those.
 bool IsUsableId(const std::string& id) {
-    return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '-' || c == '_';
-    });
+    return !id.empty() && id.size() <= 64 &&
+           std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-' || c == '_'; });
 }
 
 // The machine's id must not leave the machine: what is sent is a keyed hash of it, the
@@ -68,9 +65,8 @@ std::string MachineBasedId(const fs::path& machineIdFile) {
 bool HasScheme(const std::string& url) {
     size_t colon = url.find(':');
     if (colon == std::string::npos || colon == 0 || !IsAsciiLetter(url[0])) return false;
-    return std::all_of(url.begin(), url.begin() + static_cast<long>(colon), [](unsigned char c) {
-        return std::isalnum(c) || c == '+' || c == '.' || c == '-';
-    });
+    return std::all_of(url.begin(), url.begin() + static_cast<long>(colon),
+                       [](unsigned char c) { return std::isalnum(c) || c == '+' || c == '.' || c == '-'; });
 }
 
 bool HasControlCharacter(const std::string& url) {
@@ -82,7 +78,8 @@ void WriteIdFile(const fs::path& file, const std::string& id) {
     {
         std::ofstream out(partial, std::ios::trunc);
         out << id << '\n';
-        if (!out.flush()) throw fs::filesystem_error("cannot write", partial, std::make_error_code(std::errc::io_error));
+        if (!out.flush())
+            throw fs::filesystem_error("cannot write", partial, std::make_error_code(std::errc::io_error));
     }
     fs::rename(partial, file);
 }
@@ -104,8 +101,8 @@ void WriteIdFile(const fs::path& file, const std::string& id) {
 std::string DesktopDevice::LanguageOfLocale(const std::string& locale) {
     size_t letters = 0;
     while (letters < locale.size() && IsAsciiLetter(locale[letters])) ++letters;
-    bool endsThere = letters == locale.size() || locale[letters] == '_' || locale[letters] == '.' ||
-                     locale[letters] == '@';
+    bool endsThere =
+        letters == locale.size() || locale[letters] == '_' || locale[letters] == '.' || locale[letters] == '@';
     if (letters < 2 || letters > 3 || !endsThere) return "en";
     std::string code = locale.substr(0, letters);
     std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });

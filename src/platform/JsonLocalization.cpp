@@ -75,7 +75,8 @@ bool JsonLocalization::Read(const std::string& code, Table& texts) const {
         }
     }
     if (skipped > 0)
-        log_("language file " + path.string() + ": " + std::to_string(skipped) + " entries are not texts and read in English");
+        log_("language file " + path.string() + ": " + std::to_string(skipped) +
+             " entries are not texts and read in English");
     return true;
 }
 

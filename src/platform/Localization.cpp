@@ -19,8 +19,7 @@ void RemoveEmptyParameter(std::string& text, std::size_t pos, std::size_t tokenS
 
 }  // namespace
 
-std::string Localization::Translate(const std::string& key,
-                                    const std::map<std::string, std::string>& params) const {
+std::string Localization::Translate(const std::string& key, const std::map<std::string, std::string>& params) const {
     std::string text = Translate(key);
     for (const auto& [name, value] : params) {
         const std::string token = "{" + name + "}";

@@ -8,13 +8,9 @@ std::optional<PrefValue> MemoryPreferenceStore::Get(const std::string& key) cons
     return it->second;
 }
 
-void MemoryPreferenceStore::Set(const std::string& key, PrefValue value) {
-    values_[key] = std::move(value);
-}
+void MemoryPreferenceStore::Set(const std::string& key, PrefValue value) { values_[key] = std::move(value); }
 
-void MemoryPreferenceStore::Delete(const std::string& key) {
-    values_.erase(key);
-}
+void MemoryPreferenceStore::Delete(const std::string& key) { values_.erase(key); }
 
 void MemoryPreferenceStore::Flush() {
     if (!DeferFlush()) ++flushCount_;
@@ -24,9 +20,7 @@ void MemoryPreferenceStore::Checkpoint() {
     if (!DeferCheckpoint()) ++checkpointCount_;
 }
 
-std::vector<PrefEntry> MemoryPreferenceStore::All() const {
-    return {values_.begin(), values_.end()};
-}
+std::vector<PrefEntry> MemoryPreferenceStore::All() const { return {values_.begin(), values_.end()}; }
 
 void MemoryPreferenceStore::ReplaceAll(const std::vector<PrefEntry>& entries) {
     values_ = {entries.begin(), entries.end()};

@@ -4,15 +4,13 @@
 
 namespace dv {
 
-PrefKind KindOf(const PrefValue& value) {
-    return static_cast<PrefKind>(value.index());
-}
+PrefKind KindOf(const PrefValue& value) { return static_cast<PrefKind>(value.index()); }
 
 const char* KindName(PrefKind kind) {
     switch (kind) {
-    case PrefKind::Int: return "int";
-    case PrefKind::Float: return "float";
-    case PrefKind::String: return "string";
+        case PrefKind::Int: return "int";
+        case PrefKind::Float: return "float";
+        case PrefKind::String: return "string";
     }
     return "string";
 }
@@ -34,9 +32,7 @@ T GetAs(const PreferenceStore& store, const std::string& key, const T& defaultVa
 }
 }  // namespace
 
-int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
-    return GetAs(*this, key, defaultValue);
-}
+int PreferenceStore::GetInt(const std::string& key, int defaultValue) const { return GetAs(*this, key, defaultValue); }
 
 float PreferenceStore::GetFloat(const std::string& key, float defaultValue) const {
     return GetAs(*this, key, defaultValue);

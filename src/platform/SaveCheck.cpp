@@ -44,17 +44,16 @@ bool HasPrefsLayout(const std::vector<Column>& columns) {
     const Column& key = columns[0];
     const Column& kind = columns[1];
     const Column& value = columns[2];
-    return key.name == "key" && key.type == "TEXT" && key.notNull && key.primaryKey == 1 &&
-           kind.name == "kind" && kind.type == "TEXT" && kind.notNull && kind.primaryKey == 0 &&
-           value.name == "value" && value.notNull && value.primaryKey == 0;
+    return key.name == "key" && key.type == "TEXT" && key.notNull && key.primaryKey == 1 && kind.name == "kind" &&
+           kind.type == "TEXT" && kind.notNull && kind.primaryKey == 0 && value.name == "value" && value.notNull &&
+           value.primaryKey == 0;
 }
 
 void ThrowIfOutsideTheFile(sqlite3* db, const fs::path& file, const std::string& error) {
     const int code = sqlite3_extended_errcode(db);
     if (IsBusy(code)) throw SaveInUseError(InUseMessage(file.parent_path()));
     const bool outside = (code & 0xff) == SQLITE_NOMEM || (code & 0xff) == SQLITE_CANTOPEN ||
-                         (code & 0xff) == SQLITE_PERM || (code & 0xff) == SQLITE_READONLY ||
-                         IsDiskFull(db, code) ||
+                         (code & 0xff) == SQLITE_PERM || (code & 0xff) == SQLITE_READONLY || IsDiskFull(db, code) ||
                          ((code & 0xff) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ);
     if (outside) throw SaveError(fmt::format("Cannot read the save {}: {}", file, error));
 }

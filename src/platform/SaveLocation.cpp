@@ -67,9 +67,7 @@ std::filesystem::path SaveLocation::BrokenName(const std::filesystem::path& file
     return candidate;
 }
 
-std::filesystem::path SaveLocation::DailyBackupFile() const {
-    return dataDir_ / (kDailyPrefix + LocalDay(LocalNow()));
-}
+std::filesystem::path SaveLocation::DailyBackupFile() const { return dataDir_ / (kDailyPrefix + LocalDay(LocalNow())); }
 
 // The names sort by their date, so newest first is the reverse order of names.
 std::vector<std::filesystem::path> SaveLocation::DailyBackups() const {
@@ -88,8 +86,6 @@ std::vector<std::filesystem::path> SaveLocation::BackupsNewestFirst() const {
     return backups;
 }
 
-void SaveLocation::EnsureExists() const {
-    std::filesystem::create_directories(dataDir_);
-}
+void SaveLocation::EnsureExists() const { std::filesystem::create_directories(dataDir_); }
 
 }  // namespace dv

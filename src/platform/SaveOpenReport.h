@@ -23,10 +23,10 @@ struct SaveOpenReport {
         Rebuilt,
     };
     Outcome outcome = Outcome::Opened;
-    std::string message;                // for the log; empty unless a file was set aside or restored
-    std::filesystem::path setAsideAs;   // where the unusable save went
-    std::filesystem::path restoredFrom; // the backup that took its place, empty when none did
-    std::optional<DateTime> backupTime; // when that backup was written, local time
+    std::string message;                 // for the log; empty unless a file was set aside or restored
+    std::filesystem::path setAsideAs;    // where the unusable save went
+    std::filesystem::path restoredFrom;  // the backup that took its place, empty when none did
+    std::optional<DateTime> backupTime;  // when that backup was written, local time
     // One more each time the save is set aside or restored, so a screen tells each once.
     int notices = 0;
 };

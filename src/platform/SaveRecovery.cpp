@@ -43,8 +43,8 @@ void RestoreBackup(const fs::path& backup, const fs::path& save, std::chrono::mi
     std::string error;
     {
         Connection from = OpenConnection(backup, SQLITE_OPEN_READONLY, busyTimeout, error);
-        Connection to = from ? OpenConnection(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeout, error)
-                             : nullptr;
+        Connection to =
+            from ? OpenConnection(partial, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, busyTimeout, error) : nullptr;
         if (to && !CopyDatabase(from.get(), to.get())) error = Reason(to.get(), sqlite3_extended_errcode(to.get()));
     }
     if (!error.empty()) {
@@ -60,14 +60,14 @@ std::optional<DateTime> LocalWriteTime(const fs::path& file) {
     std::error_code error;
     const auto written = fs::last_write_time(file, error);
     if (error) return std::nullopt;
-    const std::time_t seconds =
-        std::chrono::system_clock::to_time_t(fs::file_time_type::clock::to_sys(written));
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(fs::file_time_type::clock::to_sys(written));
     std::tm local{};
     localtime_r(&seconds, &local);
     using namespace std::chrono;
     const year_month_day day{year{local.tm_year + 1900}, month(static_cast<unsigned>(local.tm_mon + 1)),
                              std::chrono::day(static_cast<unsigned>(local.tm_mday))};
-    return DateTime{local_days{day} + hours{local.tm_hour} + minutes{local.tm_min} + std::chrono::seconds{local.tm_sec}};
+    return DateTime{local_days{day} + hours{local.tm_hour} + minutes{local.tm_min} +
+                    std::chrono::seconds{local.tm_sec}};
 }
 
 }  // namespace

@@ -27,9 +27,7 @@ TaskId Scheduler::Repeat(double firstDelay, double period, std::function<void()>
     return id;
 }
 
-TaskId Scheduler::After(double delay, std::function<void()> action) {
-    return Repeat(delay, 0, std::move(action));
-}
+TaskId Scheduler::After(double delay, std::function<void()> action) { return Repeat(delay, 0, std::move(action)); }
 
 TaskId Scheduler::EveryFrame(std::function<void()> action) {
     TaskId id = NextId();

@@ -79,7 +79,11 @@ public:
     // Fires every timer due at the clock's game time, each as often as it fell due.
     void RunTimers();
     void RunRoutines();
-    void Tick() { RunFrameCallbacks(); RunTimers(); RunRoutines(); }
+    void Tick() {
+        RunFrameCallbacks();
+        RunTimers();
+        RunRoutines();
+    }
 
     // The earliest game time at which a timer or routine is due; none when idle.
     std::optional<double> NextDueTime() const;

@@ -24,23 +24,23 @@ std::optional<PrefValue> RowValue(sqlite3_stmt* stmt) {
     if (!kind) return std::nullopt;
     int type = sqlite3_column_type(stmt, 2);
     switch (*kind) {
-    case PrefKind::Int: {
-        if (type != SQLITE_INTEGER) return std::nullopt;
-        sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
-        if (v < INT_MIN || v > INT_MAX) return std::nullopt;
-        return static_cast<int>(v);
-    }
-    case PrefKind::Float: {
-        if (type != SQLITE_FLOAT) return std::nullopt;
-        float v = static_cast<float>(sqlite3_column_double(stmt, 2));
-        if (!std::isfinite(v)) return std::nullopt;
-        return v;
-    }
-    case PrefKind::String: {
-        if (type != SQLITE_TEXT) return std::nullopt;
-        auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
-        return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-    }
+        case PrefKind::Int: {
+            if (type != SQLITE_INTEGER) return std::nullopt;
+            sqlite3_int64 v = sqlite3_column_int64(stmt, 2);
+            if (v < INT_MIN || v > INT_MAX) return std::nullopt;
+            return static_cast<int>(v);
+        }
+        case PrefKind::Float: {
+            if (type != SQLITE_FLOAT) return std::nullopt;
+            float v = static_cast<float>(sqlite3_column_double(stmt, 2));
+            if (!std::isfinite(v)) return std::nullopt;
+            return v;
+        }
+        case PrefKind::String: {
+            if (type != SQLITE_TEXT) return std::nullopt;
+            auto text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2));
+            return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+        }
     }
     return std::nullopt;
 }
@@ -51,13 +51,9 @@ void ConnectionCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 void StatementFinalizer::operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
 
-bool IsDamage(int code) {
-    return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB;
-}
+bool IsDamage(int code) { return (code & 0xff) == SQLITE_CORRUPT || (code & 0xff) == SQLITE_NOTADB; }
 
-bool IsBusy(int code) {
-    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
-}
+bool IsBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
 
 bool IsDiskFull(sqlite3* db, int code) {
     const int system = db ? sqlite3_system_errno(db) : 0;

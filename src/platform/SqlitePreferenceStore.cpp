@@ -31,9 +31,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const SaveLocation& location, Saved
     }
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() {
-    Close(false);
-}
+SqlitePreferenceStore::~SqlitePreferenceStore() { Close(false); }
 
 void SqlitePreferenceStore::Open() {
     recovery_.PrepareSave();
@@ -87,9 +85,7 @@ void SqlitePreferenceStore::RebuildDamagedSave(const std::string& problem) {
 
 // ---- the key-value API ----
 
-std::optional<PrefValue> SqlitePreferenceStore::Get(const std::string& key) const {
-    return values_.Get(key);
-}
+std::optional<PrefValue> SqlitePreferenceStore::Get(const std::string& key) const { return values_.Get(key); }
 
 void SqlitePreferenceStore::Set(const std::string& key, PrefValue value) {
     if (!IsStorable(value)) {
@@ -154,9 +150,7 @@ void SqlitePreferenceStore::CommitTransaction() {
     Durably([&] { values_.Commit(); });
 }
 
-void SqlitePreferenceStore::RollBackTransaction() noexcept {
-    values_.RollBack();
-}
+void SqlitePreferenceStore::RollBackTransaction() noexcept { values_.RollBack(); }
 
 // ---- backups ----
 

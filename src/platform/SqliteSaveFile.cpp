@@ -41,7 +41,8 @@ void SqliteSaveFile::CreateFolder() const {
     std::error_code error;
     fs::create_directories(location_.DataDir(), error);
     if (error)
-        throw SaveError(fmt::format("Cannot create the save folder {}: {}", location_.DataDir(), SystemReason(error.value())));
+        throw SaveError(
+            fmt::format("Cannot create the save folder {}: {}", location_.DataDir(), SystemReason(error.value())));
 }
 
 // The lock file keeps a second game out while this one checks and mends the save; the

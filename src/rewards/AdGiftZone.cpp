@@ -107,8 +107,12 @@ AdGift AdGiftZone::MakeGift(const char* type, int price, double value) {
 AdGift AdGiftZone::MakeCoinGift(int price, int positionId) {
     const int cryptaId = GetCryptaId(positionId);
     const Crypta& coin = crypta_.GetCoinData(cryptaId);
-    return {ad_gift::kCoin, coin.GetName(), ad_gift::LogoFor(ad_gift::kCoin, coin.GetCode()), price,
-            GetGiftCoinValue(cryptaId, positionId), cryptaId};
+    return {ad_gift::kCoin,
+            coin.GetName(),
+            ad_gift::LogoFor(ad_gift::kCoin, coin.GetCode()),
+            price,
+            GetGiftCoinValue(cryptaId, positionId),
+            cryptaId};
 }
 
 // The coins just beyond the best one the player's item mines: further down, further on.
@@ -161,7 +165,8 @@ ActionResult AdGiftZone::EarnWatchPoint() {
 
 void AdGiftZone::Pay(const AdGift& gift) {
     if (gift.type == ad_gift::kCoin || gift.type == ad_gift::kBitcoin) {
-        crypta_.UpdateCryptaAmount(gift.type == ad_gift::kBitcoin ? CryptaData::kBitcoinId : gift.cryptaIndex, gift.value);
+        crypta_.UpdateCryptaAmount(gift.type == ad_gift::kBitcoin ? CryptaData::kBitcoinId : gift.cryptaIndex,
+                                   gift.value);
         crypta_.SaveCryptaMiningData();
     } else if (gift.type == ad_gift::kYellowEnergy) {
         data_.UpdatePlayerActiveCrystalsBy(gift.value);

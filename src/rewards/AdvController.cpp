@@ -66,9 +66,8 @@ AdvReward AdvController::Complete(const PlacementRow& row, bool completed) {
 }
 
 AdvReward AdvController::ShowRewardPopup(const std::string& kind) {
-    const auto named = std::find_if(std::begin(kPlacements), std::end(kPlacements), [&kind](const PlacementRow& row) {
-        return row.kind && kind == row.kind;
-    });
+    const auto named = std::find_if(std::begin(kPlacements), std::end(kPlacements),
+                                    [&kind](const PlacementRow& row) { return row.kind && kind == row.kind; });
     return Complete(named == std::end(kPlacements) ? Row(Placement::RandomGift) : *named, true);
 }
 
@@ -119,15 +118,25 @@ void AdvController::PlayInterstitialItemPurchased() {
 
 // ---- the reports ----
 
-AdvReward AdvController::ShowRewardPopupDoubleMining(bool completed) { return Complete(Placement::DoubleMining, completed); }
+AdvReward AdvController::ShowRewardPopupDoubleMining(bool completed) {
+    return Complete(Placement::DoubleMining, completed);
+}
 AdvReward AdvController::EnableBoostMode(bool completed) { return Complete(Placement::Boost, completed); }
-AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) { return Complete(Placement::AdWatchPoint, completed); }
+AdvReward AdvController::ShowRewardPopupAdWatchPoint(bool completed) {
+    return Complete(Placement::AdWatchPoint, completed);
+}
 AdvReward AdvController::InstantRemoveFinished(bool completed) { return Complete(Placement::InstantRemove, completed); }
-AdvReward AdvController::InstantUpgradeFinished(bool completed) { return Complete(Placement::InstantUpgrade, completed); }
+AdvReward AdvController::InstantUpgradeFinished(bool completed) {
+    return Complete(Placement::InstantUpgrade, completed);
+}
 AdvReward AdvController::GiveRewardSuccess(bool completed) { return Complete(Placement::Discount, completed); }
 AdvReward AdvController::ShowRewardPopupFreeMoney(bool completed) { return Complete(Placement::FreeMoney, completed); }
-AdvReward AdvController::ShowRewardPopupFreeEnergy(bool completed) { return Complete(Placement::FreeEnergy, completed); }
-AdvReward AdvController::ShowRewardPopupRandomReward(bool completed) { return Complete(Placement::RandomGift, completed); }
+AdvReward AdvController::ShowRewardPopupFreeEnergy(bool completed) {
+    return Complete(Placement::FreeEnergy, completed);
+}
+AdvReward AdvController::ShowRewardPopupRandomReward(bool completed) {
+    return Complete(Placement::RandomGift, completed);
+}
 
 // ---- what each video pays ----
 
@@ -137,7 +146,8 @@ AdvReward AdvController::PayDoubledOffline() {
     if (!engine_.GetOfflineMining().CollectOfflineCoinsDoubled(amounts).IsDone())
         return NothingPaid(ActionOutcome::NotSaved);
     std::vector<RewardRow> rows;
-    for (const auto& [coinId, amount] : amounts) rows.push_back({RewardRow::Kind::Coin, amount * doubledMining, coinId, {}});
+    for (const auto& [coinId, amount] : amounts)
+        rows.push_back({RewardRow::Kind::Coin, amount * doubledMining, coinId, {}});
     return PaidWith(std::move(rows));
 }
 

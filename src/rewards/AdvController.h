@@ -226,8 +226,16 @@ public:
 private:
     // What each video pays for; the coin reward is only ever paid by name, with no video.
     enum class Placement {
-        DoubleMining, Boost, AdWatchPoint, InstantRemove, InstantUpgrade, Discount,
-        FreeMoney, FreeEnergy, RandomGift, FreeCoin,
+        DoubleMining,
+        Boost,
+        AdWatchPoint,
+        InstantRemove,
+        InstantUpgrade,
+        Discount,
+        FreeMoney,
+        FreeEnergy,
+        RandomGift,
+        FreeCoin,
     };
     struct PlacementRow {
         Placement placement;

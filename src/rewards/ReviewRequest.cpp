@@ -39,7 +39,8 @@ bool ReviewRequest::IsWebAddress(std::string_view address) {
         rest = address.substr(7);
     else
         return false;
-    const bool printable = std::all_of(address.begin(), address.end(), [](unsigned char c) { return c > 0x20 && c != 0x7f; });
+    const bool printable =
+        std::all_of(address.begin(), address.end(), [](unsigned char c) { return c > 0x20 && c != 0x7f; });
     return printable && !rest.empty() && rest.front() != '/';
 }
 

@@ -5,8 +5,8 @@
 #include "batteries/screens/PopupInsertBatteryController.h"
 #include "batteries/screens/PopupNoBatteryAvailBtnController.h"
 #include "items/screens/InsertedItemListController.h"
-#include "platform/ui/Node.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
 #include "shell/InterfaceController.h"
 #include "shell/ScreenFrame.h"
 #include "shell/UpgradeShopController.h"
@@ -15,9 +15,10 @@ namespace dv {
 
 namespace {
 
-constexpr ShopTexts kBatteryShop{BatteryScene::kShopNode,  "BATTERIES_TITLE",    BatteryScene::kHelpPopup,
-                                 "BATTERIES_HELP_TITLE", "BATTERIES_HELP_TEXT",
-                                 {"BATTERIES_TAB_UPGRADE", "BATTERIES_TAB_SETS", "BATTERIES_TAB_SLOTS"}};
+constexpr ShopTexts kBatteryShop{
+    BatteryScene::kShopNode,  "BATTERIES_TITLE",
+    BatteryScene::kHelpPopup, "BATTERIES_HELP_TITLE",
+    "BATTERIES_HELP_TEXT",    {"BATTERIES_TAB_UPGRADE", "BATTERIES_TAB_SETS", "BATTERIES_TAB_SLOTS"}};
 
 // The slots of the player's items and the batteries' popups they open; an insertion
 // redraws the slots. Popups and slots are of one scene and go together.

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/ui/Node.h"
 #include "kit/MessagePopupController.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 

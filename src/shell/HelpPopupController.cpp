@@ -1,10 +1,10 @@
 #include "shell/HelpPopupController.h"
 
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 

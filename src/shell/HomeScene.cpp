@@ -1,6 +1,9 @@
 #include "shell/HomeScene.h"
 
 #include "items/screens/RoomItemListController.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
+#include "kit/ScreenContext.h"
 #include "lab/screens/LabShopController.h"
 #include "market/screens/BankShopController.h"
 #include "market/screens/CryptaListController.h"
@@ -13,14 +16,11 @@
 #include "rewards/screens/DroppingGiftController.h"
 #include "rewards/screens/PopupAdGiftsController.h"
 #include "rewards/screens/ReviewPopupController.h"
-#include "tutorial/screens/TutorialController.h"
-#include "workers/screens/WorkersShopController.h"
-#include "kit/Look.h"
-#include "kit/ScreenContext.h"
-#include "kit/NodeLookups.h"
 #include "shell/BatteryScene.h"
 #include "shell/InterfaceController.h"
 #include "shell/ScreenFrame.h"
+#include "tutorial/screens/TutorialController.h"
+#include "workers/screens/WorkersShopController.h"
 
 namespace dv {
 
@@ -88,8 +88,7 @@ Node& AddMiningButton(Node& root, ScreenContext& context, InterfaceController& c
 CoinDropArea CoinArea(float leftX, const Node& leftZone, const Node& rightZone) {
     const float rightX = UiRuntime::kCanvasWidth - look::kMargin - kSideWidth - look::kGrid * 2;
     CoinDropArea area{{leftX, kAreaTop, rightX - leftX, kAreaHeight}, {kRoomWindow}, {}};
-    for (const Node* zone : {&leftZone, &rightZone})
-        area.clearNodes.emplace_back(Require(*zone, "Pad"));
+    for (const Node* zone : {&leftZone, &rightZone}) area.clearNodes.emplace_back(Require(*zone, "Pad"));
     return area;
 }
 
@@ -177,9 +176,11 @@ void HomeScene::Build(Node& sceneRoot, ScreenContext& context) {
     BoostModeController::Build(boost, context);
     // The rating request comes with the reset popup, in front of it.
     const NodeRef review(ReviewPopupController::Build(sceneRoot, context));
-    PopupResetGameController::Build(sceneRoot, context, [review] {
-        if (auto* popup = review ? review->GetController<ReviewPopupController>() : nullptr) popup->ShowIfAsking();
-    })
+    PopupResetGameController::Build(
+        sceneRoot, context,
+        [review] {
+            if (auto* popup = review ? review->GetController<ReviewPopupController>() : nullptr) popup->ShowIfAsking();
+        })
         .SetRect(UiRuntime::kCanvasWidth - look::kMargin - kSideWidth, kAreaTop + 120 + look::kGrid, kSideWidth,
                  look::size::kPrimaryButton);
     PopupAdGiftsController::Build(sceneRoot, context, coinList)

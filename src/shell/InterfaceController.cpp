@@ -5,15 +5,15 @@
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
 #include "core/Util.h"
+#include "kit/MessagePopups.h"
+#include "kit/OverlayController.h"
 #include "lab/LabAccess.h"
+#include "lab/screens/LabShopController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/MessagePopups.h"
-#include "kit/OverlayController.h"
-#include "lab/screens/LabShopController.h"
 
 namespace dv {
 
@@ -57,7 +57,9 @@ void InterfaceController::ShowSaveHealth(double delta) {
     if (key && warning->GetText()->key != key) warning->SetTextKey(key);
 }
 
-void InterfaceController::UpdatePlayerMoney() { SetLabel(nodes_.money, Util::FormatNumber(data_.GetPlayerMoney()) + " $"); }
+void InterfaceController::UpdatePlayerMoney() {
+    SetLabel(nodes_.money, Util::FormatNumber(data_.GetPlayerMoney()) + " $");
+}
 
 void InterfaceController::UpdateCrystalsAmount() {
     SetLabel(nodes_.crystals, Util::FormatNumber(data_.GetPlayerActiveCrystals()));

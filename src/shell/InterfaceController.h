@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "core/MoneyView.h"
-#include "platform/ui/Controller.h"
-#include "platform/ui/NodeRef.h"
 #include "kit/RoomNavigation.h"
 #include "kit/ScreenKit.h"
+#include "platform/ui/Controller.h"
+#include "platform/ui/NodeRef.h"
 
 namespace dv {
 

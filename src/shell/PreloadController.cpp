@@ -1,11 +1,11 @@
 #include "shell/PreloadController.h"
 
 #include "core/Scenes.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 #include "platform/ads/AdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/Look.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 
@@ -18,8 +18,8 @@ void PreloadController::Build(Node& sceneRoot, ScreenContext& context) {
     coin.SetRect((UiRuntime::kCanvasWidth - 128) / 2, 168, 128, 128);
     coin.SetPicture("Images/Crypta/coin_btc");
 
-    Node& title = look::AddKeyLabel(sceneRoot, "Title", "GAME_TITLE",
-                                    look::Style(80, look::kGold, HAlign::Center, true));
+    Node& title =
+        look::AddKeyLabel(sceneRoot, "Title", "GAME_TITLE", look::Style(80, look::kGold, HAlign::Center, true));
     title.SetRect(0, 320, UiRuntime::kCanvasWidth, 110);
     Node& loading = look::AddKeyLabel(sceneRoot, "Loading", "LOADING", look::Style(look::kBodySize, look::kTextMuted));
     loading.SetRect(0, 440, UiRuntime::kCanvasWidth, 40);

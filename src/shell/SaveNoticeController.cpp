@@ -1,13 +1,13 @@
 #include "shell/SaveNoticeController.h"
 
 #include "core/DateTimeText.h"
-#include "platform/SaveOpenReport.h"
-#include "platform/ui/Node.h"
 #include "kit/MessagePopupController.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
-#include "kit/NodeLookups.h"
+#include "platform/SaveOpenReport.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 

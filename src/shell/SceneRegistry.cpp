@@ -3,6 +3,9 @@
 #include <functional>
 
 #include "items/screens/ItemListController.h"
+#include "kit/NodeLookups.h"
+#include "kit/OverlayController.h"
+#include "kit/ScreenContext.h"
 #include "lab/screens/LabShopController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/BankShopController.h"
@@ -10,10 +13,6 @@
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/SceneManager.h"
-#include "tutorial/screens/TutorialController.h"
-#include "kit/OverlayController.h"
-#include "kit/ScreenContext.h"
-#include "kit/NodeLookups.h"
 #include "shell/BatteryScene.h"
 #include "shell/HomeScene.h"
 #include "shell/InterfaceController.h"
@@ -22,6 +21,7 @@
 #include "shell/SponsorScreenController.h"
 #include "shell/StartSceneController.h"
 #include "shell/UpgradeScene.h"
+#include "tutorial/screens/TutorialController.h"
 #include "workers/screens/WorkersShopController.h"
 
 namespace dv {
@@ -71,26 +71,31 @@ void RegisterScenes(SceneManager& sceneManager, ScreenContext& context) {
             panels.Fill();
             BankShopController::Build(panels, context, frame);
         },
-        [&context](Node& root, RoomNavigation&) { TutorialController::Build(root, context, TutorialScreen::Bank, BankTutorial(root)); });
+        [&context](Node& root, RoomNavigation&) {
+            TutorialController::Build(root, context, TutorialScreen::Bank, BankTutorial(root));
+        });
     RegisterRoom(
         sceneManager, WorkersShopController::kSceneName, context,
         [&context](Node& root, RoomNavigation&) { WorkersShopController::Build(root, context); },
         [&context](Node& root, RoomNavigation&) {
-            WorkersShopController::BuildPopups(root, context, [&context](Node& parent, std::function<void()> onBought) -> Node& {
-                auto& shop = ItemListController::Build(parent, context);
-                shop.SetOnWorkerItemBought(std::move(onBought));
-                return shop.GetNode();
-            });
+            WorkersShopController::BuildPopups(root, context,
+                                               [&context](Node& parent, std::function<void()> onBought) -> Node& {
+                                                   auto& shop = ItemListController::Build(parent, context);
+                                                   shop.SetOnWorkerItemBought(std::move(onBought));
+                                                   return shop.GetNode();
+                                               });
             TutorialController::Build(root, context, TutorialScreen::Workers);
         });
-    RegisterRoom(sceneManager, LabShopController::kSceneName, context, [&context](Node& root, InterfaceController& frame) {
-        const LabShopController::Shell shell{
-            frame, [&context](Node& panel) -> Node& { return PopupResetGameController::Build(panel, context); },
-            [&frame] { frame.UpdateCrystalsAmount(); }};
-        LabShopController::Build(root, context, shell);
-    });
+    RegisterRoom(
+        sceneManager, LabShopController::kSceneName, context, [&context](Node& root, InterfaceController& frame) {
+            const LabShopController::Shell shell{
+                frame, [&context](Node& panel) -> Node& { return PopupResetGameController::Build(panel, context); },
+                [&frame] { frame.UpdateCrystalsAmount(); }};
+            LabShopController::Build(root, context, shell);
+        });
     // Scripted ads (tests, headless runs) have no screen; the desktop's own ads draw theirs.
-    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads)) SponsorScreenController::Bind(*sponsor, context.kit.ui);
+    if (auto* sponsor = dynamic_cast<SponsorAdProvider*>(&context.ads))
+        SponsorScreenController::Bind(*sponsor, context.kit.ui);
 }
 
 }  // namespace dv

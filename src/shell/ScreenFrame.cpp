@@ -1,25 +1,25 @@
 #include "shell/ScreenFrame.h"
 
-#include "leaderboard/screens/LeaderPopupController.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "rewards/screens/GiftPopupController.h"
-#include "rewards/screens/PopupMoreEnergyController.h"
-#include "rewards/screens/PopupMoreMoneyController.h"
-#include "rewards/screens/PopupAdvRewardController.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "leaderboard/screens/LeaderPopupController.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "rewards/screens/GiftPopupController.h"
+#include "rewards/screens/PopupAdvRewardController.h"
+#include "rewards/screens/PopupMoreEnergyController.h"
+#include "rewards/screens/PopupMoreMoneyController.h"
+#include "shell/CrashNotice.h"
 #include "shell/HelpPopupController.h"
 #include "shell/InterfaceController.h"
-#include "shell/CrashNotice.h"
 #include "shell/SaveNoticeController.h"
 #include "shell/SettingsPopupController.h"
 #include "shell/TopBar.h"
 #include "shell/TranslatePopupController.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -54,7 +54,8 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     Node& popups = sceneRoot.CreateChild(kPopups);
     popups.Fill();
     Node& settings = SettingsPopupController::Build(popups, context);
-    settings.GetController<SettingsPopupController>()->SetLanguagePopup(TranslatePopupController::Build(popups, context));
+    settings.GetController<SettingsPopupController>()->SetLanguagePopup(
+        TranslatePopupController::Build(popups, context));
     LeaderPopupController::Build(popups, context.leaderboardController, context.kit.sounds);
     GiftPopupController::Build(popups, context);
     PopupMoreMoneyController::Build(popups, context.advController, context.kit.sounds);
@@ -68,11 +69,11 @@ void ScreenFrame::End(Node& sceneRoot, ScreenContext& context, InterfaceControll
     CrashNotice::Build(sceneRoot, context);
     context.kit.ui.Keys().Bind(sceneRoot, "Escape", [&controller] { controller.CloseTopPopup(); });
     AddKeysHelp(popups, sceneRoot, context);
-    controller.SetNodes({Require(bar, InterfaceController::kMoneyText), Require(bar, InterfaceController::kCrystalsText),
-                         Require(bar, InterfaceController::kLevelText), Require(bar, InterfaceController::kNextLevelText),
-                         Require(bar, InterfaceController::kGiftIcon), Require(bar, InterfaceController::kLanguageFlag),
-                         Require(bar, TopBar::kSaveWarning), messages, Require(messages, MessagePopups::kLabNotAvail),
-                         overlay});
+    controller.SetNodes(
+        {Require(bar, InterfaceController::kMoneyText), Require(bar, InterfaceController::kCrystalsText),
+         Require(bar, InterfaceController::kLevelText), Require(bar, InterfaceController::kNextLevelText),
+         Require(bar, InterfaceController::kGiftIcon), Require(bar, InterfaceController::kLanguageFlag),
+         Require(bar, TopBar::kSaveWarning), messages, Require(messages, MessagePopups::kLabNotAvail), overlay});
 }
 
 }  // namespace dv

@@ -2,13 +2,6 @@
 
 #include "core/GameDataController.h"
 #include "core/GameParams.h"
-#include "leaderboard/LeaderboardController.h"
-#include "platform/Device.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "sounds/GameSoundsController.h"
-#include "settings/NotationSetting.h"
-#include "notifications/ReminderSwitches.h"
 #include "kit/Look.h"
 #include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
@@ -16,7 +9,14 @@
 #include "kit/ScreenContext.h"
 #include "kit/SliderController.h"
 #include "kit/TextFieldController.h"
+#include "leaderboard/LeaderboardController.h"
+#include "notifications/ReminderSwitches.h"
+#include "platform/Device.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "settings/NotationSetting.h"
 #include "shell/TranslatePopupController.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -94,9 +94,11 @@ void AddReminders(Node& popup, SettingsPopupController& controller) {
 void AddName(Node& popup, SettingsPopupController& controller) {
     constexpr float kRenameWidth = 136;
     Node& row = AddRow(popup, "NameRow", nullptr, "SETTINGS_NAME", 5);
-    Node& field = TextFieldController::Build(row, SettingsPopupController::kNameField, SettingsPopupController::kNameLength);
+    Node& field =
+        TextFieldController::Build(row, SettingsPopupController::kNameField, SettingsPopupController::kNameLength);
     field.SetRect(kControlX, 8, SliderController::kWidth - kRenameWidth - look::kGrid, look::size::kPrimaryButton);
-    Node& rename = look::AddButton(row, SettingsPopupController::kRenameButton, "Images/btn_plain_green", "SETTINGS_RENAME");
+    Node& rename =
+        look::AddButton(row, SettingsPopupController::kRenameButton, "Images/btn_plain_green", "SETTINGS_RENAME");
     rename.SetRect(kControlX + SliderController::kWidth - kRenameWidth, 8, kRenameWidth, look::size::kPrimaryButton);
     rename.SetButton([&controller] { controller.UpdatePlayerName(); });
 }
@@ -109,7 +111,8 @@ void AddNotation(Node& popup, SettingsPopupController& controller) {
     button.SetButton([&controller] { controller.ChangeNotation(); });
     Node& name = look::AddKeyLabel(button, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left));
     name.SetRect(16, 0, SliderController::kWidth / 2 - 16, look::size::kPrimaryButton);
-    Node& example = look::AddLabel(button, "Example", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
+    Node& example =
+        look::AddLabel(button, "Example", "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true));
     example.SetRect(SliderController::kWidth / 2, 0, SliderController::kWidth / 2 - 16, look::size::kPrimaryButton);
 }
 
@@ -140,8 +143,12 @@ Node& SettingsPopupController::Build(Node& parent, ScreenContext& context) {
     AddNotation(popup, controller);
     AddRate(popup, controller);
     Nodes& nodes = controller.nodes_;
-    nodes = {Require(popup, kLanguageFlag),  Require(popup, kLanguageName),  Require(popup, kNameField),
-             Require(popup, kRateButton),    Require(popup, kNotationName),  Require(popup, kNotationExample),
+    nodes = {Require(popup, kLanguageFlag),
+             Require(popup, kLanguageName),
+             Require(popup, kNameField),
+             Require(popup, kRateButton),
+             Require(popup, kNotationName),
+             Require(popup, kNotationExample),
              {}};
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id)
         nodes.toggleChecks[id] = Require(popup, ToggleName(id) + "/Check");
@@ -175,7 +182,8 @@ void SettingsPopupController::ChangeNotation() {
 
 void SettingsPopupController::ShowNotation() {
     static constexpr const char* kNames[Util::kNotations] = {"SETTINGS_NOTATION_SHORT", "SETTINGS_NOTATION_SCIENTIFIC",
-                                                             "SETTINGS_NOTATION_ENGINEERING", "SETTINGS_NOTATION_LETTERS"};
+                                                             "SETTINGS_NOTATION_ENGINEERING",
+                                                             "SETTINGS_NOTATION_LETTERS"};
     constexpr double kExample = 1.5e15;
     if (Node* name = nodes_.notationName.Get()) name->SetTextKey(kNames[static_cast<int>(Util::GetNotation())]);
     if (Node* example = nodes_.notationExample.Get()) example->SetLabel(Util::FormatNumber(kExample));
@@ -231,7 +239,9 @@ void SettingsPopupController::GiveUsRate() {
 void SettingsPopupController::ShowNotificationsToggles() {
     for (int id = ReminderSwitches::kFirst; id <= ReminderSwitches::kLast; ++id) {
         Node* check = nodes_.toggleChecks[id].Get();
-        if (check) check->SetPicture(ReminderSwitches::IsOn(data_, id) ? "Images/Icons/checkbox_ticked" : "Images/Icons/checkbox");
+        if (check)
+            check->SetPicture(ReminderSwitches::IsOn(data_, id) ? "Images/Icons/checkbox_ticked"
+                                                                : "Images/Icons/checkbox");
     }
 }
 

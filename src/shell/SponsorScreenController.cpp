@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/ads/SponsorCountdown.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -22,8 +22,8 @@ Node& AddPanel(Node& screen) {
     Node& panel = screen.CreateChild("SponsorPanel");
     panel.SetCentered(kPanelWidth, kPanelHeight);
     look::MakePanel(panel);
-    Node& label = look::AddKeyLabel(panel, "SponsorLabel", "SPONSOR_LABEL",
-                                    look::Style(look::kCaptionSize, look::kTextMuted));
+    Node& label =
+        look::AddKeyLabel(panel, "SponsorLabel", "SPONSOR_LABEL", look::Style(look::kCaptionSize, look::kTextMuted));
     label.SetRect(0, look::kMargin, kPanelWidth, 28);
     Node& title = look::AddKeyLabel(panel, "SponsorTitle", "SPONSOR_TITLE",
                                     look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
@@ -48,7 +48,8 @@ Node& AddPanel(Node& screen) {
 // A pill with the cross and what closing does: skip while the reward is not earned yet.
 Node& AddCloseButton(Node& screen) {
     Node& close = screen.CreateChild(SponsorScreenController::kCloseButton);
-    close.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kCloseWidth, look::kMargin, kCloseWidth, look::size::kPrimaryButton);
+    close.SetRect(UiRuntime::kCanvasWidth - look::kMargin - kCloseWidth, look::kMargin, kCloseWidth,
+                  look::size::kPrimaryButton);
     close.SetBackground({look::kPanelRaised, look::size::kPrimaryButton / 2, look::kBorder, look::kBorderWidth});
     Node& cross = close.CreateChild("Cross");
     cross.SetRect(8, 8, look::size::kPrimaryButton - 16, look::size::kPrimaryButton - 16);
@@ -56,7 +57,8 @@ Node& AddCloseButton(Node& screen) {
     cross.GetImage()->raycastTarget = false;
     Node& label = look::AddKeyLabel(close, SponsorScreenController::kCloseLabel, "SPONSOR_SKIP",
                                     look::Style(look::kBodySize, look::kText, HAlign::Center, true));
-    label.SetRect(look::size::kPrimaryButton, 0, kCloseWidth - look::size::kPrimaryButton - 12, look::size::kPrimaryButton);
+    label.SetRect(look::size::kPrimaryButton, 0, kCloseWidth - look::size::kPrimaryButton - 12,
+                  look::size::kPrimaryButton);
     return close;
 }
 

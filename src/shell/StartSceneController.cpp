@@ -9,15 +9,15 @@
 #include "platform/ui/UiRuntime.h"
 
 #include <string>
-#include "sounds/GameSoundsController.h"
-#include "start/GameStart.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
-#include "kit/NodeLookups.h"
 #include "shell/CrashNotice.h"
 #include "shell/SaveNoticeController.h"
 #include "shell/TranslatePopupController.h"
+#include "sounds/GameSoundsController.h"
+#include "start/GameStart.h"
 
 namespace dv {
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/ScreenKit.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/ScreenKit.h"
 
 namespace dv {
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "leaderboard/screens/LeaderPopupController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/NodeRef.h"
@@ -9,8 +11,6 @@
 #include "rewards/screens/GiftPopupController.h"
 #include "rewards/screens/PopupMoreEnergyController.h"
 #include "rewards/screens/PopupMoreMoneyController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 #include "shell/InterfaceController.h"
 #include "shell/SettingsPopupController.h"
 #include "shell/TranslatePopupController.h"
@@ -58,8 +58,8 @@ void AddWallet(Node& bar) {
     look::MakePanel(wallet);
     // Each counter stops a grid short of its video button, so a long amount shrinks before it
     // reaches the button.
-    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16, kMoneyWidth - kOfferSize - look::kGrid,
-               look::kGold);
+    AddCounter(wallet, InterfaceController::kMoneyText, "Images/Icons/money", 16,
+               kMoneyWidth - kOfferSize - look::kGrid, look::kGold);
     AddOfferButton(wallet, TopBar::kMoreMoneyButton, 16 + kMoneyWidth - look::kGrid);
     const float crystalsX = 16 + kMoneyWidth + 8;
     AddCounter(wallet, InterfaceController::kCrystalsText, "Images/crystal_icon", crystalsX,

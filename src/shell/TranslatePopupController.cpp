@@ -6,16 +6,16 @@
 #include "core/GameDataController.h"
 #include "core/GameParams.h"
 #include "items/ItemData.h"
-#include "lab/GameUpgradeData.h"
-#include "market/CryptaData.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "sounds/GameSoundsController.h"
-#include "settings/LanguageSwitch.h"
 #include "kit/Look.h"
 #include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "lab/GameUpgradeData.h"
+#include "market/CryptaData.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "settings/LanguageSwitch.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -36,8 +36,8 @@ constexpr float kDoneWidth = 240;
 constexpr float kDoneHeight = 64;
 
 void AddHeader(Node& popup, TranslatePopupController& controller) {
-    Node& title = look::AddKeyLabel(popup, "Title", "LANGUAGE_TITLE", look::Style(look::kTitleSize, look::kText,
-                                                                                     HAlign::Center, true));
+    Node& title = look::AddKeyLabel(popup, "Title", "LANGUAGE_TITLE",
+                                    look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
     title.SetRect(look::kMargin + 56, 16, kWidth - 2 * (look::kMargin + 56), 48);
     Node& close = popup.CreateChild("CloseButton");
     close.SetRect(kWidth - look::kMargin - 48, 16, 48, 48);

@@ -2,16 +2,16 @@
 
 #include "coolers/screens/CoolerPanel.h"
 #include "items/screens/ItemListController.h"
-#include "market/screens/BonusCryptaListController.h"
-#include "platform/ui/Node.h"
-#include "tutorial/screens/TutorialController.h"
-#include "sounds/GameSoundsController.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
 #include "kit/ShopTabs.h"
-#include "kit/NodeLookups.h"
+#include "market/screens/BonusCryptaListController.h"
+#include "platform/ui/Node.h"
 #include "shell/ScreenFrame.h"
 #include "shell/UpgradeShopController.h"
+#include "sounds/GameSoundsController.h"
+#include "tutorial/screens/TutorialController.h"
 
 namespace dv {
 

@@ -2,15 +2,15 @@
 
 #include <string>
 
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ShopTabs.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
 #include "shell/HelpPopupController.h"
 #include "shell/InterfaceController.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -28,8 +28,8 @@ Node& AddIconButton(Node& shop, const char* name, const char* icon, float x) {
 }
 
 void AddHeader(Node& shop, float width, InterfaceController& frame, const char* titleKey) {
-    Node& title = look::AddKeyLabel(shop, "Title", titleKey,
-                                    look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
+    Node& title =
+        look::AddKeyLabel(shop, "Title", titleKey, look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
     title.SetRect(look::kMargin, look::kMargin, 480, kIconButton);
     AddIconButton(shop, OverlayController::kCloseButton, "Images/Icons/close", width - look::kMargin - kIconButton)
         .SetButton([&frame] { frame.MoveToRoom("home"); });
@@ -43,7 +43,8 @@ void AddHelp(Node& shop, float width, GameSoundsController& sounds, const ShopTe
     button.SetRect(width - look::kMargin - 2 * kIconButton - look::kGrid * 2, look::kMargin, kIconButton, kIconButton);
     button.SetBackground({look::kPanelRaised, kIconButton / 2, look::kBorder, look::kBorderWidth});
     button.SetButton([controller] { controller->ShowPopup(); });
-    Node& sign = look::AddLabel(button, "Sign", "?", look::Style(look::kCounterSize, look::kGold, HAlign::Center, true));
+    Node& sign =
+        look::AddLabel(button, "Sign", "?", look::Style(look::kCounterSize, look::kGold, HAlign::Center, true));
     sign.Fill();
 }
 

@@ -31,9 +31,10 @@ public:
     static constexpr const char* kTab1 = "Tab1";
     static constexpr const char* kTab2 = "Tab2";
     static constexpr const char* kTab3 = "Tab3";
-    static constexpr ShopTexts kUpgradeShop{kNodeName,          "UPGRADE_TITLE",     kHelpPopup,
-                                            "UPGRADE_HELP_TITLE", "UPGRADE_HELP_TEXT",
-                                            {"UPGRADE_TAB_ITEMS", "UPGRADE_TAB_MINING", "UPGRADE_TAB_COOLERS"}};
+    static constexpr ShopTexts kUpgradeShop{
+        kNodeName,           "UPGRADE_TITLE",
+        kHelpPopup,          "UPGRADE_HELP_TITLE",
+        "UPGRADE_HELP_TEXT", {"UPGRADE_TAB_ITEMS", "UPGRADE_TAB_MINING", "UPGRADE_TAB_COOLERS"}};
 
     UpgradeShopController(GameSoundsController& sounds, Node& tab1, Node& tab2, Node& tab3)
         : sounds_(sounds), tab1_(tab1), tab2_(tab2), tab3_(tab3), activeTab_(tab1) {}

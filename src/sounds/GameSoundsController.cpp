@@ -13,8 +13,7 @@ const std::string kReward = "Audio/reward";
 const std::string kBackgroundMusic = "Audio/bg_music";
 }  // namespace
 
-GameSoundsController::GameSoundsController(const GameDataController& data, Audio* audio)
-    : data_(data), audio_(audio) {}
+GameSoundsController::GameSoundsController(const GameDataController& data, Audio* audio) : data_(data), audio_(audio) {}
 
 void GameSoundsController::Start() {
     UpdateSoundVolume(data_.GetSoundVolume());

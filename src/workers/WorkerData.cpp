@@ -16,27 +16,27 @@ namespace {
 // share one face, so those three names are all women's or all men's.
 const std::vector<std::string>& WorkerNameKeys() {
     static const std::vector<std::string> keys = {
-        /*   1 */ "Anna_Berg", "Boris_Novak", "Clara_Keller", "Dmitri_Lindqvist", "Elena_Moreau",
-        /*   6 */ "Felix_Petrov", "Greta_Schulz", "Hugo_Rossi", "Irina_Sokol", "Jonas_Brandt",
-        /*  11 */ "Katya_Fischer", "Leon_Horvat", "Mila_Jansen", "Nikolai_Kowalski", "Olga_Larsen",
-        /*  16 */ "Pavel_Marino", "Quinn_Nielsen", "Rosa_Orlov", "Stefan_Popescu", "Tanya_Quist",
-        /*  21 */ "Umar_Richter", "Vera_Santos", "Walter_Toth", "Xenia_Urban", "Yuri_Vogel",
-        /*  26 */ "Zoe_Weber", "Adrian_Yilmaz", "Bianca_Zima", "Caspar_Abbott", "Daria_Baker",
-        /*  31 */ "Emil_Carter", "Fiona_Dalton", "Gustav_Ellis", "Helga_Foster", "Igor_Grant",
-        /*  36 */ "Jana_Hayes", "Kirill_Irwin", "Lena_Jensen", "Marek_Kane", "Nadia_Lowe",
-        /*  41 */ "Oskar_Mercer", "Petra_Nash", "Roman_Oakley", "Sonja_Pike", "Tomas_Reed",
-        /*  46 */ "Ulla_Shaw", "Viktor_Tate", "Wanda_Upton", "Zeno_Webb", "Yasmin_Vance",
-        /*  51 */ "Bruno_Ziegler", "Alina_Young", "Carmen_Amsel", "Denis_Bauer", "Edith_Cole",
-        /*  56 */ "Filip_Dorn", "Gloria_Engel", "Henrik_Falk", "Ines_Gross", "Jakob_Hahn",
-        /*  61 */ "Karin_Iversen", "Lukas_Jung", "Marta_Krause", "Nils_Lange", "Orla_Maier",
-        /*  66 */ "Pietro_Neumann", "Rita_Ott", "Simon_Pohl", "Tessa_Roth", "Ugo_Stein",
-        /*  71 */ "Valeria_Thiel", "Wim_Unger", "Yvonne_Voss", "Zoltan_Wolf", "Berta_Bloom",
-        /*  76 */ "Arno_Adler", "Dora_Drake", "Cyril_Crane", "Frida_Gale", "Erik_Fox",
-        /*  81 */ "Hanna_Hill", "Gleb_Hart", "Julia_Lake", "Ivo_Knox", "Lidia_North",
-        /*  86 */ "Kasper_Moss", "Yara_Cliff", "Nora_Quill", "Otto_Rowe", "Paula_Stone",
-        /*  91 */ "Rafael_Thorn", "Sabina_Vale", "Timur_West", "Una_Wood", "Vlad_Ash",
-        /*  96 */ "Wilma_Birch", "Milan_Park", "Zara_Dale", "Anton_Frost", "Beatrix_Glen",
-        /* 101 */ "Cosmo_Heath", "Delia_Marsh", "Elias_Ridge", "Flora_Snow", "Goran_Storm",
+        /*   1 */ "Anna_Berg",      "Boris_Novak",   "Clara_Keller", "Dmitri_Lindqvist", "Elena_Moreau",
+        /*   6 */ "Felix_Petrov",   "Greta_Schulz",  "Hugo_Rossi",   "Irina_Sokol",      "Jonas_Brandt",
+        /*  11 */ "Katya_Fischer",  "Leon_Horvat",   "Mila_Jansen",  "Nikolai_Kowalski", "Olga_Larsen",
+        /*  16 */ "Pavel_Marino",   "Quinn_Nielsen", "Rosa_Orlov",   "Stefan_Popescu",   "Tanya_Quist",
+        /*  21 */ "Umar_Richter",   "Vera_Santos",   "Walter_Toth",  "Xenia_Urban",      "Yuri_Vogel",
+        /*  26 */ "Zoe_Weber",      "Adrian_Yilmaz", "Bianca_Zima",  "Caspar_Abbott",    "Daria_Baker",
+        /*  31 */ "Emil_Carter",    "Fiona_Dalton",  "Gustav_Ellis", "Helga_Foster",     "Igor_Grant",
+        /*  36 */ "Jana_Hayes",     "Kirill_Irwin",  "Lena_Jensen",  "Marek_Kane",       "Nadia_Lowe",
+        /*  41 */ "Oskar_Mercer",   "Petra_Nash",    "Roman_Oakley", "Sonja_Pike",       "Tomas_Reed",
+        /*  46 */ "Ulla_Shaw",      "Viktor_Tate",   "Wanda_Upton",  "Zeno_Webb",        "Yasmin_Vance",
+        /*  51 */ "Bruno_Ziegler",  "Alina_Young",   "Carmen_Amsel", "Denis_Bauer",      "Edith_Cole",
+        /*  56 */ "Filip_Dorn",     "Gloria_Engel",  "Henrik_Falk",  "Ines_Gross",       "Jakob_Hahn",
+        /*  61 */ "Karin_Iversen",  "Lukas_Jung",    "Marta_Krause", "Nils_Lange",       "Orla_Maier",
+        /*  66 */ "Pietro_Neumann", "Rita_Ott",      "Simon_Pohl",   "Tessa_Roth",       "Ugo_Stein",
+        /*  71 */ "Valeria_Thiel",  "Wim_Unger",     "Yvonne_Voss",  "Zoltan_Wolf",      "Berta_Bloom",
+        /*  76 */ "Arno_Adler",     "Dora_Drake",    "Cyril_Crane",  "Frida_Gale",       "Erik_Fox",
+        /*  81 */ "Hanna_Hill",     "Gleb_Hart",     "Julia_Lake",   "Ivo_Knox",         "Lidia_North",
+        /*  86 */ "Kasper_Moss",    "Yara_Cliff",    "Nora_Quill",   "Otto_Rowe",        "Paula_Stone",
+        /*  91 */ "Rafael_Thorn",   "Sabina_Vale",   "Timur_West",   "Una_Wood",         "Vlad_Ash",
+        /*  96 */ "Wilma_Birch",    "Milan_Park",    "Zara_Dale",    "Anton_Frost",      "Beatrix_Glen",
+        /* 101 */ "Cosmo_Heath",    "Delia_Marsh",   "Elias_Ridge",  "Flora_Snow",       "Goran_Storm",
     };
     return keys;
 }
@@ -77,8 +77,8 @@ void WorkerData::WorkerListData() {
     const Localization& localization = localization_;
     for (int id = 1; id <= kWorkerCount; ++id) {
         const double priceBase = PriceBaseOf(id);
-        workerList_.insert_or_assign(
-            id, Worker{id, PicIdOf(id), localization.Translate(WorkerNameKeys()[id - 1]), priceBase, priceBase * reduction});
+        workerList_.insert_or_assign(id, Worker{id, PicIdOf(id), localization.Translate(WorkerNameKeys()[id - 1]),
+                                                priceBase, priceBase * reduction});
     }
 }
 

@@ -9,8 +9,8 @@
 #include "items/ItemData.h"
 #include "lab/GameUpgradeData.h"
 #include "market/CryptaData.h"
-#include "support/TestPlatform.h"
 #include "settings/LanguageSwitch.h"
+#include "support/TestPlatform.h"
 
 namespace dv {
 namespace {

@@ -45,7 +45,9 @@ protected:
     MiningEngineController& Engine() { return game->Parts().miningEngineController; }
     Crypta& Coin(int id) { return game->Parts().cryptaData.GetCoinData(id); }
     void Run(double seconds) { AdvanceThroughDueTimes(clock, scheduler, seconds); }
-    void SaveHeld(const std::vector<double>& held) { prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(held)); }
+    void SaveHeld(const std::vector<double>& held) {
+        prefs.SetString("minedcryptaamountlist", JsonHelper::ToJson(held));
+    }
     void SaveMoney(double money) { prefs.SetString("money", std::to_string(money)); }
 
     // Asked to test, the action changes nothing and answers what it then does.

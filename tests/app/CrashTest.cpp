@@ -102,39 +102,51 @@ const std::string kWorkersItems = R"({"Items":[1,1,1]})";
 
 const std::vector<CrashCase>& Cases() {
     static const std::vector<CrashCase> cases{
-        {"sale", {{"minedcryptaamountlist", List(Held({{1, 2}, {2, 1e6}}))}},
+        {"sale",
+         {{"minedcryptaamountlist", List(Held({{1, 2}, {2, 1e6}}))}},
          "click BankButton\nwait 1\nclick BankCrypta_2/SellButton\n",
          {"money", "minedcryptaamountlist", "crystalearningdata", "passivecrystals"}},
-        {"sell all", {{"minedcryptaamountlist", List(Held({{2, 500}, {3, 70}}))}},
+        {"sell all",
+         {{"minedcryptaamountlist", List(Held({{2, 500}, {3, 70}}))}},
          "click BankButton\nwait 1\nclick SellAllButton\n",
          {"money", "minedcryptaamountlist", "crystalearningdata"}},
         {"automatic sale",
          {{"minedcryptaamountlist", List(Held({{2, 500}}))},
           {"auto_sale", R"({"isSellByGoodPrice":false,"isSellByAnyPrice":true})"}},
-         "wait 1\n", {"money", "minedcryptaamountlist", "crystalearningdata"}},
-        {"hire", {{"money", "1000000"}}, "click WorkersButton\nwait 1\nclick HireNewWorkerBtn\n",
+         "wait 1\n",
+         {"money", "minedcryptaamountlist", "crystalearningdata"}},
+        {"hire",
+         {{"money", "1000000"}},
+         "click WorkersButton\nwait 1\nclick HireNewWorkerBtn\n",
          {"money", "workerminingdatalist", "itemselectedbyworkerslist"}},
         {"worker upgrade",
          {{"money", "1000000"}, {"workerminingdatalist", kWorkers}, {"itemselectedbyworkerslist", kWorkersItems}},
          "click WorkersButton\nwait 1\nclick MaxUpgrade\nclick Worker_1/Bg/Upgrade\nwait 1\nclick Item_2\n"
          "click ItemDetail/BuyButton\nwait 1\n",
          {"money", "itemselectedbyworkerslist", "purchaseditemlist1", "purchaseditemlist2"}},
-        {"item purchase", {{"money", "1000000"}},
+        {"item purchase",
+         {{"money", "1000000"}},
          "click UpgradeButton\nwait 1\nclick Item_2\nclick ItemDetail/BuyButton\nwait 1\n",
          {"money", "purchaseditemlist0", "itemselectedbyworkerslist"}},
-        {"bonus purchase", {{"money", "1000000"}, {"minedcryptaamountlist", List(Held({{2, 1}}))}},
+        {"bonus purchase",
+         {{"money", "1000000"}, {"minedcryptaamountlist", List(Held({{2, 1}}))}},
          "click UpgradeButton\nwait 1\nclick Tab2/Header\nwait 1\nclick Bonus_2/UpgradeAvailBtn\n",
          {"money", "bonusmininglevelList"}},
         {"reset",
-         {{"money", "5000"}, {"passivecrystals", "250"}, {"workerminingdatalist", kWorkers},
-          {"itemselectedbyworkerslist", kWorkersItems}, {"minedcryptaamountlist", List(Held({{1, 3}, {2, 40}}))}},
+         {{"money", "5000"},
+          {"passivecrystals", "250"},
+          {"workerminingdatalist", kWorkers},
+          {"itemselectedbyworkerslist", kWorkersItems},
+          {"minedcryptaamountlist", List(Held({{1, 3}, {2, 40}}))}},
          "click ResetGameButton\nwait 1\nclick PopupReview/CloseButton\nclick PopupResetGame/ResetButton\nwait 1\n",
          {"money", "activecrystals", "passivecrystals", "minedcryptaamountlist", "workerminingdatalist",
           "itemselectedbyworkerslist"}},
         {"offline collection",
-         {{"workerminingdatalist", kWorkers}, {"itemselectedbyworkerslist", kWorkersItems},
+         {{"workerminingdatalist", kWorkers},
+          {"itemselectedbyworkerslist", kWorkersItems},
           {"lastplayedtime", "03/12/2024 09:00:00"}},
-         "click CollectButton\n", {"minedcryptaamountlist", "lastplayedtime"}},
+         "click CollectButton\n",
+         {"minedcryptaamountlist", "lastplayedtime"}},
     };
     return cases;
 }
@@ -172,9 +184,11 @@ TEST_F(SavedGame, ARestartKeepsTheRunWhateverTheTimeAway) {
         fs::remove_all(dir_);
         fs::create_directories(dir_);
         Saved before{{"money", "5000"}, {"minedcryptaamountlist", List(Held({{1, 1}, {2, 100}}))}};
-        if (r.workers) before.insert({{"workerminingdatalist", kWorkers}, {"itemselectedbyworkerslist", kWorkersItems}});
+        if (r.workers)
+            before.insert({{"workerminingdatalist", kWorkers}, {"itemselectedbyworkerslist", kWorkersItems}});
         Save(before);
-        const RunResult first = RunGame(Game(), std::string(kStart) + "click MiningButtonLeft\nclick MiningButtonRight\nquit\n");
+        const RunResult first =
+            RunGame(Game(), std::string(kStart) + "click MiningButtonLeft\nclick MiningButtonRight\nquit\n");
         ASSERT_EQ(first.status, 0) << first.err;
         const std::vector<std::string> kept{"money", "minedcryptaamountlist", "workerminingdatalist",
                                             "itemselectedbyworkerslist", "purchaseditemlist0"};
@@ -186,7 +200,8 @@ TEST_F(SavedGame, ARestartKeepsTheRunWhateverTheTimeAway) {
         ASSERT_TRUE(quit);
         std::string script = kStart;
         for (const std::string& key : kept) script += "pref " + key + "\n";
-        const RunResult second = RunGame(Game(ToDateTimeText(AddSeconds(*quit, r.away))), script + "shown OfflineMiningPanel\n");
+        const RunResult second =
+            RunGame(Game(ToDateTimeText(AddSeconds(*quit, r.away))), script + "shown OfflineMiningPanel\n");
         ASSERT_EQ(second.status, 0) << second.err;
         std::string expected;
         for (const std::string& key : kept) expected += left[key] + "\n";
@@ -207,7 +222,10 @@ TEST_F(SavedGame, AFatalSignalLeavesAReportTheNextStartTellsOfOnce) {
     const std::string name = "Quillon-Fernbrake";
     Save({{"playername", name}, {"money", "987654321"}, {"passivecrystals", "250"}});
     ChildProcess game(Game());
-    game.Write(std::string(kStart) + "click ResetGameButton\nwait 1\nclick PopupReview/CloseButton\nkey Escape\nwait 1\nclick MiningButtonLeft\npref " + kMarker + "\n");
+    game.Write(std::string(kStart) +
+               "click ResetGameButton\nwait 1\nclick PopupReview/CloseButton\nkey Escape\nwait 1\nclick "
+               "MiningButtonLeft\npref " +
+               kMarker + "\n");
     ASSERT_TRUE(game.WaitForLine(kMarker)) << game.Err();
     game.Signal(SIGSEGV);
     EXPECT_EQ(game.Finish(), 128 + SIGSEGV);

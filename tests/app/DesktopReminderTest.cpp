@@ -124,7 +124,9 @@ TEST(ReminderTimers, EachReminderIsATimerThatRunsTheNotifyCommand) {
         const auto argv = timers.TimerCommand(n, "2024-03-13 10:00:00");
         ASSERT_EQ(argv.has_value(), c.scheduled);
         if (!argv) continue;
-        auto has = [&argv](const std::string& word) { return std::find(argv->begin(), argv->end(), word) != argv->end(); };
+        auto has = [&argv](const std::string& word) {
+            return std::find(argv->begin(), argv->end(), word) != argv->end();
+        };
         EXPECT_EQ(argv->front(), "systemd-run");
         EXPECT_TRUE(has("--user"));
         EXPECT_TRUE(has(std::string("--unit=digvault-reminder-") + c.kind));
@@ -134,7 +136,7 @@ TEST(ReminderTimers, EachReminderIsATimerThatRunsTheNotifyCommand) {
         ASSERT_NE(command, argv->end());
         const std::vector<std::string> runs(command + 1, argv->end());
         EXPECT_EQ(runs, (std::vector<std::string>{"/opt/dv/digvault", "notify", c.kind, "--lang", "ar", "--data-dir",
-                                                 "/data/dv"}));
+                                                  "/data/dv"}));
     }
 }
 

@@ -49,7 +49,10 @@ TEST(FrameDamage, RedrawingOnlyTheChangedAreaGivesTheSamePixelsAsAWholeFrame) {
         void (*change)(DrawList&);
     };
     const Case cases[] = {
-        {"the button text pulses", [](DrawList& l) { Command<DrawText>(l, 1).rect = {85, 92, 330, 96}; }},
+        {"the button text pulses",
+         [](DrawList& l) {
+             Command<DrawText>(l, 1).rect = {85, 92, 330, 96};
+         }},
         {"a picture moves", [](DrawList& l) { Command<DrawImage>(l, 2).rect.x = 540; }},
         {"a bar fills", [](DrawList& l) { Command<DrawImage>(l, 2).fill = 0.4f; }},
         {"a label changes", [](DrawList& l) { Command<DrawText>(l, 6).text = "Deutsch"; }},
@@ -69,7 +72,8 @@ TEST(FrameDamage, RedrawingOnlyTheChangedAreaGivesTheSamePixelsAsAWholeFrame) {
         whole.target.Render(after);
         int differing = 0;
         for (int y = 0; y < 720; ++y)
-            for (int x = 0; x < 1280; ++x) differing += partial.target.PixelAt(x, y) == whole.target.PixelAt(x, y) ? 0 : 1;
+            for (int x = 0; x < 1280; ++x)
+                differing += partial.target.PixelAt(x, y) == whole.target.PixelAt(x, y) ? 0 : 1;
         EXPECT_EQ(differing, 0);
         EXPECT_LT(damage.area.w * damage.area.h, 1280.0f * 720 / 4) << "far less than the whole canvas";
     }

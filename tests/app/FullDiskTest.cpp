@@ -33,12 +33,14 @@ protected:
         fs::remove_all(dir_);
     }
     bool Mount(const std::string& options) {
-        mounted_ = std::system(("mount -t tmpfs -o " + options + " tmpfs " + dir_.string() + " 2>/dev/null").c_str()) == 0;
+        mounted_ =
+            std::system(("mount -t tmpfs -o " + options + " tmpfs " + dir_.string() + " 2>/dev/null").c_str()) == 0;
         return mounted_;
     }
     fs::path Save() const { return dir_ / "save"; }
     std::vector<std::string> Game() const {
-        return {DV_BINARY, "--headless", "--data-dir", Save().string(), "--clock", "03/12/2024 10:00:00", "--seed", "7"};
+        return {DV_BINARY, "--headless",          "--data-dir", Save().string(),
+                "--clock", "03/12/2024 10:00:00", "--seed",     "7"};
     }
     // Writes zeros until the disk refuses them.
     void Fill() {
@@ -83,8 +85,9 @@ TEST_F(SmallDisk, AFullDiskStopsNoGameAndDamagesNoSave) {
         prefs.SetString("minedcryptaamountlist", R"({"Items":[0,100,100]})");
     }
     ChildProcess game(Game());
-    const auto sold = Ask(game, "wait 1\nclick StartButton\nwait 1\nclick BankButton\nwait 1\n"
-                                "click BankCrypta_2/SellButton\nshown SaveWarning\npref money\n");
+    const auto sold = Ask(game,
+                          "wait 1\nclick StartButton\nwait 1\nclick BankButton\nwait 1\n"
+                          "click BankCrypta_2/SellButton\nshown SaveWarning\npref money\n");
     ASSERT_EQ(sold.size(), 2u);
     EXPECT_EQ(sold[0], "0");
     const std::string& money = sold[1];
@@ -93,11 +96,13 @@ TEST_F(SmallDisk, AFullDiskStopsNoGameAndDamagesNoSave) {
     // The sale is refused whole, the player is told, and the game goes on.
     EXPECT_EQ(Ask(game, "click BankCrypta_3/SellButton\nshown SaveWarning\npref money\ntext BankCrypta_3/Amount\n"),
               (std::vector<std::string>{"1", money, "100"}));
-    EXPECT_EQ(Ask(game, "wait 61\nshown SaveWarning\n"), std::vector<std::string>{"1"}) << "the periodic save failed too";
+    EXPECT_EQ(Ask(game, "wait 61\nshown SaveWarning\n"), std::vector<std::string>{"1"})
+        << "the periodic save failed too";
 
     Empty();
-    const auto recovered = Ask(game, "wait 60\nshown SaveWarning\ntext SaveWarning\nwait 5\nshown SaveWarning\n"
-                                     "click BankCrypta_3/SellButton\n");
+    const auto recovered = Ask(game,
+                               "wait 60\nshown SaveWarning\ntext SaveWarning\nwait 5\nshown SaveWarning\n"
+                               "click BankCrypta_3/SellButton\n");
     EXPECT_EQ(recovered, (std::vector<std::string>{"1", "Progress is saved again.", "0"}));
     game.Write("quit\n");
     EXPECT_EQ(game.Finish(), 0) << game.Err();

@@ -286,12 +286,14 @@ TEST_F(HeadlessGameTest, TheSponsorScreenCanBeWatchedHeadless) {
     args.insert(args.end(), {"--ads", "sponsor"});
     const std::string toHome = "wait 0.6\nclick DoneButton\nclick StartButton\nwait 0.2\n";
     // Closed during its countdown: no reward, so no boost.
-    RunResult result = RunGame(args, toHome + "click BoostBtn\nwait 1.2\ntext SponsorCountdown\nclick SponsorClose\n"
-                                              "wait 0.1\nshown BoostTimer\n");
+    RunResult result = RunGame(args, toHome +
+                                         "click BoostBtn\nwait 1.2\ntext SponsorCountdown\nclick SponsorClose\n"
+                                         "wait 0.1\nshown BoostTimer\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "Reward in 4 s\n0\n");
-    result = RunGame(args, "wait 0.6\nclick StartButton\nwait 0.2\nclick BoostBtn\nwait 5.1\nclick SponsorClose\n"
-                           "wait 0.1\nshown BoostTimer\n");
+    result = RunGame(args,
+                     "wait 0.6\nclick StartButton\nwait 0.2\nclick BoostBtn\nwait 5.1\nclick SponsorClose\n"
+                     "wait 0.1\nshown BoostTimer\n");
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "1\n");
 }

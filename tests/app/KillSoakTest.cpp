@@ -38,7 +38,8 @@ std::string PrintOwned() {
 std::string SoakScript() {
     std::string script = "wait 1\nclick StartButton\nwait 1\n" + PrintOwned();
     for (int round = 0; round < 8; ++round) {
-        script += "click BankButton\nwait 1\nclick SellAllButton\n" + PrintOwned() + "click BankPanel/CloseButton\nwait 1\n";
+        script +=
+            "click BankButton\nwait 1\nclick SellAllButton\n" + PrintOwned() + "click BankPanel/CloseButton\nwait 1\n";
         if (round < 3)
             script += fmt::format("click UpgradeButton\nwait 1\nclick Item_{}\nclick ItemDetail/BuyButton\nwait 1\n",
                                   round + 2) +
@@ -85,8 +86,8 @@ protected:
             "tutorialdialogid": {"kind": "int", "value": 9999999},
             "money": {"kind": "string", "value": "1000000000"},
             "minedcryptaamountlist": {"kind": "string", "value": "{\"Items\":[0,5000,300]}"}})";
-        ASSERT_EQ(RunGame({DV_BINARY, "--data-dir", (root_ / "start").string(), "save", "import", start.string()}).status,
-                  0);
+        ASSERT_EQ(
+            RunGame({DV_BINARY, "--data-dir", (root_ / "start").string(), "save", "import", start.string()}).status, 0);
     }
     void TearDown() override { fs::remove_all(root_); }
 
@@ -96,8 +97,8 @@ protected:
         return dir;
     }
     std::vector<std::string> Game(const fs::path& dataDir) const {
-        return {DV_BINARY, "--headless",    "--data-dir", dataDir.string(), "--clock", "03/12/2024 10:00:00",
-                "--seed",  "7",             "--script",   script_.string()};
+        return {DV_BINARY, "--headless", "--data-dir", dataDir.string(), "--clock", "03/12/2024 10:00:00",
+                "--seed",  "7",          "--script",   script_.string()};
     }
 
     fs::path root_;
@@ -116,7 +117,8 @@ TEST_F(KillSoak, AfterAKillAtAnyMomentTheSaveHoldsAStateTheGamePrinted) {
     ASSERT_NE(states.front(), states.back());
 
     std::mt19937 moments{20240312};
-    std::uniform_int_distribution<long long> after(0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
+    std::uniform_int_distribution<long long> after(
+        0, std::chrono::duration_cast<std::chrono::microseconds>(wholeRun).count());
     for (int kill = 0; kill < 50; ++kill) {
         SCOPED_TRACE(kill);
         const fs::path dir = FreshCopy(fmt::format("kill{}", kill));
@@ -132,8 +134,8 @@ TEST_F(KillSoak, AfterAKillAtAnyMomentTheSaveHoldsAStateTheGamePrinted) {
         EXPECT_EQ(report.outcome, SaveOpenReport::Outcome::Opened) << report.message;
         // The first state is printed before any action, so it is the one the game started from.
         const std::size_t last = printed.size();
-        const bool known = saved == states[std::max<std::size_t>(last, 1) - 1] ||
-                           (last < states.size() && saved == states[last]);
+        const bool known =
+            saved == states[std::max<std::size_t>(last, 1) - 1] || (last < states.size() && saved == states[last]);
         EXPECT_TRUE(known) << "saved " << fmt::format("{}", fmt::join(saved, " | ")) << " after " << last
                            << " printed states";
         fs::remove_all(dir);

@@ -1,7 +1,7 @@
 #include "BankFixture.h"
 #include "core/AutoSale.h"
-#include "platform/Clock.h"
 #include "kit/Look.h"
+#include "platform/Clock.h"
 
 namespace dv::test {
 namespace {
@@ -171,8 +171,12 @@ TEST_F(Bank, TheChoiceShowsTheSavedSettingWhenTheBankOpens) {
 // Every accepted press clicks once: no press is silent, none clicks twice.
 TEST_F(Bank, EachPressOfTheBankAndTheCoinListClicksOnce) {
     const std::pair<const char*, const char*> presses[] = {
-        {"bank", "BankCrypta_5/SellButton"}, {"bank", "SellAllButton"}, {"bank", "GoodPrice"},
-        {"bank", "AnyPrice"},                {"bank", "NoSale"},        {"home", "Crypta_5"},
+        {"bank", "BankCrypta_5/SellButton"},
+        {"bank", "SellAllButton"},
+        {"bank", "GoodPrice"},
+        {"bank", "AnyPrice"},
+        {"bank", "NoSale"},
+        {"home", "Crypta_5"},
         {"home", "CryptaInfoPopup/CloseButton"},
     };
     Hold(5, 2);

@@ -62,9 +62,10 @@ TEST_F(CoinDrops, ManyCoinsOnScreenFadeFasterThanFew) {
         float spacing;
         std::size_t stillShown;
     };
-    for (const Case& c : {Case{"a few apart", 2, 70, 2}, Case{"a crowd's worth apart", EmitterController::kCrowd, 70, 6},
-                          Case{"more than a crowd apart", 12, 70, EmitterController::kCrowd},
-                          Case{"quick taps on one spot", 5, 0, 1}}) {
+    for (const Case& c :
+         {Case{"a few apart", 2, 70, 2}, Case{"a crowd's worth apart", EmitterController::kCrowd, 70, 6},
+          Case{"more than a crowd apart", 12, 70, EmitterController::kCrowd},
+          Case{"quick taps on one spot", 5, 0, 1}}) {
         SCOPED_TRACE(c.what);
         for (int i = 0; i < c.taps; ++i) {
             Engine().SetTouch({320 + c.spacing * static_cast<float>(i), 500}, true);

@@ -28,10 +28,8 @@ struct LinesCase {
 // The popup's bonus lines: what a level would multiply, coin by coin, in the item's order.
 TEST_F(Insertion, EachOfferListsTheCoinsItsLevelWouldMultiply) {
     const std::vector<LinesCase> cases{
-        {1, 9, {{2, 35}, {3, 70}}},
-        {1, 1, {{2, 2}}},
-        {2, 5, {{2, 13}, {3, 10}, {4, 7}}},
-        {30, 5, {{27, 13}, {28, 10}, {29, 7}, {30, 4}, {31, 2}}},
+        {1, 9, {{2, 35}, {3, 70}}},         {1, 1, {{2, 2}}},
+        {2, 5, {{2, 13}, {3, 10}, {4, 7}}}, {30, 5, {{27, 13}, {28, 10}, {29, 7}, {30, 4}, {31, 2}}},
         {20, 2, {{17, 3}, {18, 2}}},
     };
     for (const LinesCase& c : cases) {

@@ -11,7 +11,8 @@ namespace dv::test {
 namespace {
 
 int Total(const std::vector<BatteriesPack>& packs) {
-    return std::accumulate(packs.begin(), packs.end(), 0, [](int sum, const BatteriesPack& p) { return sum + p.amount; });
+    return std::accumulate(packs.begin(), packs.end(), 0,
+                           [](int sum, const BatteriesPack& p) { return sum + p.amount; });
 }
 
 class Sets : public BatteryGame {
@@ -60,8 +61,7 @@ TEST_F(Sets, ThePoolFollowsTheWeightsAndTheBetterLuck) {
         int lowestLevel;
     };
     const Case cases[] = {
-        {1, 0, 100, 2, 1},     {6, 0, 100, 3, 4},   {7, 0, 98, 3, 2},
-        {7, 10, 108, 13, 2},   {3, 2.5, 103, 4, 1},
+        {1, 0, 100, 2, 1}, {6, 0, 100, 3, 4}, {7, 0, 98, 3, 2}, {7, 10, 108, 13, 2}, {3, 2.5, 103, 4, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setId);
@@ -81,8 +81,10 @@ TEST_F(Sets, NotEnoughCrystalsOrAnUnknownSetBuysNothing) {
         double crystals;
         ActionOutcome outcome;
     };
-    const Case cases[] = {{1, 989, ActionOutcome::NotEnough}, {7, 4.9e18, ActionOutcome::NotEnough},
-                          {0, 1e30, ActionOutcome::Unavailable}, {8, 1e30, ActionOutcome::Unavailable}};
+    const Case cases[] = {{1, 989, ActionOutcome::NotEnough},
+                          {7, 4.9e18, ActionOutcome::NotEnough},
+                          {0, 1e30, ActionOutcome::Unavailable},
+                          {8, 1e30, ActionOutcome::Unavailable}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setId);
         SetCrystals(c.crystals);

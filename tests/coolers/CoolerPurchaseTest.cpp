@@ -88,11 +88,13 @@ TEST_P(Pay, ChargesBothCurrenciesAndRaisesTheLevelInOneSaveOrChangesNothing) {
     EXPECT_EQ(done.value.price, price);
     EXPECT_DOUBLE_EQ(done.price, price.bitcoins);
     // Batteries lacking are told first; Bitcoin when they are held.
-    const Currency lacking = !c.batteriesHeld ? Currency::Batteries : !c.bitcoinsHeld ? Currency::Bitcoin : Currency::None;
+    const Currency lacking = !c.batteriesHeld  ? Currency::Batteries
+                             : !c.bitcoinsHeld ? Currency::Bitcoin
+                                               : Currency::None;
     EXPECT_EQ(done.lacking, lacking);
-    const double shortBy = !c.batteriesHeld ? price.batteries - c.batteries
-                         : !c.bitcoinsHeld  ? price.bitcoins - c.bitcoins
-                                            : 0;
+    const double shortBy = !c.batteriesHeld  ? price.batteries - c.batteries
+                           : !c.bitcoinsHeld ? price.bitcoins - c.bitcoins
+                                             : 0;
     EXPECT_DOUBLE_EQ(done.shortBy, shortBy);
 
     const bool paid = c.outcome == ActionOutcome::Done;
@@ -107,11 +109,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, Pay,
     ::testing::Values(PayCase{"FullPrice", Kind::Full, 2, 7, ActionOutcome::Done, true, true},
                       PayCase{"Discounted", Kind::Discounted, 1, 3, ActionOutcome::Done, true, true},
-                      PayCase{"FullPriceWhereOnlyTheDiscountedIsHeld", Kind::Full, 1, 3, ActionOutcome::NotEnough,
-                              true, false},
+                      PayCase{"FullPriceWhereOnlyTheDiscountedIsHeld", Kind::Full, 1, 3, ActionOutcome::NotEnough, true,
+                              false},
                       PayCase{"NoBatteries", Kind::Discounted, 0, 100, ActionOutcome::NotEnough, false, true},
-                      PayCase{"NeitherEvenDiscounted", Kind::Discounted, 0, 2, ActionOutcome::NotEnough, false,
-                              false}),
+                      PayCase{"NeitherEvenDiscounted", Kind::Discounted, 0, 2, ActionOutcome::NotEnough, false, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(CoolerPurchaseTest, TheLastLevelCanBeBoughtAndThenNothingMore) {
@@ -121,7 +122,8 @@ TEST_F(CoolerPurchaseTest, TheLastLevelCanBeBoughtAndThenNothingMore) {
     EXPECT_EQ(Data().GetBatteryAmount(9), 100 - 78);
     const auto before = prefs.All();
     EXPECT_EQ(Purchase().UpgradeCooler(9, 80, Kind::Full).outcome, ActionOutcome::MaximumReached);
-    EXPECT_EQ(Purchase().UpgradeCooler(9, 80, Kind::Discounted, ActionMode::Test).outcome, ActionOutcome::MaximumReached);
+    EXPECT_EQ(Purchase().UpgradeCooler(9, 80, Kind::Discounted, ActionMode::Test).outcome,
+              ActionOutcome::MaximumReached);
     EXPECT_EQ(prefs.All(), before);
 }
 

@@ -5,9 +5,9 @@
 #include "coolers/CoolerData.h"
 #include "coolers/screens/CoolerController.h"
 #include "coolers/screens/PopupUpgradeCoolerController.h"
+#include "kit/MessagePopups.h"
 #include "panels/PanelsFixture.h"
 #include "platform/JsonLocalization.h"
-#include "kit/MessagePopups.h"
 
 namespace dv {
 namespace {
@@ -34,7 +34,9 @@ protected:
     CoolerController& Card(int id) { return *Get("Cooler_" + std::to_string(id)).GetController<CoolerController>(); }
     std::string Text(const std::string& path) { return Get(path).GetText()->text; }
     std::string Picture(const std::string& path) { return Get(path).GetImage()->resource; }
-    int Played(const std::string& sound) { return static_cast<int>(std::count(audio.effects.begin(), audio.effects.end(), sound)); }
+    int Played(const std::string& sound) {
+        return static_cast<int>(std::count(audio.effects.begin(), audio.effects.end(), sound));
+    }
     bool PopupShown() { return Shown(PopupUpgradeCoolerController::kNodeName); }
     bool RefusalShown() { return Shown(MessagePopups::kNotEnoughResources); }
 };
@@ -62,8 +64,8 @@ TEST_F(CoolerScreen, ACardsLookAndWarningFollowWhatIsHeldWithoutAPress) {
         Frame();
         EXPECT_EQ(Card(1).GetLook(), c.look);
         EXPECT_EQ(Text("Cooler_1/NotEnoughMessage"), c.warning);
-        EXPECT_EQ(Picture("Cooler_1/UpgradeBtn"), c.look == Look::Payable ? CoolerController::kActivePicture
-                                                                          : CoolerController::kInactivePicture);
+        EXPECT_EQ(Picture("Cooler_1/UpgradeBtn"),
+                  c.look == Look::Payable ? CoolerController::kActivePicture : CoolerController::kInactivePicture);
     }
 }
 
@@ -95,8 +97,10 @@ TEST_F(CoolerScreen, APriceNotHeldIsRedAndItsButtonRefuses) {
     Hold(1, 3);
     Frame();
     Press("Cooler_1/UpgradeBtn");
-    EXPECT_EQ(Get("RealPriceSection/BitcoinPrice/Amount").GetText()->style.color, PopupUpgradeCoolerController::kMissing);
-    EXPECT_NE(Get("RealPriceSection/BatteryPrice/Amount").GetText()->style.color, PopupUpgradeCoolerController::kMissing);
+    EXPECT_EQ(Get("RealPriceSection/BitcoinPrice/Amount").GetText()->style.color,
+              PopupUpgradeCoolerController::kMissing);
+    EXPECT_NE(Get("RealPriceSection/BatteryPrice/Amount").GetText()->style.color,
+              PopupUpgradeCoolerController::kMissing);
     EXPECT_EQ(Picture("PriceRealBg/RealPriceBtn"), PopupUpgradeCoolerController::kRealPictureOff);
     EXPECT_EQ(Picture("PriceDiscountBg/DiscountPriceBtn"), PopupUpgradeCoolerController::kDiscountPicture);
     audio.effects.clear();
@@ -161,8 +165,8 @@ TEST(CoolerValueText, APercentWithItsNextOrHowManyTimesCheaperTheShopBecomes) {
         int id, level;
         const char* shown;
     };
-    const Case cases[] = {{1, 1, "0% >>> 25%"},      {3, 1, "5% >>> 6%"},         {4, 12, "1250% >>> 1500%"},
-                          {5, 1, "3 times cheaper"}, {7, 1, "2 times cheaper"},   {7, 2, "4 times cheaper"},
+    const Case cases[] = {{1, 1, "0% >>> 25%"},      {3, 1, "5% >>> 6%"},       {4, 12, "1250% >>> 1500%"},
+                          {5, 1, "3 times cheaper"}, {7, 1, "2 times cheaper"}, {7, 2, "4 times cheaper"},
                           {9, 79, "78% >>> 79%"}};
     test::TestPlatform tp;
     Game game{tp.Parts()};

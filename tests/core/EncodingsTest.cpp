@@ -82,8 +82,21 @@ TEST(ListJson, ZeroElementsAndEachElementKind) {
 
 // Lists of numbers are written without the JSON library, in the form it writes them.
 TEST(ListJson, NumbersAreWrittenAsTheJsonLibraryWritesThemAndReadBackTheSame) {
-    const std::vector<double> values{0,     1,     -3.5,   12.5,  780,   1e15,   1e16,  123456789012345.0,
-                                     0.001, 1e-5,  1e300,  5e-324, 2.5e35, 9876543.21, 12364345.37139596};
+    const std::vector<double> values{0,
+                                     1,
+                                     -3.5,
+                                     12.5,
+                                     780,
+                                     1e15,
+                                     1e16,
+                                     123456789012345.0,
+                                     0.001,
+                                     1e-5,
+                                     1e300,
+                                     5e-324,
+                                     2.5e35,
+                                     9876543.21,
+                                     12364345.37139596};
     for (double value : values) {
         SCOPED_TRACE(value);
         const std::string text = JsonHelper::ToJson(std::vector<double>{value});
@@ -105,9 +118,9 @@ TEST(ListJson, BadTextIsEmptyAndBadElementsReadAsTheElementDefault) {
 }
 
 TEST(ListJson, CompactAndSpacedFormsReadTheSame) {
-    EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[4,-2,0]})"), JsonHelper::FromJson<int>(R"({ "Items" : [4, -2, 0] })"));
-    EXPECT_EQ(JsonHelper::FromJson<double>(R"({"Items":[1e+20,-0.5,3]})"),
-              (std::vector<double>{1e20, -0.5, 3}));
+    EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[4,-2,0]})"),
+              JsonHelper::FromJson<int>(R"({ "Items" : [4, -2, 0] })"));
+    EXPECT_EQ(JsonHelper::FromJson<double>(R"({"Items":[1e+20,-0.5,3]})"), (std::vector<double>{1e20, -0.5, 3}));
     EXPECT_EQ(JsonHelper::FromJson<bool>(R"({"Items":[true,false]})"),
               JsonHelper::FromJson<bool>(R"({"Items":[ true , false ]})"));
     EXPECT_EQ(JsonHelper::FromJson<int>(R"({"Items":[7,99999999999]})", 1), (std::vector<int>{7, 1}));
@@ -166,9 +179,8 @@ TEST(DateTimeText, ATimeOutsideTheFourDigitYearsIsWrittenAsTheNearestOneThatRead
 
 TEST(DateTimeText, RejectsAnythingButARealTimeInThePattern) {
     for (const char* bad : {"", "03/07/2024", "3/7/2024 14:05:09", "2024-03-07 14:05:09", "13/01/2024 00:00:00",
-                            "02/30/2024 00:00:00", "02/29/2023 00:00:00", "01/01/2024 24:00:00",
-                            "01/01/2024 00:60:00", "01/01/2024 00:00:60", "01/01/2024 00:00:0x",
-                            " 01/01/2024 00:00:00"})
+                            "02/30/2024 00:00:00", "02/29/2023 00:00:00", "01/01/2024 24:00:00", "01/01/2024 00:60:00",
+                            "01/01/2024 00:00:60", "01/01/2024 00:00:0x", " 01/01/2024 00:00:00"})
         EXPECT_FALSE(ParseDateTimeText(bad).has_value()) << bad;
     EXPECT_TRUE(ParseDateTimeText("02/29/2024 23:59:59").has_value());
 }

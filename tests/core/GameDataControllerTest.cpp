@@ -158,7 +158,9 @@ TEST(StoreOnAFullDisk, EveryKindOfWriteIsRefusedWholeAndTold) {
         {"a list of amounts", "minedcryptaamountlist",
          [](GameDataController& data) { data.SaveMinedCryptaAmountList(std::vector<double>(54, 2)); }},
         {"the crystal progress", "crystalearningdata",
-         [](GameDataController& data) { data.SaveCrystalEarningData({1, 2}); }},
+         [](GameDataController& data) {
+             data.SaveCrystalEarningData({1, 2});
+         }},
         {"a list of levels", "coolerupgradelevellist",
          [](GameDataController& data) { data.SetCoolerUpgradeLevel(1, 3); }},
     };

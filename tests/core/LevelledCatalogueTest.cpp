@@ -69,7 +69,8 @@ TYPED_TEST(LevelledCatalogueTest, SavedLevelsAreLoadedAtBuildAndReloadedOnReques
 // A damaged save never points past the records and never takes away more than it must.
 TYPED_TEST(LevelledCatalogueTest, DamagedLevelsStayWithinTheRecords) {
     const int highest = TypeParam::kHighestLevel;
-    this->tp.prefs.SetString(TypeParam::kSavedLevels, JsonHelper::ToJson(std::vector<int>{0, -3, highest + 1, 5000, 12}));
+    this->tp.prefs.SetString(TypeParam::kSavedLevels,
+                             JsonHelper::ToJson(std::vector<int>{0, -3, highest + 1, 5000, 12}));
     Game game{this->tp.Parts()};
     const int expected[] = {1, 1, highest, highest, 12, 1, 1, 1, 1};
     for (int id = 1; id <= 9; ++id) {

@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "mining/GameLifecycle.h"
 #include "core/GamePatchController.h"
 #include "items/ItemData.h"
-#include "mining/RunReset.h"
 #include "mining/EngineFixture.h"
+#include "mining/GameLifecycle.h"
+#include "mining/RunReset.h"
 
 namespace dv {
 namespace {

@@ -68,7 +68,8 @@ std::vector<SourceFile> GameSources() {
 std::set<std::string> EnglishKeys() {
     std::ifstream in(AssetsDir() / "i18n" / "en.json");
     std::set<std::string> keys;
-    for (const auto& [key, text] : nlohmann::json::parse(in).get<std::map<std::string, std::string>>()) keys.insert(key);
+    for (const auto& [key, text] : nlohmann::json::parse(in).get<std::map<std::string, std::string>>())
+        keys.insert(key);
     return keys;
 }
 
@@ -160,7 +161,8 @@ TEST(AssetNames, EveryPictureAndSoundTheCodeNamesHasAFile) {
                 continue;
             }
             for (const auto& rest : family->second)
-                EXPECT_TRUE(AssetExists(name + rest)) << file.path << " may name " << name + rest << ", which has no file";
+                EXPECT_TRUE(AssetExists(name + rest))
+                    << file.path << " may name " << name + rest << ", which has no file";
         }
     }
     EXPECT_GT(names, 40u) << "the scan found the code's names";

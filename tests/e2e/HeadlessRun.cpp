@@ -45,7 +45,9 @@ std::string ReadAll(const fs::path& file) {
 
 }  // namespace
 
-void Step::Add(std::string command, std::string answer) { answers_.emplace_back(std::move(command), std::move(answer)); }
+void Step::Add(std::string command, std::string answer) {
+    answers_.emplace_back(std::move(command), std::move(answer));
+}
 
 const std::string& Step::Answer(const std::string& command, std::size_t nth) const {
     for (const auto& [asked, answer] : answers_)
@@ -69,8 +71,7 @@ const Step& ScriptRun::Of(const std::string& name) const {
     return none;
 }
 
-DataDir::DataDir()
-    : path_(fs::temp_directory_path() / ("digvault-e2e-" + std::to_string(std::random_device{}()))) {
+DataDir::DataDir() : path_(fs::temp_directory_path() / ("digvault-e2e-" + std::to_string(std::random_device{}()))) {
     fs::create_directories(path_);
 }
 
@@ -95,8 +96,8 @@ ScriptRun PlayScript(const fs::path& script, const fs::path& dataDir, const std:
                      const std::vector<std::string>& extraArgs) {
     const fs::path errFile = dataDir / "stderr.txt";
     ScriptRun run;
-    std::vector<std::string> args{"--headless", "--data-dir", dataDir.string(), "--seed", "7", "--clock", clock,
-                                  "--script", script.string()};
+    std::vector<std::string> args{"--headless", "--data-dir", dataDir.string(), "--seed",       "7",
+                                  "--clock",    clock,        "--script",       script.string()};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     auto [status, out] = RunBinary(args, errFile);
     run.status = status;

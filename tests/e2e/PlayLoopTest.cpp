@@ -155,7 +155,8 @@ TEST_F(PlayLoop, AnHourAsleepIsOfferedOnWakingAndCollectingCreditsTheCoins) {
     const double saved = SavedList(collect["pref minedcryptaamountlist"]).at(kEverex);
     // Shown amounts are rounded to one decimal.
     EXPECT_NEAR(saved, before + offered, 0.1);
-    EXPECT_NEAR(ShownNumber(collect["text CryptaList/Crypta_2/Amount"]), saved, 0.05) << "the coin list shows it at once";
+    EXPECT_NEAR(ShownNumber(collect["text CryptaList/Crypta_2/Amount"]), saved, 0.05)
+        << "the coin list shows it at once";
     EXPECT_NEAR(ShownNumber(collect["text BankCrypta_2/Amount"]), saved, 0.05);
     EXPECT_EQ(collect["pref lastplayedtime"], "03/12/2024 11:01:11") << "the next absence starts now";
 }

@@ -89,9 +89,8 @@ TEST(TutorialRun, LeavingAtStepNineResetsTheRunAndRestartsOrSkipsTheTutorial) {
     for (const Case& c : {Case{"back within a minute", 30, "1", "1"}, Case{"back later", 90, "9999999", "0"}}) {
         SCOPED_TRACE(c.what);
         DataDir dataDir;
-        const ScriptRun left =
-            PlayScript(TutorialScript(dataDir.Path(), "click ShowNextTutorialStep\nclick Bonus_2"), dataDir.Path(),
-                       "03/12/2024 10:00:00");
+        const ScriptRun left = PlayScript(TutorialScript(dataDir.Path(), "click ShowNextTutorialStep\nclick Bonus_2"),
+                                          dataDir.Path(), "03/12/2024 10:00:00");
         ASSERT_EQ(left.status, 0) << left.err;
         const auto saved = RunBinary({"--data-dir", dataDir.Path().string(), "save", "get", "tutorialdialogid"});
         ASSERT_EQ(saved.second, "9\n");
@@ -116,22 +115,23 @@ TEST(TutorialRun, PrintingInHindiAndArabicNeverShowsABrokenCharacter) {
     for (const char* language : {"hi", "ar"}) {
         SCOPED_TRACE(language);
         DataDir dataDir;
-        const nlohmann::json texts =
-            nlohmann::json::parse(std::ifstream(fs::path(DV_SOURCE_DIR) / "assets/i18n" / (std::string(language) + ".json")));
+        const nlohmann::json texts = nlohmann::json::parse(
+            std::ifstream(fs::path(DV_SOURCE_DIR) / "assets/i18n" / (std::string(language) + ".json")));
         const std::string full = texts.at("DIALOG1");
         const std::vector<std::string> characters = SplitGraphemes(full);
         std::ostringstream script;
         script << "wait 1\nclick DoneButton\nwait 1\nclick StartButton\n";
         for (std::size_t i = 0; i < characters.size() + 5; ++i) {
             script << "text Tutorial/Dialog/DialogText\nwait 0.05\n";
-            if (i == characters.size() / 3) script << "screenshot " << (dataDir.Path() / "midprint.png").string() << "\n";
+            if (i == characters.size() / 3)
+                script << "screenshot " << (dataDir.Path() / "midprint.png").string() << "\n";
         }
         script << "quit\n";
         const fs::path file = dataDir.Path() / "print.txt";
         std::ofstream(file) << script.str();
-        const auto [status, out] = RunBinary({"--headless", "--lang", language, "--data-dir",
-                                              (dataDir.Path() / "data").string(), "--clock", "03/12/2024 10:00:00",
-                                              "--script", file.string()});
+        const auto [status, out] =
+            RunBinary({"--headless", "--lang", language, "--data-dir", (dataDir.Path() / "data").string(), "--clock",
+                       "03/12/2024 10:00:00", "--script", file.string()});
         ASSERT_EQ(status, 0);
         const std::vector<std::string> shown = Lines(out);
         ASSERT_FALSE(shown.empty());

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/GameDataController.h"
+#include "kit/OverlayController.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "shell/InterfaceController.h"
-#include "kit/OverlayController.h"
 #include "ui_screens/ScreenFixture.h"
 
 namespace dv::test {
@@ -25,7 +25,9 @@ protected:
         for (const auto& [id, coin] : game.Parts().cryptaData.GetCryptaList()) total += coin.GetAmount();
         return total;
     }
-    long Played(const std::string& sound) const { return std::count(audio.effects.begin(), audio.effects.end(), sound); }
+    long Played(const std::string& sound) const {
+        return std::count(audio.effects.begin(), audio.effects.end(), sound);
+    }
     void Buy(const std::vector<int>& items) {
         for (int item : items) game.Parts().gameDataController.UpdatePurchasedItemList(0, item, true);
     }

@@ -60,8 +60,7 @@ TEST_P(LabLock, OpensWithAnyItemFromNineOnAndOtherwiseShowsTheLockedPopup) {
 INSTANTIATE_TEST_SUITE_P(Cases, LabLock,
                          ::testing::Values(LabCase{"NewGame", {}, false},
                                            LabCase{"ItemsOneToEight", {2, 3, 4, 5, 6, 7, 8}, false},
-                                           LabCase{"NineAlone", {9}, true},
-                                           LabCase{"OnlyTheLastItem", {52}, true},
+                                           LabCase{"NineAlone", {9}, true}, LabCase{"OnlyTheLastItem", {52}, true},
                                            LabCase{"EightThenTen", {2, 3, 4, 5, 6, 7, 8, 10}, true}),
                          [](const auto& test) { return std::string(test.param.what); });
 
@@ -115,8 +114,8 @@ TEST_F(HomeTest, FallingCoinsAreDrawnOverTheRoomBehindThePadsThePanelsAndTheOver
     Load("home");
     const std::size_t emitter = Get("Emitter").SiblingIndex();
     EXPECT_GT(emitter, Get("Room").SiblingIndex());
-    for (const char* panel : {"MiningButtonLeft", "MiningButtonRight", "CryptaPanel", "BoostButton", "ResetGameButton", "NavBar", "TopBar", "OfflinePanel",
-                              "Overlay", "MessagePopups"})
+    for (const char* panel : {"MiningButtonLeft", "MiningButtonRight", "CryptaPanel", "BoostButton", "ResetGameButton",
+                              "NavBar", "TopBar", "OfflinePanel", "Overlay", "MessagePopups"})
         EXPECT_LT(emitter, Get(panel).SiblingIndex()) << panel;
 }
 

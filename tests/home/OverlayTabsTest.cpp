@@ -94,7 +94,8 @@ TEST_F(UpgradeShop, TheCoolersTabListsTheNineCoolersWithTheirLevelsAndValues) {
     const RectF panel = Get("Tab3/Panel").CanvasRect();
     for (const Node* a : grid.Children()) {
         const RectF r = a->CanvasRect();
-        EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w && r.y + r.h <= panel.y + panel.h)
+        EXPECT_TRUE(r.x >= panel.x && r.y >= panel.y && r.x + r.w <= panel.x + panel.w &&
+                    r.y + r.h <= panel.y + panel.h)
             << a->Name();
         EXPECT_FLOAT_EQ(r.h, grid.Children().front()->CanvasRect().h) << a->Name();
         for (const Node* b : grid.Children()) {

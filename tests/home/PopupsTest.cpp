@@ -1,8 +1,8 @@
 #include "HomeFixture.h"
-#include "shell/HelpPopupController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/PopupNextLevelNotEnoughMoneyController.h"
+#include "shell/HelpPopupController.h"
 #include "shell/UpgradeShopController.h"
 
 namespace dv::test {

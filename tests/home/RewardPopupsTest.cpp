@@ -1,8 +1,8 @@
 #include "HomeFixture.h"
 #include "core/DateTimeText.h"
+#include "kit/MessagePopups.h"
 #include "mining/GameLifecycle.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/MessagePopups.h"
 #include "rewards/screens/DroppingGiftController.h"
 
 namespace dv::test {

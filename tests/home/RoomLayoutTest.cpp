@@ -26,7 +26,8 @@ TEST_F(HomeTest, EveryRoomPictureStandsInTheRoomClearOfThePanelsAndPads) {
     const float top = Get("TopBar").CanvasRect().y + Get("TopBar").CanvasRect().h;
     const float bottom = Get("NavBar").CanvasRect().y;
     const float left = look::kMargin, right = UiRuntime::kCanvasWidth - look::kMargin;
-    const char* panels[] = {"TopBar/Wallet", "TopBar/Player", "CryptaPanel", "BoostButton", "ResetGameButton", "NavBar"};
+    const char* panels[] = {"TopBar/Wallet", "TopBar/Player",   "CryptaPanel",
+                            "BoostButton",   "ResetGameButton", "NavBar"};
     const char* pads[] = {"MiningButtonLeft/Pad", "MiningButtonRight/Pad"};
     std::set<int> placed;
     for (Node* item : Get("Room").Children()) {

@@ -18,7 +18,8 @@ protected:
 };
 
 TEST_F(Volume, TheBarShowsTheChannelSnappedToTheEnds) {
-    for (const auto& [channel, shown] : {std::pair{0.95f, 1.0f}, {0.05f, 0.0f}, {0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.9f}})
+    for (const auto& [channel, shown] :
+         {std::pair{0.95f, 1.0f}, {0.05f, 0.0f}, {0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.9f}})
         EXPECT_FLOAT_EQ(SoundSlider(channel).ShownVolume(), shown) << channel;
 }
 
@@ -29,12 +30,10 @@ TEST_F(Volume, AStepStartsFromTheShownFillAndStoresWhatItShows) {
         float after;
     };
     const Case cases[] = {
-        {0.95f, false, 0.9f},  // shown full: minus stores 0.9, not 0.85
-        {0.85f, true, 1.0f},   // 0.95 snaps up
-        {1.0f, true, 1.0f},
-        {0.05f, false, 0.0f},  // shown empty stays empty
-        {0.0f, true, 0.1f},
-        {0.15f, false, 0.05f},  // on the way down only 0 is a floor: 0.05 stays
+        {0.95f, false, 0.9f},                         // shown full: minus stores 0.9, not 0.85
+        {0.85f, true, 1.0f},                          // 0.95 snaps up
+        {1.0f, true, 1.0f},   {0.05f, false, 0.0f},   // shown empty stays empty
+        {0.0f, true, 0.1f},   {0.15f, false, 0.05f},  // on the way down only 0 is a floor: 0.05 stays
     };
     for (const Case& step : cases) {
         SliderController& slider = SoundSlider(step.channel);

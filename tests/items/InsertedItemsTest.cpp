@@ -252,7 +252,11 @@ TEST_F(Slots, ARefusedSaveChangesNothing) {
     const std::vector<ActionCase> ending{
         {"hasten", [&] { return Slot().RemoveInstantly(2); }},
         {"countdown out", [&] { return Slot().RemoveProcessIsOver(2); }},
-        {"complete ended", [&] { clock.Advance(28800); return Slot().UpdateRemoveList(); }},
+        {"complete ended",
+         [&] {
+             clock.Advance(28800);
+             return Slot().UpdateRemoveList();
+         }},
     };
     clock.Advance(28800 - 30);
     for (const ActionCase& c : ending) {

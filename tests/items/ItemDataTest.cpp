@@ -60,7 +60,7 @@ TEST_F(ItemDataTest, CatalogueHoldsTheTableInIndexOrder) {
 
 TEST_F(ItemDataTest, CoinWeightsKeepTheTableOrderWithBitcoinLast) {
     const CoinWeights& weights = game.Parts().itemData.GetItem(8)->GetMiningCoins();
-    const std::vector<std::pair<int, float>> expected = {{5, 14}, {6, 45}, {7, 25}, {8, 10},
+    const std::vector<std::pair<int, float>> expected = {{5, 14}, {6, 45}, {7, 25},  {8, 10},
                                                          {9, 5},  {10, 1}, {1, 0.1f}};
     ASSERT_EQ(weights.size(), expected.size());
     for (size_t i = 0; i < weights.size(); ++i) {

@@ -25,9 +25,8 @@ protected:
 
 TEST_F(GameUpgradeDataTest, FreshInstallHasEveryUpgradeAtLevelOne) {
     // The keys name the saved levels and the texts: a renamed one would lose a player's level.
-    const char* keys[] = {"startingmoney",     "startingitem",      "startingworkersamount",
-                          "workerspeed",       "itemprice",         "extraclickmining",
-                          "bonuscryptachance", "bonuscryptaamount", "bitcoingrowth"};
+    const char* keys[] = {"startingmoney",    "startingitem",      "startingworkersamount", "workerspeed",  "itemprice",
+                          "extraclickmining", "bonuscryptachance", "bonuscryptaamount",     "bitcoingrowth"};
     ASSERT_EQ(lab.GetDefaultGameUpgradeList().size(), 9u);
     for (int id = 1; id <= 9; ++id) {
         SCOPED_TRACE(id);
@@ -50,10 +49,10 @@ TEST_F(GameUpgradeDataTest, ValuesOfChosenLevels) {
         double amount;
     };
     const Case cases[] = {
-        {1, 41, 5e42}, {1, 42, 5e44}, {1, 43, 5e45},      // the hundredfold jump
-        {3, 45, 44},   {4, 45, 290},  {4, 18, 575},
+        {1, 41, 5e42},     {1, 42, 5e44},     {1, 43, 5e45},  // the hundredfold jump
+        {3, 45, 44},       {4, 45, 290},      {4, 18, 575},
         {5, 29, 6.25e-10}, {5, 30, 3.12e-10}, {5, 45, 9.53e-15},  // cut to three digits
-        {7, 45, 98},   {8, 4, 150},   {9, 45, 600},
+        {7, 45, 98},       {8, 4, 150},       {9, 45, 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "upgrade " << c.id << " level " << c.level);
@@ -78,9 +77,8 @@ TEST_F(GameUpgradeDataTest, PricesAreListedToLevel26AndGrowByTheirFactorAfter) {
         double price;
     };
     const Case cases[] = {
-        {1, 26, 2.5e29}, {9, 26, 2e36}, {4, 12, 935000000},
-        {1, 27, 3.125e31},  // 2.5e29 x 125
-        {6, 27, 3.5e32},    // 5e29 x 700
+        {1, 26, 2.5e29}, {9, 26, 2e36}, {4, 12, 935000000}, {1, 27, 3.125e31},  // 2.5e29 x 125
+        {6, 27, 3.5e32},                                                        // 5e29 x 700
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "upgrade " << c.id << " level " << c.level);

@@ -9,10 +9,10 @@
 #include "core/GameDataController.h"
 #include "game/Game.h"
 #include "leaderboard/CountryTable.h"
-#include "leaderboard/LeaderboardController.h"
-#include "leaderboard/LeaderboardRequests.h"
 #include "leaderboard/LeaderName.h"
 #include "leaderboard/LeaderRows.h"
+#include "leaderboard/LeaderboardController.h"
+#include "leaderboard/LeaderboardRequests.h"
 #include "mining/GameLifecycle.h"
 #include "platform/http/ScriptedHttp.h"
 #include "support/TestPlatform.h"
@@ -164,7 +164,8 @@ TEST(LeaderNameTest, NamesAreShownUnderTheServersOwnRules) {
         {"300 bytes", std::string(300, 'x'), std::string(24, 'x')},
         {"family at the cut", std::string(23, 'x') + family + "y", std::string(23, 'x') + family},
         {"families only", Repeat(family, 30), Repeat(family, 24)},
-        {"conjunct at the cut", std::string(23, 'x') + "\u0915\u094D\u0937z", std::string(23, 'x') + "\u0915\u094D\u0937"},
+        {"conjunct at the cut", std::string(23, 'x') + "\u0915\u094D\u0937z",
+         std::string(23, 'x') + "\u0915\u094D\u0937"},
         {"space at the cut", std::string(23, 'x') + " yz", std::string(23, 'x')},
         {"24 Tamil syllables the server kept", Repeat("தமிழ்", 8), Repeat("தமிழ்", 8)},
     };
@@ -178,8 +179,10 @@ TEST(LeaderRowsTest, AHostileListIsHeldToTheServersCaps) {
     std::string body = R"({"count":7,"leaderPlayers":[)";
     for (int i = 0; i < 150; ++i) {
         const std::string name = i == 0 ? "\u202E" + std::string(40, 'x') : "p" + std::to_string(i);
-        body += (i ? "," : "") + nlohmann::json{{"rank", std::to_string(i + 1) + "\u202E"}, {"name", name},
-                                                {"country", "de"}, {"money", "5"}}.dump();
+        body += (i ? "," : "") +
+                nlohmann::json{
+                    {"rank", std::to_string(i + 1) + "\u202E"}, {"name", name}, {"country", "de"}, {"money", "5"}}
+                    .dump();
     }
     // Past the hundredth, even an entry of the wrong kind is not read.
     body += R"(,{"rank":3}]})";
@@ -223,8 +226,9 @@ TEST_F(LeaderboardTest, FirstOpeningDownloadsWhateverTheStoredTimeAndStoresTheTi
     EXPECT_EQ(TopListRequests(), 1);
     EXPECT_EQ(game.Parts().gameDataController.GetTopListLastRequestTime(), ToDateTimeText(tp.clock.Now()));
     ASSERT_EQ(http.Urls().size(), 2u);
-    EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
-                              "&newmoney=0&newcountry=us");
+    EXPECT_EQ(http.Urls()[0],
+              "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
+              "&newmoney=0&newcountry=us");
     Answer(HttpResponse{false, 200, kTwoPlayers, ""});
     EXPECT_EQ(view.events, std::vector<std::string>{"draw 2"});
     EXPECT_EQ(client.GetLeaderList().leaderPlayers.size(), 2u);
@@ -300,8 +304,8 @@ TEST_F(LeaderboardTest, RenameStoresTheNameAtOnceAndSendsItAsOneValue) {
     http.AnswerNetworkError();
     http.Poll();
     EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
-    for (const char* blank : {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t", "\u200B\uFEFF\u200F", "\u3164", "\u2800",
-                              "\uFE0F\u200D"}) {
+    for (const char* blank :
+         {"   ", "\u3000\u00A0", "\u202E\u202C", "\n\t", "\u200B\uFEFF\u200F", "\u3164", "\u2800", "\uFE0F\u200D"}) {
         SCOPED_TRACE(blank);
         client.UpdatePlayerName(blank);
         EXPECT_EQ(game.Parts().gameDataController.GetPlayerName(), "Tom & Jerry");
@@ -346,8 +350,9 @@ TEST(LeaderboardEngineTest, TheEngineUploadsOnceAsItStarts) {
     EXPECT_TRUE(http.Urls().empty()) << "nothing goes out before the start-up";
     game.Parts().gameLifecycle.StartUp();
     ASSERT_EQ(http.Urls().size(), 1u);
-    EXPECT_EQ(http.Urls()[0], "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
-                              "&newmoney=1E15&newcountry=ru");
+    EXPECT_EQ(http.Urls()[0],
+              "https://top.test/digvault/toplist.php?op=updateplayer&android=test-device"
+              "&newmoney=1E15&newcountry=ru");
 }
 
 }  // namespace

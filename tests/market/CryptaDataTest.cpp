@@ -23,12 +23,9 @@ TEST_F(Coins, TableSpotChecks) {
         double price;
         double bonusStart;
     } rows[] = {
-        {1, "btc", "Bitcoin", 10, 5000},
-        {9, "pay", "TenX", 1.5e7, 7.5e8},
-        {10, "eng", "Enigma", 6e7, 6e8},
-        {48, "gno", "Gnosis", 7e31, 7e32},
-        {49, "dgd", "DigixDAO", 1.25e35, 1.25e36},
-        {50, "dcr", "Decred", 1e33, 1e34},
+        {1, "btc", "Bitcoin", 10, 5000},           {9, "pay", "TenX", 1.5e7, 7.5e8},
+        {10, "eng", "Enigma", 6e7, 6e8},           {48, "gno", "Gnosis", 7e31, 7e32},
+        {49, "dgd", "DigixDAO", 1.25e35, 1.25e36}, {50, "dcr", "Decred", 1e33, 1e34},
         {54, "dash", "Dash", 2.5e35, 2.5e36},
     };
     CryptaData& coins = game.Parts().cryptaData;

@@ -20,9 +20,7 @@ constexpr Color kPanel{0x2C, 0x37, 0x63, 255};
 constexpr Color kBorder{0x3A, 0x47, 0x80, 255};
 constexpr Color kRed{238, 56, 36, 255};
 
-bool IsGreen(Color c) {
-    return c.g > c.r + 60 && c.g > c.b + 60;
-}
+bool IsGreen(Color c) { return c.g > c.r + 60 && c.g > c.b + 60; }
 
 // One of each command: a bordered panel, a picture, a half-filled bar and a clipped rect.
 DrawList SampleFrame() {
@@ -87,7 +85,8 @@ TEST_F(HeadlessRender, TranslucentPanelBlendsOnceEverywhere) {
     HeadlessTarget target(log_.Sink());
     DrawList list;
     list.clear = Color{0, 0, 0, 255};
-    list.commands.push_back(DrawRect{{100, 100, 200, 100}, Color{255, 255, 255, 128}, 14, Color{255, 255, 255, 128}, 3});
+    list.commands.push_back(
+        DrawRect{{100, 100, 200, 100}, Color{255, 255, 255, 128}, 14, Color{255, 255, 255, 128}, 3});
     target.Render(list);
     // Corner strip, middle, side strip and border must not be drawn twice over each other.
     const Color samples[] = {target.PixelAt(200, 150), target.PixelAt(105, 150), target.PixelAt(120, 110),
@@ -125,12 +124,12 @@ TEST_F(HeadlessRender, OpaquePictureCoversButFadedStillBlends) {
 TEST_F(HeadlessRender, NothingOfTheLastFrameShowsThroughTheNext) {
     const Color seeThrough{255, 255, 255, 128};
     const DrawRect firsts[] = {
-        {{0, 0, 1280, 720}, kPanel},                       // covers: no clear needed
-        {{-10, -10, 1300, 740}, kPanel, 0, kBorder, 4},    // covers with an opaque border
-        {{0, 0, 1280, 720}, kPanel, 0, seeThrough, 4},     // its border blends over the clear
-        {{0, 0, 1280, 720}, kPanel, 30},                   // rounded corners show the clear
-        {{0, 0, 1280, 700}, kPanel},                       // leaves a strip
-        {{0, 0, 1280, 720}, Color{0x2C, 0x37, 0x63, 200}}, // see-through
+        {{0, 0, 1280, 720}, kPanel},                        // covers: no clear needed
+        {{-10, -10, 1300, 740}, kPanel, 0, kBorder, 4},     // covers with an opaque border
+        {{0, 0, 1280, 720}, kPanel, 0, seeThrough, 4},      // its border blends over the clear
+        {{0, 0, 1280, 720}, kPanel, 30},                    // rounded corners show the clear
+        {{0, 0, 1280, 700}, kPanel},                        // leaves a strip
+        {{0, 0, 1280, 720}, Color{0x2C, 0x37, 0x63, 200}},  // see-through
     };
     DrawList dirty;
     dirty.clear = Color{255, 255, 255, 255};

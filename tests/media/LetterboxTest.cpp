@@ -12,10 +12,10 @@ struct BoxCase {
 
 TEST(Letterbox, ScalesUniformlyAndCentresWithBars) {
     const BoxCase cases[] = {
-        {1280, 720, 1.0f, 0, 0},       // exact
-        {2560, 1440, 2.0f, 0, 0},      // same shape, larger
-        {1280, 1024, 1.0f, 0, 152},    // taller: bars above and below
-        {1920, 720, 1.0f, 320, 0},     // wider: bars left and right
+        {1280, 720, 1.0f, 0, 0},     // exact
+        {2560, 1440, 2.0f, 0, 0},    // same shape, larger
+        {1280, 1024, 1.0f, 0, 152},  // taller: bars above and below
+        {1920, 720, 1.0f, 320, 0},   // wider: bars left and right
         {800, 600, 0.625f, 0, 75},
     };
     for (const auto& c : cases) {

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
@@ -39,7 +39,9 @@ protected:
     void Run(double seconds) { AdvanceThroughDueTimes(tp.clock, tp.scheduler, seconds); }
 
     // Before Start: the nine lab upgrade or cooler levels, as saved.
-    void SaveLabLevels(const std::vector<int>& levels) { tp.prefs.SetString("gameupgradelevellist", JsonHelper::ToJson(levels)); }
+    void SaveLabLevels(const std::vector<int>& levels) {
+        tp.prefs.SetString("gameupgradelevellist", JsonHelper::ToJson(levels));
+    }
     void SaveCoolerLevels(const std::vector<int>& levels) {
         tp.prefs.SetString("coolerupgradelevellist", JsonHelper::ToJson(levels));
     }

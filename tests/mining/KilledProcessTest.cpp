@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "game/Game.h"
 #include "core/GameDataController.h"
-#include "mining/GameLifecycle.h"
+#include "game/Game.h"
 #include "market/CryptaData.h"
+#include "mining/GameLifecycle.h"
 #include "mining/MiningData.h"
 #include "platform/ManualTime.h"
 #include "platform/SqlitePreferenceStore.h"

@@ -12,7 +12,9 @@
 namespace dv {
 namespace {
 
-int CountOf(const std::vector<int>& list, int coin) { return static_cast<int>(std::count(list.begin(), list.end(), coin)); }
+int CountOf(const std::vector<int>& list, int coin) {
+    return static_cast<int>(std::count(list.begin(), list.end(), coin));
+}
 
 TEST(DrawList, WeightsBecomeEntriesPaddedToOneHundred) {
     struct Case {
@@ -45,7 +47,7 @@ protected:
 
 TEST_F(MiningDataTest, EachMinerDrawsFromItsOwnItem) {
     game.Parts().gameDataController.UpdateItemSelectedByWorker(1, 2);  // worker 1 mines with item 2
-    mining.UpdateMiningFormulas(2);  // the saved list knows only miners 0 and 1
+    mining.UpdateMiningFormulas(2);                                    // the saved list knows only miners 0 and 1
 
     EXPECT_EQ(CountOf(mining.GetWorkerCoins(0), 2), 50);
     EXPECT_EQ(CountOf(mining.GetWorkerCoins(0), 3), 3);

@@ -28,7 +28,7 @@ TEST(BonusPass, ChanceInPercentAgainstARollOf0To99) {
 TEST_F(MiningEngine, TapMinesTheBonusAmountOnlyWhenTheRollIsBelowTheLabChance) {
     SaveLabLevels({1, 1, 1, 1, 1, 1, 3, 2, 1});  // bonus chance 10 %, bonus amount 25 %
     Start();
-    random.ints = {0, 9, 0, 10};                 // coin 2 with roll 9, then coin 2 with roll 10
+    random.ints = {0, 9, 0, 10};  // coin 2 with roll 9, then coin 2 with roll 10
     Engine().PlayerMines();
     const double bonusTap = 0.325 * (1.3 / 100) + 1.3;
     EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), bonusTap);
@@ -140,7 +140,7 @@ TEST_P(CrystalProgress, ASaleCountsDownToTheNextCrystal) {
 INSTANTIATE_TEST_SUITE_P(
     Sales, CrystalProgress,
     ::testing::Values(CrystalCase{0, 25000000, 2, 5648101.025, 10433601.025},  // one percent of 0 and 1 is below 1
-                      CrystalCase{0, 10000000, 1, 10214500, 10214500},        // exactly the rest: the new step
+                      CrystalCase{0, 10000000, 1, 10214500, 10214500},         // exactly the rest: the new step
                       CrystalCase{0, 9999999, 0, 1, 10000000}, CrystalCase{0, 0, 0, 10000000, 10000000},
                       CrystalCase{150, 10000000, 151.5, 10214500, 10214500}));
 

@@ -1,8 +1,8 @@
 #include <vector>
 
 #include "core/DateTimeText.h"
-#include "mining/GameLifecycle.h"
 #include "mining/EngineFixture.h"
+#include "mining/GameLifecycle.h"
 #include "mining/OfflineMining.h"
 
 namespace dv {
@@ -89,7 +89,7 @@ TEST_F(Offline, TakingTheEarningsCreditsThemOnceAndEndsTheOfflinePeriod) {
     EXPECT_TRUE(Data().IsOfflineMiningCollected());
     EXPECT_EQ(Data().GetLastPlayedTime(), "03/12/2024 10:00:00");
     EXPECT_DOUBLE_EQ(Data().GetMinedCryptaAmountList()[1], 780);  // saved with the new start
-    Earnings().CollectOfflineCoinsWithoutDouble();  // a second press pays nothing
+    Earnings().CollectOfflineCoinsWithoutDouble();                // a second press pays nothing
     EXPECT_DOUBLE_EQ(Coin(2).GetAmount(), 780);
 }
 

@@ -74,9 +74,9 @@ TEST(Sim, PlaysOnAFreshSaveWhenTheSavedOneIsBrokenAndSaysSoOnce) {
 TEST(Sim, RefusesWhatItCannotPlay) {
     test::TempDir dir;
     // Huge hours and tiny sale periods would never end; nan would print no seconds.
-    for (const char* arguments : {"--hours -1", "--hours 1 --workers 106", "--workers 1", "--hours nan", "--hours inf",
-                                  "--hours 1e12", "--hours 1 --sell-every 0", "--hours 1 --sell-every 1e-300",
-                                  "--hours 1 --sell-every nan"})
+    for (const char* arguments :
+         {"--hours -1", "--hours 1 --workers 106", "--workers 1", "--hours nan", "--hours inf", "--hours 1e12",
+          "--hours 1 --sell-every 0", "--hours 1 --sell-every 1e-300", "--hours 1 --sell-every nan"})
         EXPECT_EQ(RunBinary(std::string("sim ") + arguments + " --data-dir " + dir.path.string()), "") << arguments;
 }
 

@@ -15,8 +15,8 @@
 #include <httplib.h>
 
 #include "ToplistBinary.h"
-#include "game/Game.h"
 #include "core/GameDataController.h"
+#include "game/Game.h"
 #include "leaderboard/LeaderboardController.h"
 #include "platform/http/CurlHttp.h"
 #include "support/TestPlatform.h"
@@ -112,7 +112,8 @@ protected:
             const auto start = std::chrono::steady_clock::now();
             tp.clock.Advance(1.0 / 60);
             tp.scheduler.Tick();
-            longestFrame = std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            longestFrame =
+                std::max(longestFrame, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         } while (http.InFlight() > 0 && std::chrono::steady_clock::now() < giveUp);
     }
@@ -139,15 +140,22 @@ TEST_F(HostileServerTest, EachHostileAnswerShowsNoInternetAndKeepsTheCache) {
         std::function<void(HostileServer&, httplib::Response&)> behaviour;
         long requestTimeoutMs;
     } cases[] = {
-        {"garbage JSON", [](HostileServer&, httplib::Response& r) { r.set_content("{\"count\":1,[[[", "application/json"); }, 10000},
-        {"HTTP 500", [](HostileServer&, httplib::Response& r) { r.status = 500; r.set_content(kGoodList, "application/json"); }, 10000},
+        {"garbage JSON",
+         [](HostileServer&, httplib::Response& r) { r.set_content("{\"count\":1,[[[", "application/json"); }, 10000},
+        {"HTTP 500",
+         [](HostileServer&, httplib::Response& r) {
+             r.status = 500;
+             r.set_content(kGoodList, "application/json");
+         },
+         10000},
         {"a 50 MiB body",
          [](HostileServer&, httplib::Response& r) {
              r.set_content_provider(50u << 20, "application/json", [](size_t offset, size_t, httplib::DataSink& sink) {
                  static const std::string chunk(64 * 1024, ' ');
                  return sink.write(chunk.data(), std::min(chunk.size(), (50u << 20) - offset));
              });
-         }, 10000},
+         },
+         10000},
         // The game waits 10 seconds; the test need not.
         {"never answering", [](HostileServer& server, httplib::Response&) { server.Hang(); }, 1500},
     };
@@ -157,9 +165,8 @@ TEST_F(HostileServerTest, EachHostileAnswerShowsNoInternetAndKeepsTheCache) {
         longestFrame = 0;
         game.Parts().gameDataController.SetTopListLastRequstTime(tp.clock.Now());
         std::unique_ptr<HostileServer> server;
-        server = std::make_unique<HostileServer>(folder.path / "ours", [&c, &server](httplib::Response& r) {
-            c.behaviour(*server, r);
-        });
+        server = std::make_unique<HostileServer>(folder.path / "ours",
+                                                 [&c, &server](httplib::Response& r) { c.behaviour(*server, r); });
         CurlHttp http(tp.scheduler, Trusting("ours", c.requestTimeoutMs));
         OpenTwice(server->BaseUrl(), http);
         server->Release();

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
 #include "platform/sdl/PngFile.h"
 #include "support/FinishedTutorial.h"
-#include <httplib.h>
 
 #include "ToplistBinary.h"
 
@@ -64,7 +64,8 @@ protected:
                  (folder.path / (player + ".json")).string()});
         Play(player, baseUrl,
              "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick SettingsButton\nclick NameField\n"
-             "type \"" + name + "\"\nclick RenameButton\nnetwork\nquit\n");
+             "type \"" +
+                 name + "\"\nclick RenameButton\nnetwork\nquit\n");
     }
 };
 
@@ -78,12 +79,13 @@ TEST_F(WholePathTest, ThreeGamesUploadAndTheFourthsPopupShowsThemInOrder) {
     Upload("bob", "2000", "Bob Smith", server.BaseUrl());
     Upload("cy", "7500000000", "Cy", server.BaseUrl());
 
-    const auto shown = Play("dee", server.BaseUrl(),
-                            "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
-                            "shown LeaderList\nshown NoInternet\n"
-                            "text LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
-                            "text LeaderRow_1/Money\ntext LeaderRow_2/Money\ntext LeaderRow_3/Money\n"
-                            "text LeaderRow_4/Rank\ntext LeaderRow_4/Name\ntext LeaderRow_4/Money\nquit\n");
+    const auto shown =
+        Play("dee", server.BaseUrl(),
+             "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+             "shown LeaderList\nshown NoInternet\n"
+             "text LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
+             "text LeaderRow_1/Money\ntext LeaderRow_2/Money\ntext LeaderRow_3/Money\n"
+             "text LeaderRow_4/Rank\ntext LeaderRow_4/Name\ntext LeaderRow_4/Money\nquit\n");
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "Cy", "Ann & Co", "Bob Smith", "7.5B$", "3M$", "2K$", "#4.",
                                                "Player", "0$"}));
 }
@@ -99,10 +101,12 @@ TEST_F(WholePathTest, NamesInAnyScriptKeepTheirRowsInPlaceAndThePlayersOwnRowIsF
     Upload("emo", "1000", "\u202E\U0001F468\u200D\U0001F469\u200D\U0001F467 Family \U0001F3AE", server.BaseUrl());
     // Kept to be looked at.
     const fs::path shot = fs::temp_directory_path() / "digvault-toplist-names.png";
-    const auto shown = Play("heb", server.BaseUrl(),
-                            "wait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
-                            "text LeaderRow_1/Rank\ntext LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
-                            "wait 1\nscreenshot " + shot.string() + "\nquit\n");
+    const auto shown =
+        Play("heb", server.BaseUrl(),
+             "wait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+             "text LeaderRow_1/Rank\ntext LeaderRow_1/Name\ntext LeaderRow_2/Name\ntext LeaderRow_3/Name\n"
+             "wait 1\nscreenshot " +
+                 shot.string() + "\nquit\n");
     EXPECT_EQ(shown, (std::vector<std::string>{"#1.", "שלום עולם", "محمد الأحمد",
                                                "\U0001F468\u200D\U0001F469\u200D\U0001F467 Family \U0001F3AE"}));
     const auto png = ReadPng(shot.string());
@@ -114,9 +118,10 @@ TEST_F(WholePathTest, NamesInAnyScriptKeepTheirRowsInPlaceAndThePlayersOwnRowIsF
 }
 
 TEST_F(WholePathTest, WithoutAServerThePopupSaysNoInternetAndTheGamePlaysOn) {
-    const auto shown = Play("eve", "https://127.0.0.1:1",
-                            "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
-                            "shown NoInternet\nshown LeaderList\nscene\nquit\n");
+    const auto shown =
+        Play("eve", "https://127.0.0.1:1",
+             "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
+             "shown NoInternet\nshown LeaderList\nscene\nquit\n");
     EXPECT_EQ(shown, (std::vector<std::string>{"1", "0", "home"}));
 }
 
@@ -127,8 +132,9 @@ TEST_F(WholePathTest, ThePlayScriptRunsALocalServerForTheGameAndStopsIt) {
           "wait 1\nclick DoneButton\nwait 1\nclick StartButton\nwait 1\nclick LeaderboardButton\nnetwork\n"
           "shown LeaderList\ntext LeaderRow_1/Name\nquit\n");
     // The binaries under test, as they are: nothing is installed or built.
-    const std::string command = "DV_BUILD_DIR=" + Quoted(DV_BUILD_DIR) + " bash " + Quoted(DV_SOURCE_DIR "/scripts/play") +
-                                " --no-build --headless --data-dir " + Quoted(dataDir.string()) + " --script " +
+    const std::string command = "DV_BUILD_DIR=" + Quoted(DV_BUILD_DIR) + " bash " +
+                                Quoted(DV_SOURCE_DIR "/scripts/play") + " --no-build --headless --data-dir " +
+                                Quoted(dataDir.string()) + " --script " +
                                 Quoted((folder.path / "play.script").string()) + " 2>/dev/null";
     FILE* pipe = popen(command.c_str(), "r");
     std::string out;

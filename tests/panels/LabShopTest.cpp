@@ -20,7 +20,8 @@ protected:
 TEST_F(LabShop, RowsShowTheirLevelsAndFollowTheCrystals) {
     tp.prefs.SetString("gameupgradelevellist", JsonHelper::ToJson(std::vector<int>{3, 1, 1, 7, 1, 1, 1, 1, 45}));
     Open(1);
-    for (int id = 1; id <= 9; ++id) EXPECT_EQ(Get(Row(id, "Icon")).GetImage()->resource, "Images/upgrade_" + std::to_string(id) + "_new");
+    for (int id = 1; id <= 9; ++id)
+        EXPECT_EQ(Get(Row(id, "Icon")).GetImage()->resource, "Images/upgrade_" + std::to_string(id) + "_new");
     EXPECT_EQ(Param(Row(1, "Level"), "gameupgradelevel"), "3");
     EXPECT_EQ(Label(Row(3, "Current")), "0 (NO_WORKERS)");
     EXPECT_TRUE(Shown(Row(1, "NotAffordableButton")));  // 10 for level 4

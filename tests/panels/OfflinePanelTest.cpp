@@ -1,5 +1,5 @@
-#include "mining/GameLifecycle.h"
 #include "core/Util.h"
+#include "mining/GameLifecycle.h"
 #include "mining/screens/OfflineMiningController.h"
 #include "panels/PanelsFixture.h"
 

@@ -12,6 +12,7 @@
 #include "core/JsonHelper.h"
 #include "game/Game.h"
 #include "game/GameScreens.h"
+#include "kit/ScreenContext.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "mining/MiningEngineController.h"
@@ -20,10 +21,9 @@
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "shell/SceneRegistry.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "kit/ScreenContext.h"
-#include "shell/SceneRegistry.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {

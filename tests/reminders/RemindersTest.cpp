@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/GameDataController.h"
-#include "platform/notifications/RecordingNotifications.h"
-#include "support/TaggedLocalization.h"
-#include "support/TestPlatform.h"
 #include "notifications/NotificationManagerOld.h"
 #include "notifications/NotificationSchedulerController.h"
 #include "notifications/ReminderSwitches.h"
+#include "platform/notifications/RecordingNotifications.h"
+#include "support/TaggedLocalization.h"
+#include "support/TestPlatform.h"
 
 namespace dv::test {
 
@@ -56,11 +56,20 @@ struct Departure {
 TEST(ReminderScheduler, LeavingSchedulesTheNextDaysRemindersThatAreOn) {
     const double week = 7 * 24;
     const std::vector<Departure> cases{
-        {"09:30, three workers", At(9, 30), 3, {},
+        {"09:30, three workers",
+         At(9, 30),
+         3,
+         {},
          {{"morning", 24.5}, {"afternoon", 27.5}, {"evening", 33.5}, {"weekly", week + 9.5}}},
-        {"20:00, four workers", At(20, 0), 4, {},
+        {"20:00, four workers",
+         At(20, 0),
+         4,
+         {},
          {{"offline-mining", 19}, {"morning", 14}, {"afternoon", 17}, {"evening", 23}, {"weekly", week - 1}}},
-        {"four workers, offline mining and evening off", At(9, 30), 4, {1, 4},
+        {"four workers, offline mining and evening off",
+         At(9, 30),
+         4,
+         {1, 4},
          {{"morning", 24.5}, {"afternoon", 27.5}, {"weekly", week + 9.5}}},
         {"all four off", At(0, 0), 5, {1, 2, 3, 4}, {{"weekly", week + 19}}},
     };
@@ -105,12 +114,18 @@ TEST(OldNotificationManager, SendsOnlyWhatIsMoreThanAnHourAheadWhereChannelsExis
         std::vector<std::string> data;
     };
     const std::vector<Case> cases{
-        {"an hour before midnight", At(23, 0), 4,
+        {"an hour before midnight",
+         At(23, 0),
+         4,
          {"notification_morning_reminder", "notification_afternoon_reminder", "notification_evening_reminder"}},
-        {"a second more than an hour before", At(22, 59, 59), 4,
+        {"a second more than an hour before",
+         At(22, 59, 59),
+         4,
          {"notification_full_energy", "notification_morning_reminder", "notification_afternoon_reminder",
           "notification_evening_reminder"}},
-        {"three workers", At(10, 0), 3,
+        {"three workers",
+         At(10, 0),
+         3,
          {"notification_morning_reminder", "notification_afternoon_reminder", "notification_evening_reminder"}},
     };
     for (const Case& c : cases) {

@@ -40,8 +40,8 @@ protected:
     void SetUp() override { StartGame(); }
     void StartGame(AdProvider* videos = nullptr) {
         game.reset();
-        game = std::make_unique<Game>(Platform{prefs, tp.clock, random, tp.scheduler, tp.device, tp.localization,
-                                               nullptr, videos});
+        game = std::make_unique<Game>(
+            Platform{prefs, tp.clock, random, tp.scheduler, tp.device, tp.localization, nullptr, videos});
         game->Parts().advController.SetRewardPopup(&popup);
         game->Parts().advController.SetAdGiftsView(&zoneView);
     }
@@ -288,9 +288,15 @@ TEST_F(GiftZone, TheReviewIsNotAskedAgainOnceClosed) {
 
 TEST(ReviewRequestAddress, OnlyAWebAddressIsOpened) {
     const std::vector<std::pair<std::string, bool>> cases{
-        {"https://store.test/digvault", true}, {"HTTP://store.test", true},     {"", false},
-        {"file:///etc/passwd", false},          {"market://details?id=x", false}, {"https://", false},
-        {"https:///path", false},               {"https://a b", false},           {"https://a\nb", false},
+        {"https://store.test/digvault", true},
+        {"HTTP://store.test", true},
+        {"", false},
+        {"file:///etc/passwd", false},
+        {"market://details?id=x", false},
+        {"https://", false},
+        {"https:///path", false},
+        {"https://a b", false},
+        {"https://a\nb", false},
         {"--help", false},
     };
     for (const auto& [address, web] : cases) {
@@ -325,7 +331,9 @@ TEST(RemoteService, TheClientIsUsedOnlyWhenAvailable) {
     const std::vector<Case> cases{
         {false, true, {}, "Analytics is not available\n"},
         {true, false, {"analytics", "timeout 30", "fatal", "fetch 3600", "activate"}, ""},
-        {true, true, {"analytics", "timeout 30", "fatal", "fetch 0", "activate"},
+        {true,
+         true,
+         {"analytics", "timeout 30", "fatal", "fetch 0", "activate"},
          "Analytics is ready\nFetching data...\nFetch completed successfully!\n"},
     };
     for (const Case& c : cases) {

@@ -72,7 +72,8 @@ TEST_F(Adv, AWatchedDoublingVideoPaysTwiceTheEarningsOnceAndListsThem) {
     EXPECT_TRUE(game->Parts().gameDataController.IsOfflineMiningCollected());
     ASSERT_EQ(popup.shown.size(), 1u);
     using Kind = RewardRow::Kind;
-    EXPECT_EQ(popup.shown[0], (std::vector<RewardRow>{{Kind::Coin, 2 * kHourCoin2, 2, {}}, {Kind::Coin, 2 * kHourCoin3, 3, {}}}));
+    EXPECT_EQ(popup.shown[0],
+              (std::vector<RewardRow>{{Kind::Coin, 2 * kHourCoin2, 2, {}}, {Kind::Coin, 2 * kHourCoin3, 3, {}}}));
 
     // A second report for the same earnings: they are gone from the list.
     const AdvReward again = Rules().ShowRewardPopupDoubleMining(true);

@@ -12,10 +12,10 @@
 #include "platform/ManualTime.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "rewards/AdvController.h"
-#include "tutorial/Tutorial.h"
 #include "support/FillingStore.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestPlatform.h"
+#include "tutorial/Tutorial.h"
 
 namespace dv {
 namespace {
@@ -99,15 +99,15 @@ TEST_P(RandomReward, PaysItsBranchWithItsFloorAndListsIt) {
     EXPECT_EQ(popup.shown, (std::vector<std::vector<RewardRow>>{reward.value}));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Branches, RandomReward,
-    ::testing::Values(Branch{"MoneyAtNothing", 35, 0, 0, 1, {Kind::Money, 200000, 0, {}}},
-                      Branch{"MoneyAtFiftyMillion", 69, 50000000, 0, 1, {Kind::Money, 500000, 0, {}}},
-                      Branch{"EnergyBelowTheTest", 0, 0, 999, 1, {Kind::Energy, 10.1, 0, {}}},
-                      Branch{"EnergyAboveTheTest", 34, 0, 1005, 1, {Kind::Energy, 10.05, 0, {}}},
-                      Branch{"CoinBelowFiveTaps", 70, 0, 0, 4.9, {Kind::Coin, 500, 3, {}}},
-                      Branch{"CoinAboveFiveTaps", 99, 0, 0, 6, {Kind::Coin, 600, 3, {}}}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Branches, RandomReward,
+                         ::testing::Values(Branch{"MoneyAtNothing", 35, 0, 0, 1, {Kind::Money, 200000, 0, {}}},
+                                           Branch{
+                                               "MoneyAtFiftyMillion", 69, 50000000, 0, 1, {Kind::Money, 500000, 0, {}}},
+                                           Branch{"EnergyBelowTheTest", 0, 0, 999, 1, {Kind::Energy, 10.1, 0, {}}},
+                                           Branch{"EnergyAboveTheTest", 34, 0, 1005, 1, {Kind::Energy, 10.05, 0, {}}},
+                                           Branch{"CoinBelowFiveTaps", 70, 0, 0, 4.9, {Kind::Coin, 500, 3, {}}},
+                                           Branch{"CoinAboveFiveTaps", 99, 0, 0, 6, {Kind::Coin, 600, 3, {}}}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Rewards, TheOffersNameAShareOfWhatIsHeldWithAFloor) {
     struct Case {
@@ -219,7 +219,7 @@ protected:
 TEST_F(GiftDrop, FallsFromTheStoredTimeOfTheLastDrop) {
     struct Case {
         const char* name;
-        double lastDropAgo;  // below 0: none stored
+        double lastDropAgo;         // below 0: none stored
         std::vector<double> drops;  // seconds after arriving on the main screen, within 130 s
     };
     for (const Case& c : {Case{"NoneStored", -1, {}}, Case{"FortyFiveSecondsAgo", 45, {15, 75}},

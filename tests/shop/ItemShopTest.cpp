@@ -4,12 +4,12 @@
 #include "core/Scenes.h"
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemListController.h"
+#include "kit/Look.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
 #include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextLayout.h"
-#include "kit/Look.h"
 #include "workers/WorkerData.h"
 
 namespace dv::test {
@@ -29,7 +29,8 @@ protected:
         Press("ItemDetail/BuyButton");
     }
     double SumOfPrices(std::initializer_list<int> items) {
-        return std::accumulate(items.begin(), items.end(), 0.0, [this](double sum, int item) { return sum + Price(item); });
+        return std::accumulate(items.begin(), items.end(), 0.0,
+                               [this](double sum, int item) { return sum + Price(item); });
     }
 };
 

@@ -8,13 +8,13 @@
 #include "game/Game.h"
 #include "game/GameScreens.h"
 #include "items/ItemData.h"
+#include "kit/ScreenContext.h"
 #include "platform/ads/ScriptedAdProvider.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "kit/ScreenContext.h"
 
 namespace dv::test {
 
@@ -22,7 +22,9 @@ namespace dv::test {
 // needs; "Home", where a player's purchase leads, is always there and empty.
 class ShopTest : public ::testing::Test {
 protected:
-    ShopTest() { ui.Scenes().Register("Home", [](Node&) {}); }
+    ShopTest() {
+        ui.Scenes().Register("Home", [](Node&) {});
+    }
 
     void Frame(double seconds = 0) { SceneDriver::Frame(ui, tp.clock, seconds); }
     Node& Load(const std::string& scene) { return SceneDriver::Load(ui, tp.clock, scene); }

@@ -3,8 +3,8 @@
 #include "core/GameDataController.h"
 #include "items/screens/InsertedItemController.h"
 #include "items/screens/InsertedItemListController.h"
-#include "ui_screens/ScreenFixture.h"
 #include "shell/BatteryScene.h"
+#include "ui_screens/ScreenFixture.h"
 
 namespace dv::test {
 namespace {

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 class EnvGuard {
 public:
     ~EnvGuard() {
-        for (const auto& [name, value] : saved_) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
+        for (const auto& [name, value] : saved_)
+            value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
     }
     void Set(const std::string& name, const char* value) {
         if (!saved_.count(name)) {
@@ -69,7 +70,8 @@ TEST(DesktopDevice, SystemLanguageFollowsTheLocaleEnvironment) {
         env.Set("LC_MESSAGES", c.lcMessages);
         env.Set("LANG", c.lang);
         EXPECT_EQ(device.SystemLanguage(), c.expected)
-            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " " << (c.lang ? c.lang : "-");
+            << (c.lcAll ? c.lcAll : "-") << " " << (c.lcMessages ? c.lcMessages : "-") << " "
+            << (c.lang ? c.lang : "-");
     }
 }
 
@@ -85,7 +87,8 @@ TEST(DesktopDevice, WithoutAMachineIdTheDeviceIdIsMadeOnceAndKeptInTheDataFolder
     test::TempDir other;
     EXPECT_NE(DesktopDevice(SaveLocation{other.path}, noMachineId).DeviceId(), id);
 
-    for (const char* unusable : {"  \n", "bad;id\n", "a-very-long-id-that-the-top-list-server-would-never-take-1234567890\n"}) {
+    for (const char* unusable :
+         {"  \n", "bad;id\n", "a-very-long-id-that-the-top-list-server-would-never-take-1234567890\n"}) {
         SCOPED_TRACE(unusable);
         test::WriteFile(location.DeviceIdFile(), unusable);
         std::string remade = DesktopDevice{location, noMachineId}.DeviceId();

@@ -53,7 +53,8 @@ struct Damage {
 const Damage kDamages[] = {
     {"garbage", [](const fs::path& f) { test::WriteFile(f, std::string(5000, '#') + " not a database"); }},
     {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 3); }},
-    {"wrong schema", [](const fs::path& f) {
+    {"wrong schema",
+     [](const fs::path& f) {
          fs::remove(f);
          test::Exec(f, "CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES ('money', '5')");
      }},
@@ -96,29 +97,29 @@ TEST_P(UnusableSaveTest, IsSetAsideUntouchedAndTheBackupOrAFreshSaveTakesItsPlac
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Damages, UnusableSaveTest, ::testing::ValuesIn(kDamages),
-                         [](const auto& test) {
-                             std::string name = test.param.name;
-                             std::replace(name.begin(), name.end(), ' ', '_');
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Damages, UnusableSaveTest, ::testing::ValuesIn(kDamages), [](const auto& test) {
+    std::string name = test.param.name;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+});
 
 // Damage that SQLite's quick check does not see: a page written over by another, a key
 // renamed by one byte, values that are sound to SQLite but do not read for the game.
 // A small save keeps the table on page 2 and its key index on page 3.
 const Damage kQuietDamages[] = {
     {"the key index overwritten by the table", [](const fs::path& f) { test::WritePage(f, 3, test::ReadPage(f, 2)); }},
-    {"a key renamed by one byte", [](const fs::path& f) {
+    {"a key renamed by one byte",
+     [](const fs::path& f) {
          std::string table = test::ReadPage(f, 2);
          const auto at = table.find("moneystring");
          ASSERT_NE(at, std::string::npos);
          table[at + 4] = 'z';
          test::WritePage(f, 2, table);
      }},
-    {"money that does not read", [](const fs::path& f) {
-         test::Exec(f, "UPDATE prefs SET value = '9x9' WHERE key = 'money'");
-     }},
-    {"a list cut short", [](const fs::path& f) {
+    {"money that does not read",
+     [](const fs::path& f) { test::Exec(f, "UPDATE prefs SET value = '9x9' WHERE key = 'money'"); }},
+    {"a list cut short",
+     [](const fs::path& f) {
          test::Exec(f, R"(UPDATE prefs SET value = '{"Items":[0,1.5' WHERE key = 'minedcryptaamountlist')");
      }},
 };
@@ -157,7 +158,8 @@ TEST(Backups, AreTakenOnlyAtTheCleanEndOfARunWhoseSavePassesTheFullCheck) {
         GameSave store{location};
         store.BackUpAfterCleanRun();
     }
-    EXPECT_EQ(location.BackupsNewestFirst(), (std::vector<fs::path>{location.BackupFile(), location.DailyBackupFile()}));
+    EXPECT_EQ(location.BackupsNewestFirst(),
+              (std::vector<fs::path>{location.BackupFile(), location.DailyBackupFile()}));
     const std::string backup = test::ReadFile(location.BackupFile());
     {
         // The game itself wrote money it could not read back: not a save to keep.

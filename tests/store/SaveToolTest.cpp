@@ -25,9 +25,8 @@ struct Result {
 // The arguments are test-made words without quotes or blanks.
 Result RunSaveTool(const test::TempDir& dir, const std::string& args) {
     fs::path out = dir.path / "stdout", err = dir.path / "stderr";
-    std::string command =
-        fmt::format("'{}' --data-dir '{}' {} >'{}' 2>'{}'", DV_BINARY, (dir.path / "data").string(), args,
-                    out.string(), err.string());
+    std::string command = fmt::format("'{}' --data-dir '{}' {} >'{}' 2>'{}'", DV_BINARY, (dir.path / "data").string(),
+                                      args, out.string(), err.string());
     int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, test::ReadFile(out), test::ReadFile(err)};
 }
@@ -38,7 +37,8 @@ bool SameEntries(const std::vector<PrefEntry>& a, const std::vector<PrefEntry>& 
         if (a[i].first != b[i].first || a[i].second.index() != b[i].second.index()) return false;
         const float* fa = std::get_if<float>(&a[i].second);
         // The bits themselves, so that a NaN matches only the same NaN.
-        if (fa ? std::memcmp(fa, &std::get<float>(b[i].second), sizeof(float)) != 0  // NOLINT(bugprone-suspicious-memory-comparison)
+        if (fa ? std::memcmp(fa, &std::get<float>(b[i].second), sizeof(float)) !=
+                     0  // NOLINT(bugprone-suspicious-memory-comparison)
                : a[i].second != b[i].second)
             return false;
     }
@@ -187,8 +187,11 @@ TEST_F(SaveToolTest, AnImportPastTheLimitsIsRefusedWithTheLimitNamed) {
 TEST_F(SaveToolTest, GetPrintsTheRawValueOrNothing) {
     Fill();
     const std::pair<const char*, const char*> cases[] = {
-        {"playername", "Игрок 名前 🙂\n"}, {"ad_watch_points", "-2147483648\n"}, {"music", "0.3\n"},
-        {"wide", "3.4028235e+38\n"}, {"absent", ""},
+        {"playername", "Игрок 名前 🙂\n"},
+        {"ad_watch_points", "-2147483648\n"},
+        {"music", "0.3\n"},
+        {"wide", "3.4028235e+38\n"},
+        {"absent", ""},
     };
     for (const auto& [key, printed] : cases) {
         Result result = RunSaveTool(dir, fmt::format("save get {}", key));
@@ -202,8 +205,8 @@ TEST_F(SaveToolTest, ASaveInUseIsAClearErrorAndStaysUntouched) {
     test::WriteFile(dir.path / "empty.json", "{}");
     {
         SqlitePreferenceStore running{location};
-        for (const std::string& args : {"save get music"s, "save export"s,
-                                 fmt::format("save import '{}'", (dir.path / "empty.json").string())}) {
+        for (const std::string& args :
+             {"save get music"s, "save export"s, fmt::format("save import '{}'", (dir.path / "empty.json").string())}) {
             Result result = RunSaveTool(dir, args);
             EXPECT_EQ(result.exitCode, 2) << args;
             EXPECT_NE(result.err.find("in use by another running game"), std::string::npos) << result.err;

@@ -24,7 +24,8 @@ using Outcome = SaveOpenReport::Outcome;
 bool SameBits(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     if (auto* fa = std::get_if<float>(&a))
-        return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
+        return std::memcmp(fa, &std::get<float>(b), sizeof(float)) ==
+               0;  // NOLINT(bugprone-suspicious-memory-comparison)
     return a == b;
 }
 
@@ -38,11 +39,17 @@ protected:
 
 TEST_F(SqliteStoreTest, EveryKindReadsBackAfterReopening) {
     const std::vector<PrefEntry> entries = {
-        {"int zero", 0}, {"int min", INT_MIN}, {"int max", INT_MAX},
-        {"float tenth", 0.1f}, {"float negative zero", -0.0f}, {"float tiny", 1e-45f},
-        {"float max", 3.4028235e38f}, {"string empty", std::string()},
+        {"int zero", 0},
+        {"int min", INT_MIN},
+        {"int max", INT_MAX},
+        {"float tenth", 0.1f},
+        {"float negative zero", -0.0f},
+        {"float tiny", 1e-45f},
+        {"float max", 3.4028235e38f},
+        {"string empty", std::string()},
         {"string unicode", std::string("Привет, 世界 ✓")},
-        {"string with nul", std::string("a\0b", 3)}, {"string long", std::string(100000, 'x')},
+        {"string with nul", std::string("a\0b", 3)},
+        {"string long", std::string(100000, 'x')},
     };
     {
         SqlitePreferenceStore store{location};
@@ -91,12 +98,15 @@ TEST_F(SqliteStoreTest, NonFiniteFloatsAreRefusedAndTheOldValueStays) {
 }
 
 TEST_F(SqliteStoreTest, ARowWhoseValueDoesNotMatchItsKindReadsAsAbsent) {
-    { SqlitePreferenceStore store{location}; store.SetInt("good", 4); }
+    {
+        SqlitePreferenceStore store{location};
+        store.SetInt("good", 4);
+    }
     test::Exec(location.SaveFile(),
-         "INSERT INTO prefs VALUES ('int as text', 'int', 'abc'), ('int as real', 'int', 1.5), "
-         "('int too big', 'int', 4294967296), ('float as text', 'float', 'x'), "
-         "('float as blob', 'float', x'00'), ('float overflowing', 'float', 1e300), "
-         "('string as int', 'string', 5), ('string as blob', 'string', x'41')");
+               "INSERT INTO prefs VALUES ('int as text', 'int', 'abc'), ('int as real', 'int', 1.5), "
+               "('int too big', 'int', 4294967296), ('float as text', 'float', 'x'), "
+               "('float as blob', 'float', x'00'), ('float overflowing', 'float', 1e300), "
+               "('string as int', 'string', 5), ('string as blob', 'string', x'41')");
     SqlitePreferenceStore store{location};
     std::vector<PrefEntry> expected = {{"good", 4}};
     EXPECT_EQ(store.All(), expected);
@@ -106,7 +116,7 @@ TEST_F(SqliteStoreTest, ARowWhoseValueDoesNotMatchItsKindReadsAsAbsent) {
 
 TEST_F(SqliteStoreTest, FlushAndCheckpointPutEveryCommitIntoTheSaveFileItself) {
     const std::pair<const char*, void (PreferenceStore::*)()> ways[] = {{"flush", &PreferenceStore::Flush},
-                                                                         {"checkpoint", &PreferenceStore::Checkpoint}};
+                                                                        {"checkpoint", &PreferenceStore::Checkpoint}};
     SqlitePreferenceStore store{location};
     int money = 77;
     for (const auto& [name, moveLog] : ways) {
@@ -122,7 +132,10 @@ TEST_F(SqliteStoreTest, FlushAndCheckpointPutEveryCommitIntoTheSaveFileItself) {
 }
 
 TEST_F(SqliteStoreTest, AKeyWithANulInsideStaysAKeyOfItsOwn) {
-    { SqlitePreferenceStore store{location}; store.SetString("money", "5"); }
+    {
+        SqlitePreferenceStore store{location};
+        store.SetString("money", "5");
+    }
     test::Exec(location.SaveFile(), "INSERT INTO prefs VALUES ('money' || char(0), 'string', '99999999')");
     SqlitePreferenceStore store{location};
     EXPECT_EQ(store.GetString("money", ""), "5");
@@ -170,11 +183,16 @@ TEST_F(SqliteStoreTest, ASecondGameIsKeptOutEvenWithTheLockFileRemoved) {
 }
 
 TEST_F(SqliteStoreTest, ASaveLockedByAnotherProgramIsLeftAloneNotSetAside) {
-    { SqlitePreferenceStore store{location}; store.SetInt("money", 3); }
+    {
+        SqlitePreferenceStore store{location};
+        store.SetInt("money", 3);
+    }
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(location.SaveFile().c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                  "INSERT INTO prefs VALUES ('held', 'int', 1)", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(other,
+                           "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                           "INSERT INTO prefs VALUES ('held', 'int', 1)",
+                           nullptr, nullptr, nullptr),
               SQLITE_OK);
     EXPECT_THROW((SqlitePreferenceStore{location, {}, shortWait}), SaveError);
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);

@@ -17,7 +17,8 @@ protected:
         folder = std::filesystem::temp_directory_path() /
                  ("digvault-i18n-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::create_directories(folder);
-        Write("en", R"({"START_GAME": "Start", "GREETING": "Hello {name}, you have {money}", "ONLY_EN": "English only"})");
+        Write("en",
+              R"({"START_GAME": "Start", "GREETING": "Hello {name}, you have {money}", "ONLY_EN": "English only"})");
         Write("de", R"({"START_GAME": "Starten", "GREETING": "Hallo {name}, du hast {money}"})");
         Write("fr", R"({"START_GAME": "Jouer", )");
         Write("it", R"(["START_GAME", "Inizia"])");
@@ -25,9 +26,7 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
-    void Write(const std::string& code, const std::string& text) {
-        std::ofstream(folder / (code + ".json")) << text;
-    }
+    void Write(const std::string& code, const std::string& text) { std::ofstream(folder / (code + ".json")) << text; }
     JsonLocalization Make() {
         return JsonLocalization(folder, [this](const std::string& line) { log.push_back(line); });
     }
@@ -79,7 +78,6 @@ TEST_F(JsonLocalizationTest, WithoutEnglishTheKeysStand) {
     EXPECT_EQ(texts.Translate("START_GAME"), "Starten");
     EXPECT_EQ(texts.Translate("ONLY_EN"), "ONLY_EN");
 }
-
 
 // The key stands for its own text here, so each case writes the text it translates.
 TEST(TextParameters, AnEmptyParameterLeavesNoStraySpace) {

@@ -9,10 +9,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameParams.h"
 #include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/Utf8.h"
-#include "core/GameParams.h"
 
 namespace dv {
 namespace {
@@ -53,7 +53,8 @@ TEST_F(LanguageFiles, EveryLanguageHasEveryEnglishKeyWithTheSameParameters) {
             EXPECT_EQ(ParametersOf(it->second), ParametersOf(text)) << code << ".json, " << key;
             EXPECT_FALSE(it->second.empty()) << code << ".json, " << key;
         }
-        for (const auto& [key, text] : own) EXPECT_TRUE(english.count(key)) << code << ".json has " << key << " that en.json lacks";
+        for (const auto& [key, text] : own)
+            EXPECT_TRUE(english.count(key)) << code << ".json has " << key << " that en.json lacks";
     }
     EXPECT_TRUE(log.empty()) << log.front();
 }

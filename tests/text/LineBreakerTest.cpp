@@ -130,8 +130,8 @@ TEST_F(LayoutAtWidth, StartAlignedLinesBeginOnTheSideTheirScriptReadsFrom) {
     };
     const Case cases[] = {
         {"ar", "عملاتك", HAlign::Start, true},      {"ar", "عملاتك", HAlign::Left, false},
-        {"ar", "1.0e+15 $", HAlign::Start, false}, {"ar", "38.8", HAlign::Start, false},
-        {"ar", "Bitcoin", HAlign::Start, false},   {"en", "عربى", HAlign::Start, true},
+        {"ar", "1.0e+15 $", HAlign::Start, false},  {"ar", "38.8", HAlign::Start, false},
+        {"ar", "Bitcoin", HAlign::Start, false},    {"en", "عربى", HAlign::Start, true},
         {"en", "Your coins", HAlign::Start, false}, {"en", "Your coins", HAlign::Right, true},
     };
     for (const Case& c : cases) {
@@ -148,7 +148,9 @@ TEST_F(LayoutAtWidth, StartAlignedLinesBeginOnTheSideTheirScriptReadsFrom) {
         EXPECT_EQ(block.runs.front().x < 1, !c.atRightEdge);
     }
     // An amount keeps its unit and its sign where they were in a right-to-left language.
-    for (const char* amount : {"1.7K $", "\xC3\xB7" "3"}) {
+    for (const char* amount : {"1.7K $",
+                               "\xC3\xB7"
+                               "3"}) {
         const TextBlock money = Wrap("ar", amount, 600);
         ASSERT_EQ(money.runs.size(), 1u) << amount;
         EXPECT_FALSE(money.runs[0].rightToLeft) << amount;

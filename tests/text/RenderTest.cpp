@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "core/GameParams.h"
 #include "platform/JsonLocalization.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextCanvas.h"
 #include "platform/text/TextRenderer.h"
-#include "core/GameParams.h"
 
 namespace dv {
 namespace {
@@ -21,14 +21,10 @@ struct Sample {
 
 // One line per script family; the PNG is there to be looked at.
 const Sample kSamples[] = {
-    {"en", "Start mining: 1,250 coins"},
-    {"vi", "Tiếng Việt: Bắt đầu đào"},
-    {"el", "Ελληνικά: Έναρξη"},
-    {"kk", "Қазақ: Бастау"},
-    {"ar", "المستوى 12 من BTC"},
-    {"hi", "स्तर 5: क्रिप्टो खनन शुरू करें"},
-    {"ja", "マイニング開始 Level 3"},
-    {"ko", "채굴 시작 5개"},
+    {"en", "Start mining: 1,250 coins"}, {"vi", "Tiếng Việt: Bắt đầu đào"},
+    {"el", "Ελληνικά: Έναρξη"},          {"kk", "Қазақ: Бастау"},
+    {"ar", "المستوى 12 من BTC"},         {"hi", "स्तर 5: क्रिप्टो खनन शुरू करें"},
+    {"ja", "マイニング開始 Level 3"},    {"ko", "채굴 시작 5개"},
     {"cn", "开始挖矿 100 个币"},
 };
 

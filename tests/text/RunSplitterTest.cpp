@@ -31,32 +31,39 @@ const std::vector<SplitCase> kCases = {
     {"vi", "Tiếng Việt", {{"Tiếng Việt", false, FontFace::Latin, Script::Latin}}},
     // A combining accent stays with its letter.
     {"fr", "cafe\u0301", {{"cafe\u0301", false, FontFace::Latin, Script::Latin}}},
-    {"ar", "المستوى 12 من BTC",
+    {"ar",
+     "المستوى 12 من BTC",
      {{"المستوى ", true, FontFace::Arabic, Script::Arabic},
       {"12", false, FontFace::Arabic, Script::Arabic},
       {" من ", true, FontFace::Arabic, Script::Arabic},
       {"BTC", false, FontFace::Latin, Script::Latin}}},
     // An Arabic name in an English text opens a right-to-left paragraph of its own.
     {"en", "عربى", {{"عربى", true, FontFace::Arabic, Script::Arabic}}},
-    {"en", "Language: عربى",
+    {"en",
+     "Language: عربى",
      {{"Language: ", false, FontFace::Latin, Script::Latin}, {"عربى", true, FontFace::Arabic, Script::Arabic}}},
     {"hi", "स्तर 5 खनन", {{"स्तर 5 खनन", false, FontFace::Devanagari, Script::Devanagari}}},
-    {"hi", "स्तर BTC",
+    {"hi",
+     "स्तर BTC",
      {{"स्तर ", false, FontFace::Devanagari, Script::Devanagari}, {"BTC", false, FontFace::Latin, Script::Latin}}},
-    {"ja", "レベル5 Bitcoin",
+    {"ja",
+     "レベル5 Bitcoin",
      {{"レベル5 ", false, FontFace::CjkJapanese, Script::Han},
       {"Bitcoin", false, FontFace::CjkJapanese, Script::Latin}}},
     {"ko", "채굴 시작", {{"채굴 시작", false, FontFace::CjkKorean, Script::Hangul}}},
     {"cn", "开始挖矿，100 个币", {{"开始挖矿，100 个币", false, FontFace::CjkChinese, Script::Han}}},
-    {"en", "Japanese: 日本語",
+    {"en",
+     "Japanese: 日本語",
      {{"Japanese: ", false, FontFace::Latin, Script::Latin}, {"日本語", false, FontFace::CjkChinese, Script::Han}}},
     {"el", "Ελληνικά", {{"Ελληνικά", false, FontFace::Latin, Script::Greek}}},
     // Players' names in scripts beyond the game's languages.
     {"en", "שלום עולם", {{"שלום עולם", true, FontFace::Hebrew, Script::Hebrew}}},
-    {"ar", "Dan שלום",
+    {"ar",
+     "Dan שלום",
      {{"Dan ", false, FontFace::Latin, Script::Latin}, {"שלום", true, FontFace::Hebrew, Script::Hebrew}}},
     {"en", "สวัสดี ครับ", {{"สวัสดี ครับ", false, FontFace::Thai, Script::Thai}}},
-    {"ja", "Ann \U0001F600",
+    {"ja",
+     "Ann \U0001F600",
      {{"Ann ", false, FontFace::CjkJapanese, Script::Latin}, {"\U0001F600", false, FontFace::Emoji, Script::Common}}},
     {"en", "\U0001F44D\U0001F3FD", {{"\U0001F44D\U0001F3FD", false, FontFace::Emoji, Script::Common}}},
 };
@@ -123,11 +130,35 @@ bool DrawsNothing(char32_t c) { return c == 0x200D || (c >= 0xFE00 && c <= 0xFE0
 
 TEST(FontLibrary, NamesPlayersTypeHaveAGlyphForEveryCharacterInEveryLanguage) {
     const char* names[] = {
-        "שלום עולם", "دانيال", "Ψάρι", "Саша", "Հայկ", "ნინო", "สมชาย", "ສົມ", "សុខា", "မောင်", "አበበ",
-        "සුනිල්", "অমিত", "ਗੁਰਪ੍ਰੀਤ", "ગીતા", "ଓଡ଼ିଆ", "தமிழ்", "తెలుగు", "ಕನ್ನಡ", "മലയാളം", "राज",
-        "田中", "김민수", "Ünïcödé",
-        "\U0001F600\U0001F680\U0001F3AE", "\U0001F468\u200D\U0001F469\u200D\U0001F467", "\U0001F44D\U0001F3FD",
-        "\u2764\uFE0F", "\u2605\u266B\u2713",
+        "שלום עולם",
+        "دانيال",
+        "Ψάρι",
+        "Саша",
+        "Հայկ",
+        "ნინო",
+        "สมชาย",
+        "ສົມ",
+        "សុខា",
+        "မောင်",
+        "አበበ",
+        "සුනිල්",
+        "অমিত",
+        "ਗੁਰਪ੍ਰੀਤ",
+        "ગીતા",
+        "ଓଡ଼ିଆ",
+        "தமிழ்",
+        "తెలుగు",
+        "ಕನ್ನಡ",
+        "മലയാളം",
+        "राज",
+        "田中",
+        "김민수",
+        "Ünïcödé",
+        "\U0001F600\U0001F680\U0001F3AE",
+        "\U0001F468\u200D\U0001F469\u200D\U0001F467",
+        "\U0001F44D\U0001F3FD",
+        "\u2764\uFE0F",
+        "\u2605\u266B\u2713",
     };
     FontLibrary fonts;
     for (const char* language : {"en", "ar", "ja", "hi"}) {
@@ -161,7 +192,7 @@ TEST(FontLibrary, TheFontFolderSettingComesFirst) {
 
 TEST(Utf8, MalformedBytesBecomeReplacementCharacters) {
     EXPECT_EQ(DecodeUtf8("a\xC3"), U"a\uFFFD");          // cut short
-    EXPECT_EQ(DecodeUtf8("\xC0\xAFx"), U"\uFFFDx");     // overlong slash
+    EXPECT_EQ(DecodeUtf8("\xC0\xAFx"), U"\uFFFDx");      // overlong slash
     EXPECT_EQ(DecodeUtf8("\xED\xA0\x80x"), U"\uFFFDx");  // surrogate
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("Ứ 日本 €")), "Ứ 日本 €");
 }

@@ -43,8 +43,8 @@ TEST_F(DrawDumpTest, TheActiveTreeIsDrawnBackToFrontWithOpacityAndScale) {
         root.CreateChild("Empty").SetLabel("");
     });
     (void)scene;
-    EXPECT_THAT(Describe(ui.Draw()), ::testing::ElementsAre("rect a128 r40", "image Images/Crypta/coin_btc a64",
-                                                            "text Level 3 s44"));
+    EXPECT_THAT(Describe(ui.Draw()),
+                ::testing::ElementsAre("rect a128 r40", "image Images/Crypta/coin_btc a64", "text Level 3 s44"));
 
     localization.SetLanguage("de");
     EXPECT_THAT(Describe(ui.Draw()).back(), "text Stufe 3 s44");

@@ -36,24 +36,36 @@ TEST_F(MirrorLayoutTest, ArabicPlacesEveryNodeFromItsParentsRightEdgeButInsideKe
              n.GetPlacement().offsetMin = {-30, 0};
              n.GetPlacement().offsetMax = {-10, 20};
          },
-         "", {180, 70, 20, 20}, {1080, 70, 20, 20}},
+         "",
+         {180, 70, 20, 20},
+         {1080, 70, 20, 20}},
         {"moved by a translation",
          [](Node& n) {
              n.SetRect(5, 5, 20, 30);
              n.SetPosition({30, 0});
          },
-         "", {145, 75, 20, 30}, {1115, 75, 20, 30}},
+         "",
+         {145, 75, 20, 30},
+         {1115, 75, 20, 30}},
         {"scaled about its leading corner",
          [](Node& n) {
              n.SetRect(5, 5, 20, 30);
              n.SetScale(2);
              n.GetPlacement().pivot = {0, 0};
          },
-         "", {115, 75, 40, 60}, {1125, 75, 40, 60}},
-        {"inside a kept subtree", [](Node& n) { n.SetRect(5, 5, 20, 30); }, "Panel", {115, 75, 20, 30},
+         "",
+         {115, 75, 40, 60},
+         {1125, 75, 40, 60}},
+        {"inside a kept subtree",
+         [](Node& n) { n.SetRect(5, 5, 20, 30); },
+         "Panel",
+         {115, 75, 20, 30},
          {795, 75, 20, 30}},
-        {"a kept node stands mirrored, its inside not", [](Node& n) { n.SetRect(5, 5, 20, 30); }, "Box",
-         {115, 75, 20, 30}, {1075, 75, 20, 30}},
+        {"a kept node stands mirrored, its inside not",
+         [](Node& n) { n.SetRect(5, 5, 20, 30); },
+         "Box",
+         {115, 75, 20, 30},
+         {1075, 75, 20, 30}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -109,8 +121,10 @@ TEST_F(MirrorLayoutTest, MirroredTextSwapsItsFixedSidesAndBarsAndWayArrowsTurn) 
     struct Case {
         HAlign english, arabic;
     };
-    const Case aligns[] = {{HAlign::Left, HAlign::Right}, {HAlign::Right, HAlign::Left},
-                           {HAlign::Center, HAlign::Center}, {HAlign::Start, HAlign::Start}};
+    const Case aligns[] = {{HAlign::Left, HAlign::Right},
+                           {HAlign::Right, HAlign::Left},
+                           {HAlign::Center, HAlign::Center},
+                           {HAlign::Start, HAlign::Start}};
     target.SetImage({"Images/arrow"});
     target.GetImage()->fill = 0.5f;
     for (const bool pointsTheWay : {false, true}) {

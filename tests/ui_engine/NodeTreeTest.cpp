@@ -100,10 +100,11 @@ TEST_F(NodeTreeTest, FindByNameAndPath) {
         Node* expected;
     };
     Node* ui_root = &ui.Root();
-    for (const Case& c : {Case{"Row", &first}, Case{"List/Row", &first}, Case{"Overlay/List/Row/Price", first.Find("Price")},
-                          Case{"Canvas/home/Overlay/List", &list}, Case{"/Overlay//List/", &list},
-                          Case{"Popup", popup},  // inactive nodes are found too
-                          Case{"ist/Row", nullptr}, Case{"Panel/Row", nullptr}, Case{"", nullptr}, Case{"Canvas", ui_root}})
+    for (const Case& c :
+         {Case{"Row", &first}, Case{"List/Row", &first}, Case{"Overlay/List/Row/Price", first.Find("Price")},
+          Case{"Canvas/home/Overlay/List", &list}, Case{"/Overlay//List/", &list},
+          Case{"Popup", popup},  // inactive nodes are found too
+          Case{"ist/Row", nullptr}, Case{"Panel/Row", nullptr}, Case{"", nullptr}, Case{"Canvas", ui_root}})
         EXPECT_EQ(ui.FindPath(c.path), c.expected) << c.path;
     EXPECT_EQ(ui.Find("Row"), &first);
     EXPECT_EQ(ui.Find("TopLayer"), &ui.TopLayer());

@@ -156,8 +156,8 @@ TEST_F(SceneFrameTest, OneFrameRunsItsStepsInTheFixedOrder) {
     Pointer(InputEvent::Kind::Press, 640, 360);
     Pointer(InputEvent::Kind::Release, 640, 360);
     Frame();
-    EXPECT_THAT(log, ElementsAre("input", "doomed.hidden", "updates", "deferred", "scene change", "timers",
-                                 "routines", "tweens", "doomed.destroyed"));
+    EXPECT_THAT(log, ElementsAre("input", "doomed.hidden", "updates", "deferred", "scene change", "timers", "routines",
+                                 "tweens", "doomed.destroyed"));
 }
 
 TEST_F(SceneFrameTest, IsAnimatingWhileTweensOrFrameCallbacksRun) {

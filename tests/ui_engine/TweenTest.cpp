@@ -18,12 +18,11 @@ TEST(EasingTest, CurvesPassThroughTheirKnownPoints) {
         float t;
         float expected;
     };
-    for (const Case& c : {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f},
-                          Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::InOutQuad, 0.25f, 0.125f},
-                          Case{Ease::InOutQuad, 0.5f, 0.5f}, Case{Ease::InOutQuad, 0.75f, 0.875f},
-                          Case{Ease::OutCirc, 0.5f, std::sqrt(0.75f)}, Case{Ease::OutBack, 0.5f, 1.0876975f},
-                          Case{Ease::OutCirc, 0, 0}, Case{Ease::OutBack, 1, 1}, Case{Ease::InOutQuad, 1, 1},
-                          Case{Ease::Linear, 1.5f, 1}})
+    for (const Case& c :
+         {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
+          Case{Ease::InOutQuad, 0.25f, 0.125f}, Case{Ease::InOutQuad, 0.5f, 0.5f}, Case{Ease::InOutQuad, 0.75f, 0.875f},
+          Case{Ease::OutCirc, 0.5f, std::sqrt(0.75f)}, Case{Ease::OutBack, 0.5f, 1.0876975f}, Case{Ease::OutCirc, 0, 0},
+          Case{Ease::OutBack, 1, 1}, Case{Ease::InOutQuad, 1, 1}, Case{Ease::Linear, 1.5f, 1}})
         EXPECT_NEAR(ApplyEase(c.ease, c.t), c.expected, 1e-5) << static_cast<int>(c.ease) << " at " << c.t;
 }
 
@@ -146,9 +145,7 @@ TEST_F(TweenTest, TweensOnDestroyedNodesStopSafely) {
 }
 
 TEST_F(TweenTest, ATweenPlayedFromACompletionStartsNextFrame) {
-    tweens().Play(Tween::FadeTo(*icon, 0.5f, 0.1).OnComplete([&] {
-        tweens().Play(Tween::FadeTo(*icon, 0, 0.2));
-    }));
+    tweens().Play(Tween::FadeTo(*icon, 0.5f, 0.1).OnComplete([&] { tweens().Play(Tween::FadeTo(*icon, 0, 0.2)); }));
     Run(0.1);
     EXPECT_THAT(icon->Opacity(), FloatNear(0.5f, 1e-5f));
     Run(0.1);

@@ -25,7 +25,8 @@ std::vector<std::string> RunHeadless(const fs::path& folder, const std::string& 
     SaveTutorialFinished(folder / "data");
     const fs::path scriptFile = folder / "script.txt";
     std::ofstream(scriptFile) << script;
-    const std::string command = std::string("'") + DV_BINARY + "' --headless --clock \"03/12/2024 10:00:00\" --data-dir '" +
+    const std::string command = std::string("'") + DV_BINARY +
+                                "' --headless --clock \"03/12/2024 10:00:00\" --data-dir '" +
                                 (folder / "data").string() + "' --script '" + scriptFile.string() + "'";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return {};

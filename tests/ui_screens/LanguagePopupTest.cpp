@@ -2,8 +2,8 @@
 
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
-#include "market/CryptaData.h"
 #include "core/GameParams.h"
+#include "market/CryptaData.h"
 #include "shell/TranslatePopupController.h"
 
 namespace dv::test {
@@ -58,15 +58,17 @@ TEST_F(LanguagePopup, ListsEveryLanguageWithItsFlagAndOwnNameAndMarksTheCurrentO
 // Each language under the name its speakers use for it, not a word for its people.
 TEST_F(LanguagePopup, CallsEachLanguageByItsOwnName) {
     const std::map<std::string, std::string> ownNames{
-        {"en", "English"},    {"de", "Deutsch"},      {"fr", "Français"},       {"pl", "Polski"},
-        {"nl", "Nederlands"}, {"cz", "Čeština"},      {"uk", "Українська"},     {"es", "Español"},
-        {"ja", "日本語"},     {"ko", "한국어"},       {"cn", "中文"},           {"ar", "العربية"},
-        {"br", "Português"},  {"tr", "Türkçe"},       {"ru", "Русский"},        {"be", "Беларуская"},
-        {"bg", "Български"},  {"no", "Norsk"},        {"fi", "Suomi"},          {"hr", "Hrvatski"},
-        {"ms", "Bahasa Melayu"}, {"hu", "Magyar"},    {"sv", "Svenska"},        {"kk", "Қазақша"},
-        {"tl", "Filipino"},   {"el", "Ελληνικά"},     {"sk", "Slovenčina"},     {"vi", "Tiếng Việt"},
-        {"it", "Italiano"},   {"id", "Bahasa Indonesia"}, {"ro", "Română"},     {"da", "Dansk"},
-        {"hi", "हिन्दी"},
+        {"en", "English"},    {"de", "Deutsch"},    {"fr", "Français"},
+        {"pl", "Polski"},     {"nl", "Nederlands"}, {"cz", "Čeština"},
+        {"uk", "Українська"}, {"es", "Español"},    {"ja", "日本語"},
+        {"ko", "한국어"},     {"cn", "中文"},       {"ar", "العربية"},
+        {"br", "Português"},  {"tr", "Türkçe"},     {"ru", "Русский"},
+        {"be", "Беларуская"}, {"bg", "Български"},  {"no", "Norsk"},
+        {"fi", "Suomi"},      {"hr", "Hrvatski"},   {"ms", "Bahasa Melayu"},
+        {"hu", "Magyar"},     {"sv", "Svenska"},    {"kk", "Қазақша"},
+        {"tl", "Filipino"},   {"el", "Ελληνικά"},   {"sk", "Slovenčina"},
+        {"vi", "Tiếng Việt"}, {"it", "Italiano"},   {"id", "Bahasa Indonesia"},
+        {"ro", "Română"},     {"da", "Dansk"},      {"hi", "हिन्दी"},
     };
     Load("start");
     ASSERT_EQ(ownNames.size(), GameParams::languages.size());

@@ -15,10 +15,11 @@ TEST_F(MirroredScreens, ArabicShowsTheRealScreensAsTheMirrorOfEnglish) {
         std::vector<const char*> parts;
     };
     const Case cases[] = {
-        {"home", {"TopBar/Wallet", "Player/LevelButton", "Player/SettingsButton", "LanguageButton/Flag", "NavBar/BankButton",
-                  "NavBar/WorkersButton", "NavBar/LabButton"}},
-        {"bank", {"BankPanel/Title", "BankPanel/CloseButton", "BankCrypta_2/Icon", "BankCrypta_2/Title",
-                  "BankCrypta_2/Price"}},
+        {"home",
+         {"TopBar/Wallet", "Player/LevelButton", "Player/SettingsButton", "LanguageButton/Flag", "NavBar/BankButton",
+          "NavBar/WorkersButton", "NavBar/LabButton"}},
+        {"bank",
+         {"BankPanel/Title", "BankPanel/CloseButton", "BankCrypta_2/Icon", "BankCrypta_2/Title", "BankCrypta_2/Price"}},
     };
     for (const Case& c : cases) {
         texts.SetLanguage("en");

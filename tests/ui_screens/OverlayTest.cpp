@@ -8,7 +8,8 @@ class Overlay : public ScreenTest {
 protected:
     Overlay() {
         ui.Scenes().Register("overlaid", [this](Node& root) {
-            for (const char* holder : {"HolderA", "HolderB"}) root.CreateChild(holder).CreateChild(std::string("Popup") + holder[6]).SetActive(false);
+            for (const char* holder : {"HolderA", "HolderB"})
+                root.CreateChild(holder).CreateChild(std::string("Popup") + holder[6]).SetActive(false);
             overlay = &OverlayController::Build(root, context.kit.sounds);
         });
         Load("overlaid");

@@ -2,9 +2,9 @@
 
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
+#include "kit/NodeLookups.h"
 #include "platform/ads/SponsorAdProvider.h"
 #include "platform/sdl/AssetPaths.h"
-#include "kit/NodeLookups.h"
 #include "shell/SponsorScreenController.h"
 
 namespace dv::test {

@@ -7,6 +7,7 @@
 
 #include "game/Game.h"
 #include "game/GameScreens.h"
+#include "kit/ScreenContext.h"
 #include "mining/GameLifecycle.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ads/ScriptedAdProvider.h"
@@ -14,12 +15,11 @@
 #include "platform/http/ScriptedHttp.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "shell/SceneRegistry.h"
 #include "support/SceneDriver.h"
 #include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
 #include "tutorial/TutorialSteps.h"
-#include "kit/ScreenContext.h"
-#include "shell/SceneRegistry.h"
 
 namespace dv::test {
 

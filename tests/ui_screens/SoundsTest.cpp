@@ -5,8 +5,8 @@
 
 #include "core/GameDataController.h"
 #include "platform/audio/RecordingAudio.h"
-#include "support/TestPlatform.h"
 #include "sounds/GameSoundsController.h"
+#include "support/TestPlatform.h"
 
 namespace dv::test {
 namespace {

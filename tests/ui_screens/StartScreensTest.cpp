@@ -3,11 +3,11 @@
 #include "ScreenFixture.h"
 #include "core/DateTimeText.h"
 #include "core/GameDataController.h"
-#include "platform/ui/UiRuntime.h"
 #include "mining/GameLifecycle.h"
 #include "platform/Scheduler.h"
-#include "start/GameStart.h"
+#include "platform/ui/UiRuntime.h"
 #include "shell/StartSceneController.h"
+#include "start/GameStart.h"
 
 namespace dv::test {
 namespace {
@@ -29,7 +29,7 @@ TEST_F(StartScreens, TheStartButtonTextPulsesAtConstantSpeedWhileTheScreenLives)
     Load("start");
     const Node& text = Get("StartButton/Text");
     // Elapsed since the pulse began -> scale: up over 0.25 s, down over 0.25 s, again.
-    const std::pair<double, float> expected[] = {{0.125, 1.05f}, {0.25, 1.1f}, {0.375, 1.05f},
+    const std::pair<double, float> expected[] = {{0.125, 1.05f}, {0.25, 1.1f},   {0.375, 1.05f},
                                                  {0.5, 1.0f},    {0.625, 1.05f}, {0.75, 1.1f}};
     double elapsed = 0;
     for (const auto& [at, scale] : expected) {
@@ -75,19 +75,18 @@ TEST_P(StartDecisionTable, DecidesTheResetAndTheTutorialStep) {
     EXPECT_EQ(decision.tutorialDialogId, c.tutorialAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StartDecisionTable,
-    ::testing::Values(StartGameCase{"FirstLaunch", 1, 0, true, 1},
-                      StartGameCase{"UnfinishedBackWithinAMinute", 5, 30, true, 1},
-                      StartGameCase{"UnfinishedBackAfterExactlyAMinute", 5, 60, true, 1},
-                      StartGameCase{"UnfinishedBackLater", 5, 61, true, 9999999},
-                      StartGameCase{"LastStepUnfinished", 9999998, 30, true, 1},
-                      StartGameCase{"FinishedBackSoon", 9999999, 30, false, 9999999},
-                      StartGameCase{"FinishedBackAfterAWeek", 9999999, 7 * 86400, false, 9999999},
-                      StartGameCase{"ZeroIsNotUnfinished", 0, 30, false, 0},
-                      StartGameCase{"NegativeIsNotUnfinished", -3, 30, false, -3},
-                      StartGameCase{"ZeroBackLaterIsSkipped", 0, 120, false, 9999999}),
-    [](const auto& test) { return std::string(test.param.what); });
+INSTANTIATE_TEST_SUITE_P(Cases, StartDecisionTable,
+                         ::testing::Values(StartGameCase{"FirstLaunch", 1, 0, true, 1},
+                                           StartGameCase{"UnfinishedBackWithinAMinute", 5, 30, true, 1},
+                                           StartGameCase{"UnfinishedBackAfterExactlyAMinute", 5, 60, true, 1},
+                                           StartGameCase{"UnfinishedBackLater", 5, 61, true, 9999999},
+                                           StartGameCase{"LastStepUnfinished", 9999998, 30, true, 1},
+                                           StartGameCase{"FinishedBackSoon", 9999999, 30, false, 9999999},
+                                           StartGameCase{"FinishedBackAfterAWeek", 9999999, 7 * 86400, false, 9999999},
+                                           StartGameCase{"ZeroIsNotUnfinished", 0, 30, false, 0},
+                                           StartGameCase{"NegativeIsNotUnfinished", -3, 30, false, -3},
+                                           StartGameCase{"ZeroBackLaterIsSkipped", 0, 120, false, 9999999}),
+                         [](const auto& test) { return std::string(test.param.what); });
 
 TEST(StartDecision, WithoutATutorialToShowNoStartResetsAndEveryRunCountsAsPastIt) {
     for (const int step : {1, 5, 9999998, 9999999, 0}) {

@@ -7,6 +7,9 @@
 #include "core/GameParams.h"
 #include "game/Game.h"
 #include "game/GameScreens.h"
+#include "items/ItemData.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 #include "mining/GameLifecycle.h"
 #include "platform/JsonLocalization.h"
 #include "platform/ads/ScriptedAdProvider.h"
@@ -15,13 +18,10 @@
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
+#include "settings/LanguageSwitch.h"
+#include "shell/SceneRegistry.h"
 #include "support/SceneDriver.h"
 #include "support/TestPlatform.h"
-#include "settings/LanguageSwitch.h"
-#include "items/ItemData.h"
-#include "kit/Look.h"
-#include "kit/ScreenContext.h"
-#include "shell/SceneRegistry.h"
 
 namespace dv::test {
 namespace {
@@ -53,11 +53,12 @@ protected:
             request.language = text->language.empty() ? code : text->language;
             const TextBlock block = layout.Build(request);
             ++checked;
-            const float floor = text->style.minSize > 0 ? text->style.minSize : TextLayout::SmallestSize(text->style.size);
+            const float floor =
+                text->style.minSize > 0 ? text->style.minSize : TextLayout::SmallestSize(text->style.size);
             EXPECT_TRUE(block.fits && static_cast<float>(block.pixelSize) >= floor - 0.5f)
                 << code << " " << scene << ": " << node.Path() << " (" << text->key << ") \"" << request.text
-                << "\" needs " << block.width << "x" << block.height << " at " << block.pixelSize << " px in "
-                << box.w << "x" << box.h << ", floor " << floor;
+                << "\" needs " << block.width << "x" << block.height << " at " << block.pixelSize << " px in " << box.w
+                << "x" << box.h << ", floor " << floor;
         });
     }
 

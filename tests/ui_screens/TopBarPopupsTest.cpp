@@ -1,7 +1,7 @@
 #include "ScreenFixture.h"
 #include "core/GameDataController.h"
-#include "leaderboard/screens/LeaderPopupController.h"
 #include "kit/Look.h"
+#include "leaderboard/screens/LeaderPopupController.h"
 #include "shell/SettingsPopupController.h"
 
 namespace dv::test {

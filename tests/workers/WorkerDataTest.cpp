@@ -21,9 +21,8 @@ TEST_F(WorkerDataTest, PricesGrowSixfoldAndKeepSixDigitsFromRowThirteen) {
     const auto& workers = game.Parts().workerData.GetWorkerList();
     ASSERT_EQ(workers.size(), 105u);
     const std::pair<int, double> rows[] = {
-        {1, 100},           {2, 600},           {12, 36279705600},  {13, 2.17678e11},
-        {20, 6.0936e16},    {36, 1.71907e29},   {50, 1.34714e40},   {100, 1.08886e79},
-        {105, 8.46701e82},
+        {1, 100},         {2, 600},         {12, 36279705600}, {13, 2.17678e11},  {20, 6.0936e16},
+        {36, 1.71907e29}, {50, 1.34714e40}, {100, 1.08886e79}, {105, 8.46701e82},
     };
     for (const auto& [id, priceBase] : rows) {
         const Worker& worker = workers.at(id);
@@ -63,7 +62,8 @@ TEST_F(WorkerDataTest, CoolerFiveRepricesEveryWorkerWithOneReduction) {
 
     const double third = 0.333333333333333;
     EXPECT_DOUBLE_EQ(workers.GetWorkerReduction(), third);
-    for (const auto& [id, worker] : workers.GetWorkerList()) EXPECT_EQ(worker.GetPrice(), worker.GetPriceBase() * third);
+    for (const auto& [id, worker] : workers.GetWorkerList())
+        EXPECT_EQ(worker.GetPrice(), worker.GetPriceBase() * third);
     EXPECT_NEAR(workers.GetWorkerList().at(2).GetPrice(), 200, 1e-9);
 }
 

@@ -1,8 +1,8 @@
 #include "WorkersFixture.h"
-#include "mining/MiningData.h"
-#include "kit/Look.h"
-#include "workers/WorkerData.h"
 #include "kit/CryptaListRedraw.h"
+#include "kit/Look.h"
+#include "mining/MiningData.h"
+#include "workers/WorkerData.h"
 
 namespace dv::test {
 namespace {

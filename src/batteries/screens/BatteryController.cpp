@@ -6,11 +6,11 @@
 #include "core/DateTimeText.h"
 #include "core/TimedJob.h"
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "platform/Clock.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -85,7 +85,8 @@ BatteryController::Nodes AddControls(Node& card, bool topLevel) {
     nodes.upgradeNotAvailBtn = notAvail;
 
     Node& process = card.CreateChild(BatteryController::kUpgradeProcess);
-    AtRight(process, -(kCountdownHeight + look::size::kCompactButton) / 2, kCountdownHeight + look::size::kCompactButton);
+    AtRight(process, -(kCountdownHeight + look::size::kCompactButton) / 2,
+            kCountdownHeight + look::size::kCompactButton);
     Node& countdown = look::AddLabel(process, "Countdown", timedjob::CountdownText(timedjob::waitTime),
                                      look::Style(look::kBodySize, look::kActiveCrystal, HAlign::Center, true));
     countdown.SetRect(0, 0, kControlsWidth, kCountdownHeight);
@@ -167,7 +168,9 @@ void BatteryController::UpgradeBattery() {
     if (screen_.redraw) screen_.redraw();
 }
 
-void BatteryController::UpgradeNotAvailable() { Refused(rules_.upgrades.UpgradeBattery(batteryLevel_, ActionMode::Test)); }
+void BatteryController::UpgradeNotAvailable() {
+    Refused(rules_.upgrades.UpgradeBattery(batteryLevel_, ActionMode::Test));
+}
 
 void BatteryController::Refused(const ActionResult& refused) {
     rules_.sounds.PlayBtnClickFailure();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/DateTime.h"
 #include "core/ActionResult.h"
+#include "platform/DateTime.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 

@@ -2,11 +2,11 @@
 
 #include "batteries/BatteryUpgrade.h"
 #include "core/GameDataController.h"
-#include "platform/ui/Node.h"
 #include "kit/GridCells.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 
@@ -86,7 +86,9 @@ void BatteryListController::DrawBatteryList() {
 BatteryController::Screen BatteryListController::EntryScreen() {
     return {
         [this] { DrawBatteryList(); },
-        [this](const ActionResult& refused) { MessagePopups::ShowRefusal(GetNode(), MessagePopups::kLessThenTen, refused); },
+        [this](const ActionResult& refused) {
+            MessagePopups::ShowRefusal(GetNode(), MessagePopups::kLessThenTen, refused);
+        },
         [this](int level) { rules_.adv.PlayInstantUpgradeAdv(level, requester_); },
     };
 }

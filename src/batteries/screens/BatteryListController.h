@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "batteries/screens/BatteryController.h"
+#include "kit/NodeLookups.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 

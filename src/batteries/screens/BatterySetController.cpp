@@ -5,9 +5,9 @@
 #include "batteries/BatterySetPurchase.h"
 #include "batteries/BatterySets.h"
 #include "core/Util.h"
+#include "kit/Look.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
 
 namespace dv {
 
@@ -45,9 +45,9 @@ Node& AddPriceButton(Node& card, const char* name, double price, bool affordable
     crystal.SetRect(look::kGrid, (kPriceHeight - kCrystalSize) / 2, kCrystalSize, kCrystalSize);
     crystal.SetPicture(affordable ? "Images/crystal_icon" : "Images/crystal_icon_disabled");
     crystal.GetImage()->raycastTarget = false;
-    Node& text = look::AddLabel(button, "Price", Util::FormatNumber(price),
-                                look::Style(look::kBodySize, affordable ? look::kGold : look::kTextMuted,
-                                            HAlign::Center, true));
+    Node& text =
+        look::AddLabel(button, "Price", Util::FormatNumber(price),
+                       look::Style(look::kBodySize, affordable ? look::kGold : look::kTextMuted, HAlign::Center, true));
     text.Fill();
     text.GetPlacement().offsetMin.x = look::kGrid + kCrystalSize;
     text.GetPlacement().offsetMax.x = affordable ? -look::kGrid : -look::kGrid - kLockSize;
@@ -75,8 +75,8 @@ void AddTexts(Node& card, const BatterySet& set) {
     chest.GetImage()->raycastTarget = false;
     TextStyle style = look::Style(look::kCaptionSize, look::kTextMuted);
     style.wrap = true;
-    Node& description = look::AddKeyLabel(card, BatterySetController::kDescription,
-                                           BatterySetController::kDescriptionKey, style);
+    Node& description =
+        look::AddKeyLabel(card, BatterySetController::kDescription, BatterySetController::kDescriptionKey, style);
     Placement& text = description.GetPlacement();
     text.anchorMin = {0, 0};
     text.anchorMax = {1, 1};

@@ -3,11 +3,11 @@
 #include "batteries/BatterySetPurchase.h"
 #include "batteries/BatterySets.h"
 #include "batteries/screens/PopupSetBuyResultController.h"
-#include "platform/ui/Node.h"
 #include "kit/GridCells.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 
@@ -24,16 +24,13 @@ Node& BatterySetListController::Build(Node& panel, ScreenContext& context, std::
     offers.Fill();
     auto& controller = list.AddController<BatterySetListController>(context.batterySetPurchase, context.kit.sounds,
                                                                     offers, std::move(crystalsChanged));
-    Node& popup = PopupSetBuyResultController::Build(list, context.kit.sounds, [&controller] {
-        controller.DrawBatterySetList();
-    });
+    Node& popup = PopupSetBuyResultController::Build(list, context.kit.sounds,
+                                                     [&controller] { controller.DrawBatterySetList(); });
     controller.SetResultPopup(*popup.GetController<PopupSetBuyResultController>());
     return list;
 }
 
-std::vector<std::string> BatterySetListController::LookedUpNames() const {
-    return {MessagePopups::kNotEnoughCrystals};
-}
+std::vector<std::string> BatterySetListController::LookedUpNames() const { return {MessagePopups::kNotEnoughCrystals}; }
 
 void BatterySetListController::Start() { DrawBatterySetList(); }
 

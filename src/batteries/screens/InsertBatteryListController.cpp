@@ -11,7 +11,8 @@ void InsertBatteryListController::DrawInsertBatteryList() {
     for (Node* offer : list.Children()) offer->Destroy();
     for (InsertOffer& offer : rules_.insertion.GetInsertOffers(itemLevel_)) {
         const InsertedBatteryController::Offer row = InsertedBatteryController::BuildOffer(list, offer.batteryLevel);
-        row.node.AddController<InsertedBatteryController>(*this, std::move(offer), row.parts).UpdateInsertedBatteryData();
+        row.node.AddController<InsertedBatteryController>(*this, std::move(offer), row.parts)
+            .UpdateInsertedBatteryData();
     }
 }
 

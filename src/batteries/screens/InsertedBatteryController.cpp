@@ -2,10 +2,10 @@
 
 #include "batteries/BatteryInsertion.h"
 #include "batteries/screens/InsertBatteryListController.h"
+#include "kit/Look.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
 
 namespace dv {
 
@@ -40,7 +40,9 @@ InsertedBatteryController::Offer InsertedBatteryController::BuildOffer(Node& par
     lines.SetRect(kTextX, 52, 6 * kLineWidth, 40);
     parts.coinLines = lines;
     Node& select = look::AddButton(offer, kSelectBtn, "Images/btn_plain_green", "INSERT_BATTERY_SELECT");
-    select.GetPlacement() = Placement{{1, 0.5f}, {1, 0.5f}, {-look::kGrid * 2 - kSelectWidth, -look::size::kPrimaryButton / 2},
+    select.GetPlacement() = Placement{{1, 0.5f},
+                                      {1, 0.5f},
+                                      {-look::kGrid * 2 - kSelectWidth, -look::size::kPrimaryButton / 2},
                                       {-look::kGrid * 2, look::size::kPrimaryButton / 2}};
     parts.select = select;
     return {offer, parts};

@@ -1,12 +1,12 @@
 #include "batteries/screens/PopupInsertBatteryController.h"
 
-#include "platform/ui/Node.h"
-#include "platform/ui/NodeRef.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/NodeRef.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -27,11 +27,12 @@ PopupInsertBatteryController& PopupInsertBatteryController::Build(Node& parent, 
     list.SetScrollList({.spacing = look::kGrid, .padding = look::kGrid});
     const InsertBatteryListController::Rules rules{context.batteryInsertion, context.cryptaData, context.kit.sounds};
     // The popup goes before the slots are redrawn behind it.
-    auto& offers = list.AddController<InsertBatteryListController>(rules, [ref = NodeRef(popup), inserted = std::move(inserted)] {
-        if (Node* node = ref.Get())
-            if (auto* shown = node->GetController<PopupInsertBatteryController>()) shown->HidePopup();
-        if (inserted) inserted();
-    });
+    auto& offers =
+        list.AddController<InsertBatteryListController>(rules, [ref = NodeRef(popup), inserted = std::move(inserted)] {
+            if (Node* node = ref.Get())
+                if (auto* shown = node->GetController<PopupInsertBatteryController>()) shown->HidePopup();
+            if (inserted) inserted();
+        });
     auto& controller = popup.AddController<PopupInsertBatteryController>(context.kit.sounds, offers);
     popup_look::AddTitleAndCross(popup, kWidth, "INSERT_BATTERY_TITLE", [&controller] { controller.ClosePopup(); });
     popup.SetActive(false);

@@ -1,10 +1,10 @@
 #include "batteries/screens/PopupNoBatteryAvailBtnController.h"
 
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
+#include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
-#include "kit/NodeLookups.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "batteries/screens/BatterySetController.h"
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -45,8 +45,8 @@ Node& PopupSetBuyResultController::Build(Node& parent, GameSoundsController& sou
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    Node& header = look::AddKeyLabel(popup, kHeader, kTitleKey,
-                                     look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
+    Node& header =
+        look::AddKeyLabel(popup, kHeader, kTitleKey, look::Style(look::kTitleSize, look::kText, HAlign::Center, true));
     header.SetRect(look::kMargin, look::kMargin, kWidth - 2 * look::kMargin, kTitleHeight);
     Node& packs = popup.CreateChild(kPacks);
     packs.SetRect(0, kPacksTop, kWidth, kPackHeight);

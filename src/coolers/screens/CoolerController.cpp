@@ -6,11 +6,11 @@
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "core/NumberText.h"
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -45,9 +45,7 @@ void Span(Node& node, float x, float inset, float y, float h) {
     place.offsetMax = {-inset, y + h};
 }
 
-TextStyle Line(float size, Color color, bool bold = false) {
-    return look::Style(size, color, HAlign::Start, bold);
-}
+TextStyle Line(float size, Color color, bool bold = false) { return look::Style(size, color, HAlign::Start, bold); }
 
 }  // namespace
 
@@ -60,13 +58,15 @@ CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int 
     icon.GetImage()->raycastTarget = false;
 
     const CoolerTable::Names& names = CoolerTable::GetNames(coolerId);
-    Node& title = look::AddKeyLabel(card, kTitle, std::string(names.titleKey), Line(look::kBodySize, look::kText, true));
+    Node& title =
+        look::AddKeyLabel(card, kTitle, std::string(names.titleKey), Line(look::kBodySize, look::kText, true));
     Span(title, kTextX, kPad + kLevelWidth + look::kGrid, 4, 28);
     Node& level = look::AddKeyLabel(card, kLevel, kLevelKey,
                                     look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Right, true));
     PlaceAtEnd(level, kPad, 4, kLevelWidth, 28);
     level.SetTextParam(kMaxLevelParam, std::to_string(CoolerData::highestLevel));
-    Node& effect = look::AddKeyLabel(card, kEffect, std::string(names.textKey), Line(look::kCaptionSize, look::kTextMuted));
+    Node& effect =
+        look::AddKeyLabel(card, kEffect, std::string(names.textKey), Line(look::kCaptionSize, look::kTextMuted));
     Span(effect, kTextX, kPad, 32, 22);
     Node& amount = look::AddLabel(card, kUpgradeAmount, "", Line(look::kCaptionSize, look::kGold, true));
     Span(amount, kTextX, kPad, 54, 22);
@@ -87,8 +87,9 @@ CoolerController& CoolerController::Build(Node& parent, const Rules& rules, int 
     text.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, look::size::kSmallButton - 4);
 
     auto part = [&card](const char* path) { return NodeRef(Require(card, path)); };
-    const Nodes nodes{NodeRef(card),       part(kLevel),  part(kUpgradeAmount), part(kNotEnoughMessage),
-                      part(kUpgradeBtn), part(kUpgradeBtnText), popup};
+    const Nodes nodes{
+        NodeRef(card),         part(kLevel), part(kUpgradeAmount), part(kNotEnoughMessage), part(kUpgradeBtn),
+        part(kUpgradeBtnText), popup};
     return card.AddController<CoolerController>(rules, nodes, coolerId);
 }
 
@@ -159,7 +160,8 @@ void CoolerController::SetLook(Look look) {
     card->SetBackground({payable ? look::kPanelRaised : look::kPanel, look::kButtonRadius,
                          payable ? look::kGold : look::kBorder, look::kBorderWidth, false});
     button->SetPicture(payable ? kActivePicture : look == Look::Max ? kMaxPicture : kInactivePicture);
-    if (Node* text = nodes_.upgradeBtnText.Get()) text->GetText()->style.color = payable ? look::kText : look::kTextMuted;
+    if (Node* text = nodes_.upgradeBtnText.Get())
+        text->GetText()->style.color = payable ? look::kText : look::kTextMuted;
 }
 
 // The popup opens even when nothing is held: it shows what each way of paying lacks.

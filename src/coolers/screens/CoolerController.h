@@ -55,7 +55,8 @@ public:
     // How the card looks: payable (at least at the discounted price), not payable, or done.
     enum class Look { Payable, NotPayable, Max };
 
-    CoolerController(const Rules& rules, Nodes nodes, int coolerId) : rules_(rules), nodes_(nodes), coolerId_(coolerId) {}
+    CoolerController(const Rules& rules, Nodes nodes, int coolerId)
+        : rules_(rules), nodes_(nodes), coolerId_(coolerId) {}
 
     // The card of cooler id under parent, its controller attached.
     static CoolerController& Build(Node& parent, const Rules& rules, int coolerId, NodeRef popup);

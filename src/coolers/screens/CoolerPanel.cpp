@@ -7,10 +7,10 @@
 #include "coolers/screens/CoolerListController.h"
 #include "coolers/screens/PopupUpgradeCoolerController.h"
 #include "core/GameDataController.h"
-#include "platform/ui/Node.h"
 #include "kit/GridCells.h"
 #include "kit/Look.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 

@@ -4,12 +4,12 @@
 #include "coolers/CoolerTable.h"
 #include "coolers/screens/CoolerListController.h"
 #include "core/Util.h"
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -68,7 +68,8 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     Node& bg = popup.CreateChild(bgName);
     bg.SetRect(x, kSectionTop, kSectionWidth, kSectionHeight);
     bg.SetBackground({look::kPanelRaised, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
-    Node& header = look::AddKeyLabel(bg, "Header", face.headerKey, look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
+    Node& header = look::AddKeyLabel(bg, "Header", face.headerKey,
+                                     look::Style(look::kBodySize, look::kGold, HAlign::Center, true));
     header.SetRect(look::kGrid * 2, 4, kSectionWidth - look::kGrid * 4, 36);
     header.SetTextParam(PopupUpgradeCoolerController::kDiscountParam, std::to_string(discountSize));
     Node& section = bg.CreateChild(sectionName);
@@ -78,13 +79,14 @@ Section AddSection(Node& popup, const char* bgName, const char* sectionName, con
     const PopupUpgradeCoolerController::Entry bitcoins =
         AddEntry(section, PopupUpgradeCoolerController::kBitcoinEntry, kEntryHeight, kBtcPicture, false);
     Node& button = bg.CreateChild(buttonName);
-    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - look::size::kRowButton - look::kGrid * 2, kButtonWidth,
-                   look::size::kRowButton);
+    button.SetRect((kSectionWidth - kButtonWidth) / 2, kSectionHeight - look::size::kRowButton - look::kGrid * 2,
+                   kButtonWidth, look::size::kRowButton);
     button.SetPicture(face.picture);
     button.SetButton({});
     // The face's icon and lock are drawn in the picture: its label keeps their sides.
     button.SetKeepsLeftToRight(true);
-    Node& text = look::AddKeyLabel(button, "Text", face.buttonKey, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
+    Node& text = look::AddKeyLabel(button, "Text", face.buttonKey,
+                                   look::Style(look::kBodySize, look::kText, HAlign::Center, true));
     text.SetRect(kButtonIcon, 2, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 12);
     return {batteries, bitcoins, NodeRef(button)};
 }
@@ -96,7 +98,8 @@ PopupUpgradeCoolerController& PopupUpgradeCoolerController::Build(Node& parent, 
     Node& popup = parent.CreateChild(kNodeName);
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
-    Node& name = look::AddLabel(popup, "CoolerName", "", look::Style(look::kCounterSize, look::kText, HAlign::Center, true));
+    Node& name =
+        look::AddLabel(popup, "CoolerName", "", look::Style(look::kCounterSize, look::kText, HAlign::Center, true));
     name.SetRect(look::kMargin, 80, kWidth - 2 * look::kMargin, 34);
     Node& levels = look::AddKeyLabel(popup, "Levels", "COOLER_LEVEL_UP",
                                      look::Style(look::kCaptionSize, look::kActiveCrystal, HAlign::Center, true));
@@ -109,8 +112,8 @@ PopupUpgradeCoolerController& PopupUpgradeCoolerController::Build(Node& parent, 
     const Section discount =
         AddSection(popup, "PriceDiscountBg", "DiscountPriceSection", "DiscountPriceBtn", second,
                    {"COOLER_DISCOUNT_PRICE", kDiscountPicture, "COOLER_WATCH_VIDEO"}, discountSize);
-    const Nodes nodes{NodeRef(name),     NodeRef(levels),    real.batteries, real.bitcoins, discount.batteries,
-                      discount.bitcoins, real.button,        discount.button, coolerList};
+    const Nodes nodes{NodeRef(name),     NodeRef(levels), real.batteries,  real.bitcoins, discount.batteries,
+                      discount.bitcoins, real.button,     discount.button, coolerList};
     auto& controller = popup.AddController<PopupUpgradeCoolerController>(rules, nodes);
     popup_look::AddTitleAndCross(popup, kWidth, "COOLER_PAY_TITLE", [&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
@@ -150,7 +153,8 @@ void PopupUpgradeCoolerController::DrawEntry(const Entry& entry, const std::stri
 // Both ways of paying are asked of the payment itself, so the popup offers only what it takes.
 void PopupUpgradeCoolerController::DrawUpgradePrices() {
     CoolerPurchase& purchase = rules_.purchase;
-    const CoolerUpgradeResult real = purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Full, ActionMode::Test);
+    const CoolerUpgradeResult real =
+        purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Full, ActionMode::Test);
     const CoolerUpgradeResult discount =
         purchase.UpgradeCooler(coolerId_, coolerLevel_, CoolerPriceKind::Discounted, ActionMode::Test);
     const CoolerPrice& realPrice = real.value.price;
@@ -195,8 +199,10 @@ void PopupUpgradeCoolerController::PayDiscountPrice(int coolerId, int coolerLeve
 void PopupUpgradeCoolerController::Paid(const CoolerUpgradeResult& result) {
     if (Node* list = nodes_.coolerList.Get())
         if (auto* controller = list->GetController<CoolerListController>()) controller->DrawCoolers();
-    if (result.outcome == ActionOutcome::NotEnough) PriceNotAvail(result);
-    else if (!result.IsDone()) rules_.sounds.PlayBtnClickFailure();
+    if (result.outcome == ActionOutcome::NotEnough)
+        PriceNotAvail(result);
+    else if (!result.IsDone())
+        rules_.sounds.PlayBtnClickFailure();
 }
 
 void PopupUpgradeCoolerController::PriceNotAvail(const ActionResult& refused) {

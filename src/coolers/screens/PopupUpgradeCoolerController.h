@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "coolers/CoolerPurchase.h"
+#include "kit/NodeLookups.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 

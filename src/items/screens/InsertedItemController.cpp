@@ -5,11 +5,11 @@
 #include "items/Item.h"
 #include "items/screens/CountdownRemoveBatteryController.h"
 #include "items/screens/InsertedItemListController.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -47,7 +47,8 @@ Node& AddRemoveProcess(Node& entry, InsertedItemController::Nodes& nodes) {
     countdown.SetRect(0, 28, countdownWidth, 40);
     nodes.countdown = countdown;
     Node& hasten = look::AddButton(process, InsertedItemController::kHastenBtn, "Images/btn_plain_gold", "SLOT_HASTEN");
-    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::size::kPrimaryButton) / 2, kHastenWidth, look::size::kPrimaryButton);
+    hasten.SetRect(kActionWidth - kHastenWidth, (kIconSize - look::size::kPrimaryButton) / 2, kHastenWidth,
+                   look::size::kPrimaryButton);
     // The video's mark, before the label.
     Node& ad = hasten.CreateChild("AdIcon");
     ad.SetRect(look::kGrid * 2, (look::size::kPrimaryButton - 4 - kAdIconSize) / 2, kAdIconSize, kAdIconSize);
@@ -75,7 +76,8 @@ Node& InsertedItemController::BuildEntry(Node& parent, int itemLevel, Nodes& nod
     Node& icon = entry.CreateChild("Icon");
     icon.SetRect(look::kGrid * 2, (kEntryHeight - kIconSize) / 2, kIconSize, kIconSize);
     nodes.icon = icon;
-    nodes.level = look::AddKeyLabel(entry, "Level", "ITEM_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    nodes.level = look::AddKeyLabel(entry, "Level", "ITEM_LEVEL",
+                                    look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     nodes.level.Get()->SetRect(kTextX, 10, 120, 28);
     nodes.title = look::AddLabel(entry, "Title", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     nodes.title.Get()->SetRect(kTextX + 120, 8, 440, 32);
@@ -104,7 +106,8 @@ void InsertedItemController::UpdateInsertedItemData() {
     if (Node* button = nodes_.removeBatteryBtn.Get()) button->SetButton([this] { StartBatteryUpgradeProcess(); });
     if (Node* hasten = nodes_.hasten.Get()) hasten->SetButton([this] { RemoveInstantly(); });
     if (Node* countdown = nodes_.countdown.Get())
-        countdown->AddController<CountdownRemoveBatteryController>(list_.GetRules().clock, [this] { RemoveProcessIsOver(); });
+        countdown->AddController<CountdownRemoveBatteryController>(list_.GetRules().clock,
+                                                                   [this] { RemoveProcessIsOver(); });
     UpdateUpgradeButton();
 }
 
@@ -138,7 +141,8 @@ void InsertedItemController::UpdateUpgradeButton() {
     show(nodes_.noBatteryAvailBtn, !holds && batteriesInStock_ == 0);
     if (!removing) return;
     if (Node* countdown = nodes_.countdown.Get())
-        if (auto* clock = countdown->GetController<CountdownRemoveBatteryController>()) clock->SetEndTime(slot_.removeEndTime);
+        if (auto* clock = countdown->GetController<CountdownRemoveBatteryController>())
+            clock->SetEndTime(slot_.removeEndTime);
 }
 
 void InsertedItemController::ShowInsertBatteryPopup() {

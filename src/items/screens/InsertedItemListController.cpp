@@ -3,17 +3,16 @@
 #include "items/InsertedItems.h"
 #include "items/ItemData.h"
 #include "items/screens/InsertedItemController.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
 #include "kit/Look.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace dv {
 
 InsertedItemListController::~InsertedItemListController() { rules_.adv.SetInsertedItemList(nullptr); }
 
-InsertedItemListController& InsertedItemListController::Build(Node& parent, ScreenContext& context,
-                                                                SlotPopups popups) {
+InsertedItemListController& InsertedItemListController::Build(Node& parent, ScreenContext& context, SlotPopups popups) {
     Node& screen = parent.CreateChild(kNodeName);
     screen.Fill();
     Node& entries = screen.CreateChild(kEntries);

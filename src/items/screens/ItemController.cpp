@@ -9,14 +9,14 @@
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemListController.h"
 #include "items/screens/RoomItemListController.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
 #include "kit/NodeLookups.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/AdvController.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/MessagePopups.h"
 
 namespace dv {
 
@@ -37,8 +37,13 @@ void SetLine(Node& line, const std::string& icon, const std::string& name, const
 
 ItemController::ItemController(ItemListController& list, const Rules& rules, Item item, int activeItemId,
                                bool isPurchased, Parts parts)
-    : list_(list), rules_(rules), workerId_(list.GetWorkerId()), activeItemId_(activeItemId), item_(std::move(item)),
-      parts_(std::move(parts)), isPurchased_(isPurchased) {}
+    : list_(list),
+      rules_(rules),
+      workerId_(list.GetWorkerId()),
+      activeItemId_(activeItemId),
+      item_(std::move(item)),
+      parts_(std::move(parts)),
+      isPurchased_(isPurchased) {}
 
 ItemController::Card ItemController::BuildCard(Node& parent, int index) {
     Node& card = parent.CreateChild("Item_" + std::to_string(index));
@@ -173,8 +178,8 @@ void ItemController::DrawDetailCoins(Node& bitcoinLine, Node& lines) {
         line.SetName("CoinLine");
         const float column = static_cast<float>(shown % 2) * 0.5f;
         const float y = static_cast<float>(shown / 2) * kLineHeight;
-        line.GetPlacement() = Placement{{column, 0}, {column + 0.5f, 0}, {shown % 2 ? 8.0f : 0.0f, y},
-                                        {shown % 2 ? 0.0f : -8.0f, y + kLineHeight}};
+        line.GetPlacement() = Placement{
+            {column, 0}, {column + 0.5f, 0}, {shown % 2 ? 8.0f : 0.0f, y}, {shown % 2 ? 0.0f : -8.0f, y + kLineHeight}};
         line.SetActive(true);
         SetLine(line, icon, data->GetName(), Percent(coin.weight));
         ++shown;
@@ -231,8 +236,6 @@ void ItemController::FinishPurchase() {
     rules_.ui.Scenes().LoadScene(scenes::kHomeCapital);
 }
 
-void ItemController::PlayInterstitialItemPurchased() {
-    rules_.adv.PlayInterstitialItemPurchased();
-}
+void ItemController::PlayInterstitialItemPurchased() { rules_.adv.PlayInterstitialItemPurchased(); }
 
 }  // namespace dv

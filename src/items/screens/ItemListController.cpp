@@ -4,12 +4,12 @@
 #include "items/ItemData.h"
 #include "items/ItemPurchase.h"
 #include "items/screens/ItemController.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/NodeLookups.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
 
 namespace dv {
 
@@ -38,7 +38,8 @@ Node& AddCheckbox(Node& shop, ItemListController::Nodes& nodes) {
     tick.SetActive(false);
     nodes.buyPrevious = box;
     nodes.buyPreviousTick = tick;
-    Node& label = look::AddKeyLabel(box, "Text", "BUY_PREVIOUS_ITEMS", look::Style(look::kBodySize, look::kText, HAlign::Left));
+    Node& label =
+        look::AddKeyLabel(box, "Text", "BUY_PREVIOUS_ITEMS", look::Style(look::kBodySize, look::kText, HAlign::Left));
     label.SetRect(kGap + 56, 0, kListWidth - kGap - 56, kCheckboxHeight);
     return box;
 }
@@ -77,11 +78,12 @@ void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
     title.wrap = true;
     title.minSize = look::kSmallestTitleSize;
     nodes.title = textRow(look::AddLabel(detail, "Title", "", title), kGap - 6, 78);
-    nodes.level = textRow(
-        look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
-        kGap + 72, 28);
+    nodes.level = textRow(look::AddKeyLabel(detail, "Level", "ITEM_MINING_LEVEL",
+                                            look::Style(look::kBodySize, look::kTextMuted, HAlign::Left)),
+                          kGap + 72, 28);
     nodes.bitcoinLine = textRow(AddDetailLine(detail, "BitcoinLine"), kGap + 100, kLineHeight);
-    Node& header = look::AddKeyLabel(detail, "ChancesTitle", "ITEM_CHANCES", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    Node& header = look::AddKeyLabel(detail, "ChancesTitle", "ITEM_CHANCES",
+                                     look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     header.SetRect(kGap, kGap * 2 + kIconSize, 0, 28);
     header.GetPlacement().anchorMax.x = 1;
     Node& lines = detail.CreateChild("CoinLines");
@@ -99,7 +101,8 @@ void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
     nodes.buyButton = buy;
     nodes.buyText = buyText;
     // The last item has nothing after it to buy.
-    Node& max = look::AddKeyLabel(detail, "Max", "MAX", look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
+    Node& max =
+        look::AddKeyLabel(detail, "Max", "MAX", look::Style(look::kTitleSize, look::kGold, HAlign::Center, true));
     max.GetPlacement() = buy.GetPlacement();
     max.SetActive(false);
     nodes.max = max;
@@ -107,7 +110,8 @@ void AddDetail(Node& shop, ItemListController::DetailNodes& nodes) {
 
 // The list opens on the row of the worker's own item, however far down it is.
 void ScrollToRow(Node& items, int row) {
-    if (ScrollListPart* list = items.GetScrollList()) list->scrollY = static_cast<float>(row) * (kCardHeight + kCardGap);
+    if (ScrollListPart* list = items.GetScrollList())
+        list->scrollY = static_cast<float>(row) * (kCardHeight + kCardGap);
 }
 
 }  // namespace

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "items/screens/ItemController.h"
+#include "kit/WorkerItemShop.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/WorkerItemShop.h"
 
 namespace dv {
 

@@ -2,13 +2,13 @@
 
 #include "core/GameDataController.h"
 #include "core/Util.h"
+#include "kit/Look.h"
 #include "lab/GameUpgradeData.h"
 #include "lab/GameUpgradeTexts.h"
 #include "lab/LabPurchase.h"
 #include "lab/screens/GameUpgradeListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
-#include "kit/Look.h"
 
 namespace dv {
 
@@ -48,19 +48,20 @@ Node& AddText(Node& row, const char* name, TextStyle style, RectF rect) {
 
 Node& AddRowButton(Node& row, const char* name, const char* picture, const char* key, float width) {
     Node& button = row.CreateChild(name);
-    button.SetRect(width - kPad - kButtonWidth, (GameUpgradeControllerNew::kHeight - look::size::kRowButton) / 2, kButtonWidth,
-                   look::size::kRowButton);
+    button.SetRect(width - kPad - kButtonWidth, (GameUpgradeControllerNew::kHeight - look::size::kRowButton) / 2,
+                   kButtonWidth, look::size::kRowButton);
     button.SetPicture(picture);
     button.SetButton({});
-    Node& label = look::AddKeyLabel(button, "Text", key, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
+    Node& label =
+        look::AddKeyLabel(button, "Text", key, look::Style(look::kBodySize, look::kText, HAlign::Center, true));
     label.SetRect(kButtonIcon, 0, kButtonWidth - kButtonIcon - kButtonLock, look::size::kRowButton - 8);
     return button;
 }
 
 }  // namespace
 
-GameUpgradeControllerNew& GameUpgradeControllerNew::Build(Node& parent, const Rules& rules, int upgradeId,
-                                                          float width, GameUpgradeListController& list) {
+GameUpgradeControllerNew& GameUpgradeControllerNew::Build(Node& parent, const Rules& rules, int upgradeId, float width,
+                                                          GameUpgradeListController& list) {
     Node& row = parent.CreateChild("LabUpgrade_" + std::to_string(upgradeId));
     row.SetBackground({look::kPanel, look::kButtonRadius, look::kBorder, look::kBorderWidth, false});
     AddPicture(row, "Icon", "Images/upgrade_" + std::to_string(upgradeId) + "_new",
@@ -121,7 +122,8 @@ void GameUpgradeControllerNew::Draw() {
     if (Node* title = nodes_.title.Get()) title->SetLabel(upgrade.GetTitle());
     if (Node* shortTitle = nodes_.shortTitle.Get()) shortTitle->SetLabel(upgrade.GetShortTitle());
     if (Node* level = nodes_.level.Get()) level->SetTextParam(kLevelParam, std::to_string(upgrade.GetLevel()));
-    if (Node* current = nodes_.current.Get()) current->SetLabel(GameUpgradeTexts::GetCurrentValueText(upgrade, localization));
+    if (Node* current = nodes_.current.Get())
+        current->SetLabel(GameUpgradeTexts::GetCurrentValueText(upgrade, localization));
     const bool highest = upgrade.GetLevel() >= upgrade.GetMaxUpgradeLevel();
     if (Node* next = nodes_.nextStep.Get()) {
         next->SetActive(!highest);
@@ -166,20 +168,12 @@ void GameUpgradeControllerNew::DrawButtons() {
 void GameUpgradeControllerNew::BuyUpgrade() {
     const ActionResult bought = rules_.purchase.BuyUpgrade(upgradeId_);
     switch (bought.outcome) {
-        case ActionOutcome::Done:
-            list_.Bought();
-            return;
-        case ActionOutcome::NotEnough:
-            list_.ShowPopupNotEnoughCrystals(bought);
-            return;
-        case ActionOutcome::MaximumReached:
-            list_.ShowPopupMaxUpgradeReached();
-            return;
+        case ActionOutcome::Done: list_.Bought(); return;
+        case ActionOutcome::NotEnough: list_.ShowPopupNotEnoughCrystals(bought); return;
+        case ActionOutcome::MaximumReached: list_.ShowPopupMaxUpgradeReached(); return;
         case ActionOutcome::NotSaved:
         case ActionOutcome::Unavailable:
-        case ActionOutcome::NotWatched:
-            list_.Failed();
-            return;
+        case ActionOutcome::NotWatched: list_.Failed(); return;
     }
 }
 

@@ -1,9 +1,9 @@
 #include "lab/screens/GameUpgradeListController.h"
 
+#include "kit/MessagePopups.h"
 #include "lab/screens/GameUpgradeControllerNew.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/MessagePopups.h"
 
 namespace dv {
 

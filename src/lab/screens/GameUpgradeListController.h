@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/ActionResult.h"
+#include "kit/NodeLookups.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 

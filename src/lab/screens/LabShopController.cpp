@@ -1,17 +1,17 @@
 #include "lab/screens/LabShopController.h"
 
 #include "core/Scenes.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
+#include "kit/OverlayController.h"
+#include "kit/RoomNavigation.h"
+#include "kit/ScreenContext.h"
+#include "kit/ShopTabs.h"
 #include "lab/screens/GameUpgradeControllerNew.h"
 #include "lab/screens/GameUpgradeListController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/OverlayController.h"
-#include "kit/RoomNavigation.h"
-#include "kit/ScreenContext.h"
-#include "kit/ShopTabs.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 

@@ -1,13 +1,13 @@
 #include "leaderboard/screens/LeaderPopupController.h"
 
-#include "platform/sdl/AssetPaths.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "platform/sdl/AssetPaths.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -34,13 +34,16 @@ Node& BuildRowTemplate(Node& popup) {
     flag.SetPicture(LeaderRows::kUnknownFlag);
     flag.GetImage()->raycastTarget = false;
     const float rankX = look::kGrid * 4 + kFlagWidth;
-    look::AddLabel(row, LeaderPopupController::kRowRank, "", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
+    look::AddLabel(row, LeaderPopupController::kRowRank, "",
+                   look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
         .SetRect(rankX, 0, kRankWidth, look::kRowHeight);
     // The name's own text, so its direction stays inside it.
     const float nameX = rankX + kRankWidth + look::kGrid;
-    look::AddLabel(row, LeaderPopupController::kRowName, "", look::Style(look::kBodySize, look::kText, HAlign::Left, true))
+    look::AddLabel(row, LeaderPopupController::kRowName, "",
+                   look::Style(look::kBodySize, look::kText, HAlign::Left, true))
         .SetRect(nameX, 0, kInner - nameX - kMoneyWidth - look::kGrid * 4, look::kRowHeight);
-    look::AddLabel(row, LeaderPopupController::kRowMoney, "", look::Style(look::kBodySize, look::kGold, HAlign::Right, true))
+    look::AddLabel(row, LeaderPopupController::kRowMoney, "",
+                   look::Style(look::kBodySize, look::kGold, HAlign::Right, true))
         .SetRect(kInner - kMoneyWidth - look::kGrid * 2, 0, kMoneyWidth, look::kRowHeight);
     row.SetActive(false);
     return row;
@@ -64,7 +67,8 @@ Node& LeaderPopupController::Build(Node& parent, LeaderboardController& leaderbo
     Node& noInternet = look::AddKeyLabel(popup, kNoInternet, "TOPLIST_NO_INTERNET", message);
     noInternet.SetRect(look::kMargin, kHeight / 2 - 48, kInner, 96);
     noInternet.SetActive(false);
-    auto& controller = popup.AddController<LeaderPopupController>(leaderboard, sounds, Nodes{list, noInternet, rowTemplate});
+    auto& controller =
+        popup.AddController<LeaderPopupController>(leaderboard, sounds, Nodes{list, noInternet, rowTemplate});
     popup_look::AddTitleAndCross(popup, kWidth, "TOPLIST_TITLE", [&controller] { controller.ClosePopup(); });
     popup.SetActive(false);
     return popup;
@@ -111,7 +115,8 @@ void LeaderPopupController::Open() {
 void LeaderPopupController::OnHidden() { leaderboard_.SetView(nullptr); }
 
 void LeaderPopupController::DrawTopList(const LeaderList& list) {
-    auto rows = LeaderRows::Of(list, leaderboard_.Uploaded(), [](const std::string& name) { return AssetExists(name); });
+    auto rows =
+        LeaderRows::Of(list, leaderboard_.Uploaded(), [](const std::string& name) { return AssetExists(name); });
     WhenFree([rows = std::move(rows)](LeaderPopupController& popup) { popup.DrawRows(rows); });
 }
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -46,7 +46,8 @@ Node& BankCryptaController::BuildTemplate(Node& parent, float width) {
     trend.SetRect(kPriceX + kPriceWidth + look::kGrid, (look::kRowHeight - kTrendSize) / 2, kTrendSize, kTrendSize);
     trend.SetPicture(PriceTrend::kDownPicture);
     Node& sell = look::AddButton(row, kSellButton, "Images/btn_plain_gold", "BANK_SELL");
-    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::size::kPrimaryButton) / 2, kSellWidth, look::size::kPrimaryButton);
+    sell.SetRect(width - kPad - kSellWidth, (look::kRowHeight - look::size::kPrimaryButton) / 2, kSellWidth,
+                 look::size::kPrimaryButton);
     row.SetActive(false);
     return row;
 }
@@ -99,7 +100,8 @@ void BankCryptaController::UpdateCryptaMinedAmount() {
 void BankCryptaController::ShowSellable(bool sellable) {
     if (shownSellable_ == sellable) return;
     shownSellable_ = sellable;
-    if (Node* sell = nodes_.sellButton.Get()) look::ShowAffordable(*sell, nodes_.sellText.Get(), nullptr, sellable, look::kText);
+    if (Node* sell = nodes_.sellButton.Get())
+        look::ShowAffordable(*sell, nodes_.sellText.Get(), nullptr, sellable, look::kText);
 }
 
 void BankCryptaController::SellCrypta() {

@@ -1,5 +1,8 @@
 #include "market/screens/BankCryptaListController.h"
 
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
+#include "kit/ScreenContext.h"
 #include "market/CryptaData.h"
 #include "market/screens/BankCryptaController.h"
 #include "mining/MiningData.h"
@@ -7,9 +10,6 @@
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -1,16 +1,16 @@
 #include "market/screens/BankShopController.h"
 
 #include "core/Scenes.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/RoomNavigation.h"
+#include "kit/ScreenContext.h"
 #include "market/screens/BankCryptaController.h"
 #include "market/screens/BankCryptaListController.h"
 #include "market/screens/SellCryptaCheckboxController.h"
 #include "mining/BoostMode.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/Look.h"
-#include "kit/OverlayController.h"
-#include "kit/RoomNavigation.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 
@@ -41,12 +41,14 @@ void AddHeader(Node& panel, RoomNavigation& navigation, BankCryptaListController
     look::AddKeyLabel(panel, "Title", "BANK_TITLE", look::Style(look::kTitleSize, look::kText, HAlign::Left, true))
         .SetRect(look::kMargin, 12, 440, 44);
     Node& close = panel.CreateChild(OverlayController::kCloseButton);
-    close.SetRect(kWidth - look::kMargin - look::size::kCompactButton, 28, look::size::kCompactButton, look::size::kCompactButton);
+    close.SetRect(kWidth - look::kMargin - look::size::kCompactButton, 28, look::size::kCompactButton,
+                  look::size::kCompactButton);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&navigation] { navigation.MoveToRoom(scenes::kHome); });
-    Node& sellAll = look::AddButton(panel, BankShopController::kSellAllButton, "Images/btn_plain_green", "BANK_SELL_ALL");
-    sellAll.SetRect(kWidth - look::kMargin - look::size::kCompactButton - look::kMargin - kSellAllWidth, 24, kSellAllWidth,
-                    look::size::kPrimaryButton);
+    Node& sellAll =
+        look::AddButton(panel, BankShopController::kSellAllButton, "Images/btn_plain_green", "BANK_SELL_ALL");
+    sellAll.SetRect(kWidth - look::kMargin - look::size::kCompactButton - look::kMargin - kSellAllWidth, 24,
+                    kSellAllWidth, look::size::kPrimaryButton);
     sellAll.SetButton([&list] { list.SellAllCrypta(); });
 }
 
@@ -73,7 +75,8 @@ Node& BankShopController::Build(Node& parent, ScreenContext& context, RoomNaviga
     const RectF listRect{look::kMargin, kListY, kInnerWidth, kHeight - kListY - look::kGrid * 2};
     auto& list = BankCryptaListController::Build(panel, context, listRect);
     AddHeader(panel, navigation, list);
-    Node& regular = AddPriceMark(panel, kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR", look::kTextMuted);
+    Node& regular =
+        AddPriceMark(panel, kRegularPriceMark, "Images/Icons/money", "BANK_PRICES_REGULAR", look::kTextMuted);
     Node& boosted = AddPriceMark(panel, kBoostedPriceMark, "Images/Icons/boost", "BANK_PRICES_BOOSTED", look::kGold);
     SellCryptaCheckboxController::Build(panel, context.gameDataController, context.miningEngineController,
                                         context.kit.sounds, kInnerWidth)

@@ -1,20 +1,20 @@
 #include "market/screens/BonusCryptaControllerNew.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
 #include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/Localization.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/MessagePopups.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -72,13 +72,15 @@ BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCry
     Node& name = look::AddLabel(row, "Name", "", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     name.SetRect(kBarX, 2, 360, 32);
     nodes.name = name;
-    Node& level = look::AddKeyLabel(row, "Level", "BONUS_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
+    Node& level =
+        look::AddKeyLabel(row, "Level", "BONUS_LEVEL", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left));
     level.SetRect(kBarX + 370, 2, 200, 32);
     nodes.level = level;
     AddBar(row, "BarBack", "Images/bar_back");
     nodes.scrollbarGreen = AddBar(row, "ScrollbarGreen", "Images/bar_green");
     nodes.scrollbarBlue = AddBar(row, "ScrollbarBlue", "Images/bar_blue");
-    Node& current = look::AddLabel(row, "CurProgress", "", look::Style(look::kBodySize, look::kGold, HAlign::Left, true));
+    Node& current =
+        look::AddLabel(row, "CurProgress", "", look::Style(look::kBodySize, look::kGold, HAlign::Left, true));
     current.SetRect(kBarX + kBarWidth + 12, 22, 130, 40);
     nodes.curProgress = current;
     Node& progress = look::AddLabel(row, "Progress", "", look::Style(look::kCaptionSize, kGain, HAlign::Left, true));
@@ -103,9 +105,7 @@ BonusCryptaControllerNew& BonusCryptaControllerNew::Build(Node& parent, BonusCry
     return controller;
 }
 
-double BonusCryptaControllerNew::StepGain(int step, double level) {
-    return step == 10 ? 10 * level + 55 : level + 1;
-}
+double BonusCryptaControllerNew::StepGain(int step, double level) { return step == 10 ? 10 * level + 55 : level + 1; }
 
 std::string BonusCryptaControllerNew::ProgressText(int step, double level, double multiplicator) {
     if (step == 10) return "+ " + Plain(RoundHalfEven(StepGain(10, level) * kShownAmountFactor, 0));

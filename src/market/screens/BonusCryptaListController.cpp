@@ -1,13 +1,13 @@
 #include "market/screens/BonusCryptaListController.h"
 
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 #include "market/CryptaData.h"
 #include "market/screens/BonusCryptaControllerNew.h"
 #include "market/screens/MiningCheckboxController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "kit/Look.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -27,7 +27,8 @@ public:
         NodeRef icon, name, amount, infoPopup;
     };
 
-    CryptaController(const Rules& rules, Nodes nodes, int cryptaId) : rules_(rules), nodes_(nodes), cryptaId_(cryptaId) {}
+    CryptaController(const Rules& rules, Nodes nodes, int cryptaId)
+        : rules_(rules), nodes_(nodes), cryptaId_(cryptaId) {}
 
     void UpdateCryptaData();
     void UpdateMiningAmount();

@@ -1,12 +1,12 @@
 #include "market/screens/CryptaInfoPopupController.h"
 
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
 #include "market/CryptaData.h"
 #include "market/screens/PriceTrend.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/OverlayController.h"
 
 namespace dv {
 
@@ -21,7 +21,8 @@ constexpr float kArrowSize = 32;
 
 Node& AddCloseButton(Node& popup) {
     Node& close = popup.CreateChild(OverlayController::kCloseButton);
-    close.SetRect(kWidth - look::kGrid * 2 - look::size::kCompactButton, look::kGrid * 2, look::size::kCompactButton, look::size::kCompactButton);
+    close.SetRect(kWidth - look::kGrid * 2 - look::size::kCompactButton, look::kGrid * 2, look::size::kCompactButton,
+                  look::size::kCompactButton);
     close.SetPicture("Images/Icons/close");
     return close;
 }

@@ -1,12 +1,12 @@
 #include "market/screens/CryptaListController.h"
 
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "market/CryptaData.h"
 #include "market/screens/CryptaController.h"
 #include "market/screens/CryptaInfoPopupController.h"
 #include "mining/MiningData.h"
 #include "platform/ui/Node.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -46,9 +46,11 @@ Node& CryptaListController::BuildTemplate(Node& parent, float width) {
     icon.SetRect(kPad, (look::kRowHeight - kIconSize) / 2, kIconSize, kIconSize);
     icon.SetPicture("Images/Crypta/coin_btc");
     const float textWidth = width - kTextX - kPad;
-    look::AddLabel(row, CryptaController::kNameText, "", look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left))
+    look::AddLabel(row, CryptaController::kNameText, "",
+                   look::Style(look::kCaptionSize, look::kTextMuted, HAlign::Left))
         .SetRect(kTextX, 8, textWidth, 24);
-    look::AddLabel(row, CryptaController::kAmountText, "", look::Style(look::kBodySize, look::kGold, HAlign::Left, true))
+    look::AddLabel(row, CryptaController::kAmountText, "",
+                   look::Style(look::kBodySize, look::kGold, HAlign::Left, true))
         .SetRect(kTextX, 32, textWidth, 32);
     row.SetActive(false);
     return row;
@@ -70,7 +72,8 @@ void CryptaListController::DrawCryptaList() {
         row.SetName(kRowPrefix + std::to_string(cryptaId));
         row.SetActive(true);
         // Looked up once on the fresh clone: mining refreshes the amount at every tap.
-        const CryptaController::Nodes nodes{Require(row, CryptaController::kIconImage), Require(row, CryptaController::kNameText),
+        const CryptaController::Nodes nodes{Require(row, CryptaController::kIconImage),
+                                            Require(row, CryptaController::kNameText),
                                             Require(row, CryptaController::kAmountText), infoPopup_};
         auto& controller = row.AddController<CryptaController>(rows_, nodes, cryptaId);
         row.SetButton([&controller] { controller.ShowCryptaInfo(); });

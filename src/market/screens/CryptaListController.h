@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/CryptaListRedraw.h"
 #include "market/screens/CryptaController.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/CryptaListRedraw.h"
 
 namespace dv {
 

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "kit/Look.h"
 #include "market/screens/BonusCryptaListController.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
 
 namespace dv {
 

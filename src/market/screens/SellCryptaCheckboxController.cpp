@@ -2,11 +2,11 @@
 
 #include "core/AutoSale.h"
 #include "core/GameDataController.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
 #include "mining/MiningEngineController.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 
@@ -48,10 +48,11 @@ Node& AddChoice(Node& parent, const Choice& choice, float x, float width) {
 }  // namespace
 
 Node& SellCryptaCheckboxController::Build(Node& parent, GameDataController& data, MiningEngineController& engine,
-                                         GameSoundsController& sounds, float width) {
+                                          GameSoundsController& sounds, float width) {
     Node& panel = parent.CreateChild(kNodeName);
     panel.SetRect(0, 0, width, kHeight);
-    look::AddKeyLabel(panel, "Title", "AUTOSALE_TITLE", look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
+    look::AddKeyLabel(panel, "Title", "AUTOSALE_TITLE",
+                      look::Style(look::kBodySize, look::kTextMuted, HAlign::Left, true))
         .SetRect(0, 0, kTitleWidth, kHeight);
     const float choiceWidth = (width - kTitleWidth) / 3;
     float x = kTitleWidth;
@@ -64,7 +65,8 @@ Node& SellCryptaCheckboxController::Build(Node& parent, GameDataController& data
     }
     auto& controller = panel.AddController<SellCryptaCheckboxController>(data, engine, sounds, marks);
     for (std::size_t i = 0; i < std::size(kChoices); ++i)
-        buttons[i]->SetButton([&controller, name = std::string(kChoices[i].name)] { controller.CheckboxSelected(name); });
+        buttons[i]->SetButton(
+            [&controller, name = std::string(kChoices[i].name)] { controller.CheckboxSelected(name); });
     controller.UpdateCheckboxes();
     return panel;
 }

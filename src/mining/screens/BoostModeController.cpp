@@ -1,12 +1,12 @@
 #include "mining/screens/BoostModeController.h"
 
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 #include "mining/BoostMode.h"
 #include "mining/screens/BoostTimerController.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -1,10 +1,10 @@
 #include "mining/screens/CoinController.h"
 
 #include "core/Util.h"
-#include "market/CryptaData.h"
-#include "platform/ui/Node.h"
 #include "kit/Look.h"
 #include "kit/NodeLookups.h"
+#include "market/CryptaData.h"
+#include "platform/ui/Node.h"
 
 namespace dv {
 
@@ -24,7 +24,8 @@ std::unique_ptr<Node> CoinController::BuildTemplate() {
     image.SetPicture(std::string(kPictureFolder) + kEmptyPicture);
     // Falling coins never catch a tap: the mining button below must get every one.
     image.GetImage()->raycastTarget = false;
-    Node& text = look::AddLabel(*coin, kCoinText, "", look::Style(look::kCaptionSize, look::kGold, HAlign::Center, true));
+    Node& text =
+        look::AddLabel(*coin, kCoinText, "", look::Style(look::kCaptionSize, look::kGold, HAlign::Center, true));
     text.SetRect((kWidth - kTextWidth) / 2, kCoinSize + kTextGap, kTextWidth, kTextHeight);
     text.SetBackground({kTextShade, kTextHeight / 2, Color{0, 0, 0, 0}, 0, false});
     coin->SetActive(false);

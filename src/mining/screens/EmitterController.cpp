@@ -49,7 +49,7 @@ EmitterController::EmitterController(MiningEngineController& engine, Random& ran
 EmitterController::~EmitterController() { engine_.SetEmitterController(nullptr); }
 
 EmitterController& EmitterController::Build(Node& emitter, MiningEngineController& engine, Random& random,
-                                             CryptaData& crypta, CoinDropArea area) {
+                                            CryptaData& crypta, CoinDropArea area) {
     return emitter.AddController<EmitterController>(engine, random, crypta, std::move(area));
 }
 

@@ -1,9 +1,9 @@
 #include "mining/screens/MinedCoinsController.h"
 
 #include "core/Util.h"
+#include "kit/Look.h"
 #include "market/CryptaData.h"
 #include "platform/ui/Node.h"
-#include "kit/Look.h"
 
 namespace dv {
 

@@ -2,15 +2,15 @@
 
 #include "core/GameDataController.h"
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/NodeLookups.h"
+#include "kit/OverlayController.h"
+#include "kit/ScreenContext.h"
 #include "market/CryptaData.h"
 #include "mining/MiningEngineController.h"
 #include "mining/screens/MinedCoinsController.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/OverlayController.h"
-#include "kit/ScreenContext.h"
-#include "kit/NodeLookups.h"
 
 namespace dv {
 

@@ -8,14 +8,14 @@
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
 #include "core/Util.h"
+#include "kit/Look.h"
+#include "kit/OverlayController.h"
+#include "kit/ScreenContext.h"
 #include "mining/MiningEngineController.h"
 #include "mining/RunReset.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/OverlayController.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 
@@ -51,8 +51,9 @@ ResetPopupNodes AddTexts(Node& popup) {
     Node& introLabel = look::AddKeyLabel(popup, PopupResetGameController::kResetIntro, "RESET_INTRO", intro);
     introLabel.SetRect(look::kMargin, 84, inner, 96);
     nodes.intro = introLabel;
-    nodes.passiveCrystals = AddCrystalRow(popup, PopupResetGameController::kPassiveCrystals,
-                                          "Images/Icons/crystal_passive", "RESET_PASSIVE", look::kPassiveCrystal, kRowsTop);
+    nodes.passiveCrystals =
+        AddCrystalRow(popup, PopupResetGameController::kPassiveCrystals, "Images/Icons/crystal_passive",
+                      "RESET_PASSIVE", look::kPassiveCrystal, kRowsTop);
     nodes.activeCrystals =
         AddCrystalRow(popup, PopupResetGameController::kActiveCrystals, "Images/crystal_icon", "RESET_ACTIVE",
                       look::kActiveCrystal, kRowsTop + look::kRowHeight + look::kGrid);

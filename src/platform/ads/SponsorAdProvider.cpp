@@ -20,9 +20,7 @@ SponsorCountdown* SponsorAdProvider::Current() const {
     return current_ && current_->IsOpen() ? current_.get() : nullptr;
 }
 
-bool SponsorAdProvider::CanShow() const {
-    return initialized_ && presenter_ && Current() == nullptr;
-}
+bool SponsorAdProvider::CanShow() const { return initialized_ && presenter_ && Current() == nullptr; }
 
 void SponsorAdProvider::Open(SponsorCountdown::Kind kind, SponsorCountdown::Closed closed) {
     // The showing being replaced may still be reporting its close further up the stack.

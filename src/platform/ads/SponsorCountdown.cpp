@@ -20,9 +20,7 @@ int SponsorCountdown::SecondsLeft() const {
     return static_cast<int>(std::ceil(std::max(0.0, kRewardedSeconds - elapsed_)));
 }
 
-bool SponsorCountdown::IsCountdownOver() const {
-    return kind_ == Kind::Interstitial || elapsed_ >= kRewardedSeconds;
-}
+bool SponsorCountdown::IsCountdownOver() const { return kind_ == Kind::Interstitial || elapsed_ >= kRewardedSeconds; }
 
 void SponsorCountdown::Close() {
     if (!open_) {

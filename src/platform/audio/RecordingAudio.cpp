@@ -21,9 +21,7 @@ float RecordingAudio::Volume(AudioChannel channel) const {
     return channel == AudioChannel::Effects ? effectsVolume_ : musicVolume_;
 }
 
-bool RecordingAudio::HasSound(const std::string& name) const {
-    return exists_(name);
-}
+bool RecordingAudio::HasSound(const std::string& name) const { return exists_(name); }
 
 void RecordingAudio::PlayEffect(const std::string& name) {
     if (HasSound(name)) {
@@ -39,8 +37,6 @@ void RecordingAudio::PlayMusic(const std::string& name, bool loop) {
     musicLoops = loop;
 }
 
-void RecordingAudio::StopMusic() {
-    music.reset();
-}
+void RecordingAudio::StopMusic() { music.reset(); }
 
 }  // namespace dv

@@ -25,8 +25,8 @@ public:
     void StopMusic() override;
     void Restart() override { ++restarts; }
 
-    std::vector<std::string> effects;     // in the order played
-    std::optional<std::string> music;     // what plays now
+    std::vector<std::string> effects;  // in the order played
+    std::optional<std::string> music;  // what plays now
     bool musicLoops = false;
     int restarts = 0;
 

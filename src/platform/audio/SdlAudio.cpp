@@ -11,19 +11,13 @@ namespace dv {
 
 namespace {
 
-int MixerVolume(float volume) {
-    return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f);
-}
+int MixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5f); }
 
 }  // namespace
 
-SdlAudio::SdlAudio(LogSink log) : log_(std::move(log)) {
-    Open();
-}
+SdlAudio::SdlAudio(LogSink log) : log_(std::move(log)) { Open(); }
 
-SdlAudio::~SdlAudio() {
-    Close();
-}
+SdlAudio::~SdlAudio() { Close(); }
 
 void SdlAudio::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -75,9 +69,7 @@ float SdlAudio::Volume(AudioChannel channel) const {
     return channel == AudioChannel::Effects ? effectsVolume_ : musicVolume_;
 }
 
-bool SdlAudio::HasSound(const std::string& name) const {
-    return SoundFileFor(name).has_value();
-}
+bool SdlAudio::HasSound(const std::string& name) const { return SoundFileFor(name).has_value(); }
 
 void SdlAudio::ReportMissing(const std::string& name) {
     if (reported_.insert(name).second) {

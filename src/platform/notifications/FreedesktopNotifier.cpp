@@ -37,11 +37,10 @@ FreedesktopNotifier::FreedesktopNotifier() {
         bus_ = nullptr;
         return;
     }
-    const bool listening =
-        sd_bus_match_signal(bus_, nullptr, nullptr, kPath, kInterface, "ActionInvoked", NotifierSignals::OnAction,
-                            this) >= 0 &&
-        sd_bus_match_signal(bus_, nullptr, nullptr, kPath, kInterface, "NotificationClosed",
-                            NotifierSignals::OnClosed, this) >= 0;
+    const bool listening = sd_bus_match_signal(bus_, nullptr, nullptr, kPath, kInterface, "ActionInvoked",
+                                               NotifierSignals::OnAction, this) >= 0 &&
+                           sd_bus_match_signal(bus_, nullptr, nullptr, kPath, kInterface, "NotificationClosed",
+                                               NotifierSignals::OnClosed, this) >= 0;
     if (!listening) bus_ = sd_bus_flush_close_unref(bus_);
 }
 
@@ -56,10 +55,10 @@ std::optional<std::uint32_t> FreedesktopNotifier::Show(const DesktopNotice& noti
     }
     sd_bus_error failure = SD_BUS_ERROR_NULL;
     sd_bus_message* reply = nullptr;
-    const int r = sd_bus_call_method(bus_, kService, kPath, kInterface, "Notify", &failure, &reply,
-                                     "susssasa{sv}i", "DigVault", 0u, notice.icon.c_str(), notice.title.c_str(),
-                                     notice.text.c_str(), 2, kDefaultAction, notice.title.c_str(), 1,
-                                     "desktop-entry", "s", notice.desktopEntry.c_str(), -1);
+    const int r =
+        sd_bus_call_method(bus_, kService, kPath, kInterface, "Notify", &failure, &reply, "susssasa{sv}i", "DigVault",
+                           0u, notice.icon.c_str(), notice.title.c_str(), notice.text.c_str(), 2, kDefaultAction,
+                           notice.title.c_str(), 1, "desktop-entry", "s", notice.desktopEntry.c_str(), -1);
     std::uint32_t id = 0;
     const bool read = r >= 0 && sd_bus_message_read(reply, "u", &id) >= 0;
     if (!read) error = failure.message ? failure.message : "the notification service gave no answer";

@@ -39,12 +39,11 @@ bool IsPlainCode(const std::string& code) {
 
 }  // namespace
 
-SystemdReminders::SystemdReminders(const Clock& clock, const Localization& texts, ReminderCommand command,
-                                   LogSink log)
+SystemdReminders::SystemdReminders(const Clock& clock, const Localization& texts, ReminderCommand command, LogSink log)
     : clock_(clock), texts_(texts), command_(std::move(command)) {
     // The manager expands "$" in a command's words: a path holding one could not be passed as it stands.
-    const bool plainPaths = command_.program.string().find('$') == std::string::npos &&
-                            command_.dataDir.find('$') == std::string::npos;
+    const bool plainPaths =
+        command_.program.string().find('$') == std::string::npos && command_.dataDir.find('$') == std::string::npos;
     if (!SessionBusReachable()) {
         if (log) log("no session bus: reminders are not scheduled");
     } else if (!UserManagerRunning()) {
@@ -63,9 +62,7 @@ bool SystemdReminders::SessionBusReachable() {
     return true;
 }
 
-bool SystemdReminders::UserManagerRunning() {
-    return RunProgram({"systemctl", "--user", "show-environment"}) == 0;
-}
+bool SystemdReminders::UserManagerRunning() { return RunProgram({"systemctl", "--user", "show-environment"}) == 0; }
 
 bool SystemdReminders::IsPlainKind(const std::string& kind) {
     if (kind.empty() || kind.size() > 32) return false;
@@ -77,17 +74,13 @@ bool SystemdReminders::IsPlainKind(const std::string& kind) {
 std::optional<std::vector<std::string>> SystemdReminders::TimerCommand(const RepeatingNotification& notification,
                                                                        const std::string& moment) const {
     if (!IsPlainKind(notification.kind)) return std::nullopt;
-    std::vector<std::string> argv{"systemd-run",
-                                  "--user",
-                                  "--quiet",
-                                  "--collect",
-                                  "--unit=" + command_.unitPrefix + notification.kind,
-                                  "--on-calendar=" + moment,
-                                  fmt::format("--timer-property=OnUnitActiveSec={}s",
-                                              static_cast<long long>(notification.repeatSeconds)),
-                                  "--timer-property=AccuracySec=1s",
-                                  // The game a click starts lives on after the reminder's process ends.
-                                  "--property=KillMode=process"};
+    std::vector<std::string> argv{
+        "systemd-run", "--user", "--quiet", "--collect", "--unit=" + command_.unitPrefix + notification.kind,
+        "--on-calendar=" + moment,
+        fmt::format("--timer-property=OnUnitActiveSec={}s", static_cast<long long>(notification.repeatSeconds)),
+        "--timer-property=AccuracySec=1s",
+        // The game a click starts lives on after the reminder's process ends.
+        "--property=KillMode=process"};
     for (const char* name : kPassedOn)
         if (const char* value = std::getenv(name)) argv.push_back(std::string("--setenv=") + name + "=" + value);
     argv.insert(argv.end(), {"--", command_.program.string(), "notify", notification.kind});

@@ -90,8 +90,6 @@ std::optional<std::filesystem::path> SoundFileFor(const std::string& name) {
     return ExistingFile(AssetsDir() / (name + ".ogg"));
 }
 
-bool AssetExists(const std::string& name) {
-    return ImageFileFor(name).has_value() || SoundFileFor(name).has_value();
-}
+bool AssetExists(const std::string& name) { return ImageFileFor(name).has_value() || SoundFileFor(name).has_value(); }
 
 }  // namespace dv

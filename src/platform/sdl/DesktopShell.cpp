@@ -50,7 +50,8 @@ InputEvent Signal(InputEvent::Kind kind) {
 }
 
 double SecondsSince(Uint64 start) {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 }  // namespace
@@ -71,8 +72,8 @@ DesktopShell::DesktopShell(ShellOptions options, LogSink log) : log_(std::move(l
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window_ = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    window_ =
+        SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
     if (window_ == nullptr) {
         log_(std::string("cannot open a window: ") + SDL_GetError());
         return;
@@ -136,7 +137,8 @@ void DesktopShell::Run(const ShellHooks& hooks) {
         return;
     }
     const FramePacer pacer(displayHz_);
-    const auto interval = static_cast<Uint64>(pacer.FrameInterval() * static_cast<double>(SDL_GetPerformanceFrequency()));
+    const auto interval =
+        static_cast<Uint64>(pacer.FrameInterval() * static_cast<double>(SDL_GetPerformanceFrequency()));
     Uint64 lastFrame = SDL_GetPerformanceCounter();
     // Frame slots follow a fixed beat, so waking a little late does not lower the frame rate.
     Uint64 slot = lastFrame;
@@ -211,69 +213,72 @@ void DesktopShell::Handle(const void* sdlEvent, const ShellHooks& hooks) {
     inputBox_ = Letterbox::ForOutput(outputW, outputH);
     using Kind = InputEvent::Kind;
     switch (event.type) {
-    case SDL_QUIT:
-        Deliver(hooks, Signal(Kind::Quit));
-        quit_ = true;
-        break;
-    case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-            Deliver(hooks, Signal(Kind::FocusLost));
-        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-            Deliver(hooks, Signal(Kind::FocusGained));
-        } else {
-            redrawWanted_ = true;  // resized, exposed, moved to another screen
-            wholeFrameWanted_ = true;
+        case SDL_QUIT:
+            Deliver(hooks, Signal(Kind::Quit));
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                Deliver(hooks, Signal(Kind::FocusLost));
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Deliver(hooks, Signal(Kind::FocusGained));
+            } else {
+                redrawWanted_ = true;  // resized, exposed, moved to another screen
+                wholeFrameWanted_ = true;
+            }
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_F11) {
+                ToggleFullscreen();
+            } else if (event.key.repeat == 0) {
+                InputEvent key = Signal(Kind::Key);
+                key.key = SDL_GetKeyName(event.key.keysym.sym);
+                Deliver(hooks, key);
+            }
+            break;
+        case SDL_TEXTINPUT: {
+            InputEvent typed = Signal(Kind::Text);
+            typed.text = event.text.text;
+            Deliver(hooks, typed);
+            break;
         }
-        break;
-    case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_F11) {
-            ToggleFullscreen();
-        } else if (event.key.repeat == 0) {
-            InputEvent key = Signal(Kind::Key);
-            key.key = SDL_GetKeyName(event.key.keysym.sym);
-            Deliver(hooks, key);
+        // Touches arrive as finger events; SDL's mouse copies of them would press twice.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
+                const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release;
+                Deliver(hooks, PointerEvent(kind, static_cast<float>(event.button.x) * pointX,
+                                            static_cast<float>(event.button.y) * pointY));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
+                Deliver(hooks, PointerEvent(Kind::Move, static_cast<float>(event.motion.x) * pointX,
+                                            static_cast<float>(event.motion.y) * pointY));
+            }
+            break;
+        case SDL_MOUSEWHEEL:
+            if (event.wheel.which != SDL_TOUCH_MOUSEID) {
+                int mouseX = 0, mouseY = 0;
+                SDL_GetMouseState(&mouseX, &mouseY);
+                InputEvent wheel =
+                    PointerEvent(Kind::Wheel, static_cast<float>(mouseX) * pointX, static_cast<float>(mouseY) * pointY);
+                const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+                wheel.wheel = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
+                Deliver(hooks, wheel);
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Press
+                              : event.type == SDL_FINGERUP ? Kind::Release
+                                                           : Kind::Move;
+            Deliver(hooks, PointerEvent(kind, event.tfinger.x * static_cast<float>(outputW),
+                                        event.tfinger.y * static_cast<float>(outputH)));
+            break;
         }
-        break;
-    case SDL_TEXTINPUT: {
-        InputEvent typed = Signal(Kind::Text);
-        typed.text = event.text.text;
-        Deliver(hooks, typed);
-        break;
-    }
-    // Touches arrive as finger events; SDL's mouse copies of them would press twice.
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
-            const Kind kind = event.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release;
-            Deliver(hooks, PointerEvent(kind, static_cast<float>(event.button.x) * pointX, static_cast<float>(event.button.y) * pointY));
-        }
-        break;
-    case SDL_MOUSEMOTION:
-        if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            Deliver(hooks, PointerEvent(Kind::Move, static_cast<float>(event.motion.x) * pointX, static_cast<float>(event.motion.y) * pointY));
-        }
-        break;
-    case SDL_MOUSEWHEEL:
-        if (event.wheel.which != SDL_TOUCH_MOUSEID) {
-            int mouseX = 0, mouseY = 0;
-            SDL_GetMouseState(&mouseX, &mouseY);
-            InputEvent wheel = PointerEvent(Kind::Wheel, static_cast<float>(mouseX) * pointX, static_cast<float>(mouseY) * pointY);
-            const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
-            wheel.wheel = flipped ? -event.wheel.preciseY : event.wheel.preciseY;
-            Deliver(hooks, wheel);
-        }
-        break;
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: {
-        const Kind kind = event.type == SDL_FINGERDOWN ? Kind::Press
-                          : event.type == SDL_FINGERUP ? Kind::Release
-                                                       : Kind::Move;
-        Deliver(hooks, PointerEvent(kind, event.tfinger.x * static_cast<float>(outputW), event.tfinger.y * static_cast<float>(outputH)));
-        break;
-    }
-    default:
-        break;
+        default: break;
     }
 }
 

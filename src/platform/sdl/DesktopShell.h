@@ -35,8 +35,8 @@ struct ShellHooks {
     std::function<void(const InputEvent&)> input;
     std::function<void(double delta)> step;
     std::function<const DrawList&()> draw;
-    std::function<bool()> animating;                          // tweens or frame callbacks running
-    std::function<std::optional<double>()> secondsUntilDue;   // game time left to the next timer, if any
+    std::function<bool()> animating;                         // tweens or frame callbacks running
+    std::function<std::optional<double>()> secondsUntilDue;  // game time left to the next timer, if any
 };
 
 // The desktop window: a resizable "DigVault" window with its renderer, F11 for

@@ -52,8 +52,8 @@ FrameDamage FrameDamage::Between(const DrawList& before, const DrawList& after) 
         const DrawCommand& was = before.commands[i];
         const DrawCommand& is = after.commands[i];
         if (was.index() != is.index()) return {};
-        const bool same = std::visit(
-            [&is](const auto& a) { return Same(a, std::get<std::decay_t<decltype(a)>>(is)); }, was);
+        const bool same =
+            std::visit([&is](const auto& a) { return Same(a, std::get<std::decay_t<decltype(a)>>(is)); }, was);
         if (same) continue;
         // A clip that moves changes what everything inside it shows; a text that may
         // run past its rect has no bounds to go by.

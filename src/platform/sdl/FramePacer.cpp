@@ -14,7 +14,8 @@ double FramePacer::WaitBeforeNextFrame(const State& state, double sinceLastFrame
     if (state.animating || state.redrawWanted) {
         return untilFrameSlot;
     }
-    const double idle = state.secondsUntilDue ? std::max(0.0, *state.secondsUntilDue - sinceLastFrame) : kLongestIdleWait;
+    const double idle =
+        state.secondsUntilDue ? std::max(0.0, *state.secondsUntilDue - sinceLastFrame) : kLongestIdleWait;
     return std::max(untilFrameSlot, std::min(idle, kLongestIdleWait));
 }
 

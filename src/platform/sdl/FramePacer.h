@@ -20,8 +20,8 @@ public:
 
     struct State {
         bool animating = false;
-        bool redrawWanted = false;               // input came, the window was exposed or resized
-        std::optional<double> secondsUntilDue;   // the next timer or routine after the last frame, if any
+        bool redrawWanted = false;              // input came, the window was exposed or resized
+        std::optional<double> secondsUntilDue;  // the next timer or routine after the last frame, if any
     };
     // Seconds to wait for input before the next frame, counted from the last frame's start.
     double WaitBeforeNextFrame(const State& state, double sinceLastFrame) const;

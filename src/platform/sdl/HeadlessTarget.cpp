@@ -57,19 +57,16 @@ Color HeadlessTarget::PixelAt(int x, int y) const {
         return Color{0, 0, 0, 0};
     }
     std::uint32_t pixel = 0;
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
+    const auto* row =
+        static_cast<const std::uint8_t*>(surface_->pixels) + static_cast<std::ptrdiff_t>(y) * surface_->pitch;
     std::memcpy(&pixel, row + x * 4, sizeof pixel);
     Color color;
     SDL_GetRGBA(pixel, surface_->format, &color.r, &color.g, &color.b, &color.a);
     return color;
 }
 
-int HeadlessTarget::Width() const {
-    return surface_ != nullptr ? surface_->w : 0;
-}
+int HeadlessTarget::Width() const { return surface_ != nullptr ? surface_->w : 0; }
 
-int HeadlessTarget::Height() const {
-    return surface_ != nullptr ? surface_->h : 0;
-}
+int HeadlessTarget::Height() const { return surface_ != nullptr ? surface_->h : 0; }
 
 }  // namespace dv

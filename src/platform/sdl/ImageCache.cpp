@@ -22,9 +22,7 @@ constexpr int kSizeStep = 8;
 // Larger boxes stretch a picture of this size instead of rasterising one screens wide.
 constexpr int kLargestSide = 4096;
 
-int Bucket(int size) {
-    return (size + kSizeStep - 1) / kSizeStep * kSizeStep;
-}
+int Bucket(int size) { return (size + kSizeStep - 1) / kSizeStep * kSizeStep; }
 
 bool EndsWith(const std::string& text, const std::string& suffix) {
     return text.size() >= suffix.size() && text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
@@ -54,9 +52,7 @@ std::vector<char> ReadFile(const std::filesystem::path& path) {
 
 ImageCache::ImageCache(SDL_Renderer* renderer, LogSink log) : renderer_(renderer), log_(std::move(log)) {}
 
-ImageCache::~ImageCache() {
-    Clear();
-}
+ImageCache::~ImageCache() { Clear(); }
 
 void ImageCache::Clear() {
     for (auto& [name, entry] : entries_) {

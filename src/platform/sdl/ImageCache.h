@@ -43,9 +43,9 @@ private:
     struct Entry {
         bool missing = false;
         bool svg = false;
-        std::vector<char> svgData;     // kept so another size needs no file read
+        std::vector<char> svgData;  // kept so another size needs no file read
         SDL_Texture* png = nullptr;
-        std::list<Sized> sizes;        // most recently used first
+        std::list<Sized> sizes;  // most recently used first
     };
 
     Entry& Load(const std::string& name);

@@ -8,10 +8,10 @@ namespace dv {
 struct InputEvent {
     enum class Kind { Press, Release, Move, Wheel, Key, Text, FocusLost, FocusGained, Quit };
     Kind kind = Kind::Move;
-    float x = 0, y = 0;     // Press, Release, Move, Wheel: the pointer on the canvas
-    float wheel = 0;        // Wheel: positive when turned away from the player, towards a list's start
-    std::string key;        // Key: the key's name, e.g. "Escape", "Return", "Space"
-    std::string text;       // Text: what the keyboard typed, as UTF-8
+    float x = 0, y = 0;  // Press, Release, Move, Wheel: the pointer on the canvas
+    float wheel = 0;     // Wheel: positive when turned away from the player, towards a list's start
+    std::string key;     // Key: the key's name, e.g. "Escape", "Return", "Space"
+    std::string text;    // Text: what the keyboard typed, as UTF-8
 };
 
 }  // namespace dv

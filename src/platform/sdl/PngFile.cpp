@@ -18,7 +18,8 @@ std::optional<PngPixels> ReadPng(const std::string& path) {
     png.height = surface->h;
     png.pixels.reserve(static_cast<std::size_t>(png.width) * png.height);
     for (int y = 0; y < png.height; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < png.width; ++x) {
             const std::uint8_t* p = row + x * 4;
             png.pixels.push_back(Color{p[0], p[1], p[2], p[3]});

@@ -18,7 +18,8 @@ std::optional<PngPixels> ReadPngPixels(const std::string& path) {
     image.height = surface->h;
     image.pixels.reserve(static_cast<std::size_t>(surface->w) * surface->h);
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
         for (int x = 0; x < surface->w; ++x) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + x * 4, sizeof pixel);

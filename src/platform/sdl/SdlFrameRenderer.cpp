@@ -18,13 +18,9 @@ constexpr float kBarShade = 0.6f;
 // starts over past this many instead of growing.
 constexpr std::size_t kMostCornerTextures = 64;
 
-SDL_Rect ToSdl(int x, int y, int w, int h) {
-    return SDL_Rect{x, y, w, h};
-}
+SDL_Rect ToSdl(int x, int y, int w, int h) { return SDL_Rect{x, y, w, h}; }
 
-std::uint8_t Shade(std::uint8_t channel) {
-    return static_cast<std::uint8_t>(channel * kBarShade);
-}
+std::uint8_t Shade(std::uint8_t channel) { return static_cast<std::uint8_t>(channel * kBarShade); }
 
 // A runaway animation may hand over NaN or huge sizes: keep pixel maths in int range.
 constexpr float kFarthestPixel = 1 << 20;
@@ -60,14 +56,11 @@ bool CropToShown(const SDL_Rect& shown, SDL_Rect& source, SDL_Rect& target) {
 }
 
 // Anti-aliased coverage of a pixel at distance d from the centre by a disc of radius r.
-float Coverage(float radius, float distance) {
-    return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
-}
+float Coverage(float radius, float distance) { return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f); }
 
 }  // namespace
 
-SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, ImageCache& images)
-    : renderer_(renderer), images_(images) {
+SdlFrameRenderer::SdlFrameRenderer(SDL_Renderer* renderer, ImageCache& images) : renderer_(renderer), images_(images) {
     clips_.reserve(8);
 }
 
@@ -119,8 +112,7 @@ void SdlFrameRenderer::Clear(Color clear, int outputWidth, int outputHeight, boo
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     const bool whole = area_.x == canvas_.x && area_.y == canvas_.y && area_.w == canvas_.w && area_.h == canvas_.h;
-    const bool bars =
-        whole && (canvas_.x > 0 || canvas_.y > 0 || canvas_.w < outputWidth || canvas_.h < outputHeight);
+    const bool bars = whole && (canvas_.x > 0 || canvas_.y > 0 || canvas_.w < outputWidth || canvas_.h < outputHeight);
     if (bars) {
         SDL_SetRenderDrawColor(renderer_, Shade(clear.r), Shade(clear.g), Shade(clear.b), 255);
         SDL_RenderClear(renderer_);
@@ -154,8 +146,8 @@ void SdlFrameRenderer::DrawCommand(const DrawRect& command) {
         FillRounded(rect, radius, command.color);
         return;
     }
-    const int width = std::clamp(static_cast<int>(std::lround(command.borderWidth * box_.scale)), 1,
-                                 std::min(rect.w, rect.h) / 2);
+    const int width =
+        std::clamp(static_cast<int>(std::lround(command.borderWidth * box_.scale)), 1, std::min(rect.w, rect.h) / 2);
     StrokeRounded(rect, radius, width, command.border);
     const PixelRect inner{rect.x + width, rect.y + width, rect.w - 2 * width, rect.h - 2 * width};
     FillRounded(inner, std::max(0, radius - width), command.color);
@@ -190,7 +182,7 @@ void SdlFrameRenderer::FillRounded(PixelRect rect, int radius, Color color) {
 
 // The ring's pieces do not overlap either, also when the border is wider than the radius.
 void SdlFrameRenderer::StrokeRounded(PixelRect rect, int radius, int width, Color color) {
-    const int beside = std::min(width, radius);   // rows level with the corners
+    const int beside = std::min(width, radius);     // rows level with the corners
     const int below = std::max(0, width - radius);  // rows under them, across the whole width
     const int edge = std::max(radius, width);
     FillPlain({rect.x + radius, rect.y, rect.w - 2 * radius, beside}, color);

@@ -18,10 +18,32 @@ using TtfFont = _TTF_Font;
 // The faces of the game's languages, then those of the other scripts and symbols a player
 // may write a name in: every chain ends in them, so no name shows boxes.
 enum class FontFace {
-    Latin, Arabic, Devanagari, CjkJapanese, CjkKorean, CjkChinese,
-    Hebrew, Armenian, Georgian, Thai, Lao, Khmer, Myanmar, Ethiopic, Sinhala,
-    Bengali, Gurmukhi, Gujarati, Oriya, Tamil, Telugu, Kannada, Malayalam,
-    Symbols, MoreSymbols, Emoji
+    Latin,
+    Arabic,
+    Devanagari,
+    CjkJapanese,
+    CjkKorean,
+    CjkChinese,
+    Hebrew,
+    Armenian,
+    Georgian,
+    Thai,
+    Lao,
+    Khmer,
+    Myanmar,
+    Ethiopic,
+    Sinhala,
+    Bengali,
+    Gurmukhi,
+    Gujarati,
+    Oriya,
+    Tamil,
+    Telugu,
+    Kannada,
+    Malayalam,
+    Symbols,
+    MoreSymbols,
+    Emoji
 };
 
 // What a language needs from the text layer: the faces to try, first to last, and

@@ -206,8 +206,10 @@ bool Joins(Kind before, Kind after, char32_t next, const History& history) {
 
 void Remember(History& history, Kind kind, char32_t c) {
     history.pictographicJoined = kind == Kind::ZWJ && history.pictographicThenExtend;
-    if (kind == Kind::Pictographic) history.pictographicThenExtend = true;
-    else if (kind != Kind::Extend) history.pictographicThenExtend = false;
+    if (kind == Kind::Pictographic)
+        history.pictographicThenExtend = true;
+    else if (kind != Kind::Extend)
+        history.pictographicThenExtend = false;
     history.regionalRun = kind == Kind::Regional ? history.regionalRun + 1 : 0;
     if (IsConjunctConsonant(c)) {
         history.consonantSeen = true;

@@ -9,7 +9,9 @@ namespace dv {
 namespace {
 
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000; }
-bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x0966 && c <= 0x096F); }
+bool IsDigit(char32_t c) {
+    return (c >= U'0' && c <= U'9') || (c >= 0x0660 && c <= 0x0669) || (c >= 0x0966 && c <= 0x096F);
+}
 
 // Characters that may not open a line (closing marks, small kana) or close one (opening marks).
 constexpr std::u32string_view kNoLineStart =

@@ -26,7 +26,8 @@ std::vector<std::uint8_t> CoverageOf(SDL_Surface* surface) {
     if (!argb) return std::vector<std::uint8_t>(static_cast<std::size_t>(surface->w) * surface->h);
     coverage.reserve(static_cast<std::size_t>(argb->w) * argb->h);
     for (int y = 0; y < argb->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
         for (int x = 0; x < argb->w; ++x) coverage.push_back(static_cast<std::uint8_t>(row[x] >> 24));
     }
     SDL_FreeSurface(argb);
@@ -59,7 +60,8 @@ RunTexture::Drawn RunTexture::In(Color color) {
 }
 
 SDL_Texture* RunTexture::Find(std::uint32_t argb) {
-    const auto found = std::find_if(tints_.begin(), tints_.end(), [argb](const Tint& tint) { return tint.argb == argb; });
+    const auto found =
+        std::find_if(tints_.begin(), tints_.end(), [argb](const Tint& tint) { return tint.argb == argb; });
     if (found == tints_.end()) return nullptr;
     std::rotate(tints_.begin(), found, found + 1);
     return tints_.front().texture;

@@ -97,7 +97,8 @@ TextBlock TextLayout::Build(const LayoutRequest& request) {
     const float floor = request.minPixelSize > 0 ? request.minPixelSize : SmallestSize(static_cast<float>(pixelSize));
     const int smallest = std::min(pixelSize, static_cast<int>(std::ceil(floor)));
     while (!Fits(block, request) && pixelSize > smallest) {
-        pixelSize = std::max(smallest, std::min(pixelSize - 1, static_cast<int>(static_cast<float>(pixelSize) * 0.94f)));
+        pixelSize =
+            std::max(smallest, std::min(pixelSize - 1, static_cast<int>(static_cast<float>(pixelSize) * 0.94f)));
         block = BuildAtSize(paragraphs, request, pixelSize);
     }
     block.fits = Fits(block, request);
@@ -128,8 +129,8 @@ TextBlock TextLayout::BuildAtSize(const std::vector<Paragraph>& paragraphs, cons
     return block;
 }
 
-TextLayout::Line TextLayout::BuildLine(const Paragraph& paragraph, std::size_t start, std::size_t end,
-                                       int pixelSize, bool bold) {
+TextLayout::Line TextLayout::BuildLine(const Paragraph& paragraph, std::size_t start, std::size_t end, int pixelSize,
+                                       bool bold) {
     Line line;
     std::vector<int> levels;
     for (const TextRun& run : paragraph.runs) {
@@ -172,8 +173,8 @@ float TextLayout::MeasurePiece(const Paragraph& paragraph, const TextRun& run, s
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
     if (placed) {
-        *placed = PlacedRun{std::move(text), run.face, run.script, run.RightToLeft(), bold, pixelSize,
-                            0, 0, static_cast<float>(w), static_cast<float>(h)};
+        *placed = PlacedRun{std::move(text), run.face, run.script, run.RightToLeft(),     bold,
+                            pixelSize,       0,        0,          static_cast<float>(w), static_cast<float>(h)};
     }
     return static_cast<float>(w);
 }

@@ -25,7 +25,7 @@ struct TextBlock {
     float width = 0, height = 0;  // of the laid-out text, not of the rect
     int pixelSize = 0;            // after shrinking
     int lines = 0;
-    bool fits = true;             // false: too big for the rect even at the smallest size
+    bool fits = true;  // false: too big for the rect even at the smallest size
 };
 
 // What to lay out, in device pixels. A zero width or height leaves that side unbounded.

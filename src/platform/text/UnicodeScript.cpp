@@ -71,12 +71,12 @@ struct ScriptName {
 
 // Common text has no tag of its own: "Zyyy".
 constexpr ScriptName kScriptTags[] = {
-    {Script::Inherited, "Zinh"}, {Script::Latin, "Latn"},     {Script::Greek, "Grek"},    {Script::Cyrillic, "Cyrl"},
-    {Script::Arabic, "Arab"},    {Script::Devanagari, "Deva"}, {Script::Han, "Hani"},     {Script::Hangul, "Hang"},
-    {Script::Hebrew, "Hebr"},    {Script::Armenian, "Armn"},  {Script::Georgian, "Geor"}, {Script::Thai, "Thai"},
-    {Script::Lao, "Laoo"},       {Script::Khmer, "Khmr"},     {Script::Myanmar, "Mymr"},  {Script::Ethiopic, "Ethi"},
-    {Script::Sinhala, "Sinh"},   {Script::Bengali, "Beng"},   {Script::Gurmukhi, "Guru"}, {Script::Gujarati, "Gujr"},
-    {Script::Oriya, "Orya"},     {Script::Tamil, "Taml"},     {Script::Telugu, "Telu"},   {Script::Kannada, "Knda"},
+    {Script::Inherited, "Zinh"}, {Script::Latin, "Latn"},      {Script::Greek, "Grek"},    {Script::Cyrillic, "Cyrl"},
+    {Script::Arabic, "Arab"},    {Script::Devanagari, "Deva"}, {Script::Han, "Hani"},      {Script::Hangul, "Hang"},
+    {Script::Hebrew, "Hebr"},    {Script::Armenian, "Armn"},   {Script::Georgian, "Geor"}, {Script::Thai, "Thai"},
+    {Script::Lao, "Laoo"},       {Script::Khmer, "Khmr"},      {Script::Myanmar, "Mymr"},  {Script::Ethiopic, "Ethi"},
+    {Script::Sinhala, "Sinh"},   {Script::Bengali, "Beng"},    {Script::Gurmukhi, "Guru"}, {Script::Gujarati, "Gujr"},
+    {Script::Oriya, "Orya"},     {Script::Tamil, "Taml"},      {Script::Telugu, "Telu"},   {Script::Kannada, "Knda"},
     {Script::Malayalam, "Mlym"}, {Script::Other, "Zzzz"},
 };
 

@@ -6,9 +6,33 @@ namespace dv {
 // them apart. Kana and CJK punctuation count as Han: one font, one shaping run. Beyond the
 // languages of the game come the scripts players write their names in.
 enum class Script {
-    Common, Inherited, Latin, Greek, Cyrillic, Arabic, Devanagari, Han, Hangul,
-    Hebrew, Armenian, Georgian, Thai, Lao, Khmer, Myanmar, Ethiopic, Sinhala,
-    Bengali, Gurmukhi, Gujarati, Oriya, Tamil, Telugu, Kannada, Malayalam, Other
+    Common,
+    Inherited,
+    Latin,
+    Greek,
+    Cyrillic,
+    Arabic,
+    Devanagari,
+    Han,
+    Hangul,
+    Hebrew,
+    Armenian,
+    Georgian,
+    Thai,
+    Lao,
+    Khmer,
+    Myanmar,
+    Ethiopic,
+    Sinhala,
+    Bengali,
+    Gurmukhi,
+    Gujarati,
+    Oriya,
+    Tamil,
+    Telugu,
+    Kannada,
+    Malayalam,
+    Other
 };
 
 Script ScriptOf(char32_t c);

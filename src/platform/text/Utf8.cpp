@@ -10,10 +10,22 @@ bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // Length of the sequence a lead byte starts and the payload bits it carries; 0 when it starts none.
 int SequenceLength(unsigned char lead, char32_t& bits) {
-    if (lead < 0x80) { bits = lead; return 1; }
-    if ((lead & 0xE0) == 0xC0) { bits = lead & 0x1F; return 2; }
-    if ((lead & 0xF0) == 0xE0) { bits = lead & 0x0F; return 3; }
-    if ((lead & 0xF8) == 0xF0) { bits = lead & 0x07; return 4; }
+    if (lead < 0x80) {
+        bits = lead;
+        return 1;
+    }
+    if ((lead & 0xE0) == 0xC0) {
+        bits = lead & 0x1F;
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        bits = lead & 0x0F;
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        bits = lead & 0x07;
+        return 4;
+    }
     return 0;
 }
 

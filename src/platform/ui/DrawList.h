@@ -32,10 +32,10 @@ struct TextStyle {
     Color color{};
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Middle;
-    bool wrap = false;         // break into lines at the rect's width
-    bool shrinkToFit = true;   // shrink the size before anything is cut
+    bool wrap = false;        // break into lines at the rect's width
+    bool shrinkToFit = true;  // shrink the size before anything is cut
     bool bold = false;
-    float minSize = 0;         // the smallest size shrinking may reach; 0: the usual share of size
+    float minSize = 0;  // the smallest size shrinking may reach; 0: the usual share of size
     bool operator==(const TextStyle&) const = default;
 };
 
@@ -50,14 +50,14 @@ struct DrawRect {
 struct DrawImage {
     std::string resource;  // "Images/Crypta/coin_btc" -> assets/Images/Crypta/coin_btc.svg|.png
     RectF rect;
-    Color color;           // multiplies the picture; a is the opacity
-    float fill = 1;        // 0..1 of the width shown, for bars
+    Color color;                 // multiplies the picture; a is the opacity
+    float fill = 1;              // 0..1 of the width shown, for bars
     bool fillFromRight = false;  // the shown part starts at the right edge
     bool flipped = false;        // drawn turned round left to right
 };
 
 struct DrawText {
-    std::string text;      // UTF-8, already translated
+    std::string text;  // UTF-8, already translated
     RectF rect;
     TextStyle style;
     std::string language;  // language code whose font chain to use; empty: the current one

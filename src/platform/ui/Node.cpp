@@ -71,7 +71,8 @@ void Node::MoveUnder(Node& parent, Place place) {
     CheckTreeNotBusy("move");
     parent.CheckTreeNotBusy("move a node under");
     if (&parent == this || parent.IsInside(*this))
-        throw std::logic_error(fmt::format("Cannot move node '{}' under '{}', which lies inside it.", name_, parent.name_));
+        throw std::logic_error(
+            fmt::format("Cannot move node '{}' under '{}', which lies inside it.", name_, parent.name_));
     if (!parent_)
         throw std::logic_error(
             fmt::format("Node '{}' is the top of its tree and owned outside it: use AddChild to put it under '{}'.",

@@ -162,9 +162,13 @@ private:
     friend class UiRuntime;
 
     template <class T>
-    static T* Opt(std::optional<T>& part) { return part ? &*part : nullptr; }
+    static T* Opt(std::optional<T>& part) {
+        return part ? &*part : nullptr;
+    }
     template <class T>
-    static const T* Opt(const std::optional<T>& part) { return part ? &*part : nullptr; }
+    static const T* Opt(const std::optional<T>& part) {
+        return part ? &*part : nullptr;
+    }
 
     void Attach(std::unique_ptr<Controller> controller);
     std::unique_ptr<Node> Detach();

@@ -40,7 +40,7 @@ std::string ShownText(const TextPart& text, const Localization& localization);
 struct ImagePart {
     std::string resource;  // "Images/Crypta/coin_btc"
     Color color{};
-    float fill = 1;        // 0..1 of the width shown, for bars; from the right when mirrored
+    float fill = 1;  // 0..1 of the width shown, for bars; from the right when mirrored
     bool raycastTarget = true;
     // An arrow whose meaning is a way to go ("next", "back"): turned round when mirrored.
     // Arrows of rising and falling prices are not.

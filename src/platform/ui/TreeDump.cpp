@@ -10,8 +10,7 @@ nlohmann::json DumpTree(const Node& node, const Localization& localization) {
     dump["name"] = node.Name();
     dump["active"] = node.IsActiveSelf();
     const TextPart* text = node.GetText();
-    dump["text"] = text ? nlohmann::json(ShownText(*text, localization))
-                        : nlohmann::json(nullptr);
+    dump["text"] = text ? nlohmann::json(ShownText(*text, localization)) : nlohmann::json(nullptr);
     const ImagePart* image = node.GetImage();
     dump["image"] = image ? nlohmann::json(image->resource) : nlohmann::json(nullptr);
     dump["button"] = node.GetButton() != nullptr;

@@ -5,8 +5,8 @@
 #include "platform/Clock.h"
 #include "platform/Localization.h"
 #include "platform/Scheduler.h"
-#include "platform/ui/DrawEmit.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/DrawEmit.h"
 #include "platform/ui/Layout.h"
 
 namespace dv {
@@ -49,7 +49,11 @@ struct FrameScope {
 }  // namespace
 
 UiRuntime::UiRuntime(const Clock& clock, Scheduler& scheduler, Localization& localization)
-    : clock_(clock), scheduler_(scheduler), localization_(localization), root_(MakeCanvas()), scenes_(*root_),
+    : clock_(clock),
+      scheduler_(scheduler),
+      localization_(localization),
+      root_(MakeCanvas()),
+      scenes_(*root_),
       pointer_(*root_) {
     root_->runtime_ = this;
     root_->RefreshShown();

@@ -1,11 +1,11 @@
 #include "rewards/screens/DroppingGiftController.h"
 
+#include "kit/ScreenContext.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
 #include "rewards/screens/PopupDroppingGiftController.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/ScreenContext.h"
 
 namespace dv {
 

@@ -1,11 +1,11 @@
 #include "rewards/screens/GiftPopupController.h"
 
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -35,7 +35,8 @@ Node& AddCard(Node& popup, const char* name, float x, const char* picture, const
 }
 
 void PlaceBottom(Node& node) {
-    node.SetRect(2 * look::kGrid, kCardHeight - 2 * look::kGrid - look::size::kPrimaryButton, kButtonWidth, look::size::kPrimaryButton);
+    node.SetRect(2 * look::kGrid, kCardHeight - 2 * look::kGrid - look::size::kPrimaryButton, kButtonWidth,
+                 look::size::kPrimaryButton);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "rewards/screens/OfferPopupController.h"
 
 #include "core/Util.h"
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 

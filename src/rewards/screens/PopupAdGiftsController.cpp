@@ -6,15 +6,15 @@
 #include "core/GameParams.h"
 #include "core/TimedJob.h"
 #include "core/Util.h"
-#include "platform/ui/Node.h"
-#include "rewards/AdGiftZone.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/CryptaListRedraw.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "rewards/AdGiftZone.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -46,7 +46,8 @@ AdGiftsNodes AddPointsBar(Node& popup, PopupAdGiftsController& controller) {
                                   look::Style(look::kCounterSize, look::kGold, HAlign::Left, true));
     points.SetRect(look::kGrid * 4 + kIconSize, 0, 120, look::kRowHeight);
     nodes.points = points;
-    Node& watch = look::AddButton(bar, PopupAdGiftsController::kWatchButton, "Images/btn_plain_green", "AD_WATCH_VIDEO");
+    Node& watch =
+        look::AddButton(bar, PopupAdGiftsController::kWatchButton, "Images/btn_plain_green", "AD_WATCH_VIDEO");
     watch.SetRect(look::kGrid * 5 + kIconSize + 120, (look::kRowHeight - look::size::kPrimaryButton) / 2, kWatchWidth,
                   look::size::kPrimaryButton);
     watch.SetButton([&controller] { controller.PlayAdWatchPoint(); });
@@ -86,8 +87,8 @@ Node& PopupAdGiftsController::Build(Node& parent, ScreenContext& context, Crypta
     icon.SetRect(look::kGrid * 2, (kOpenHeight - kIconSize) / 2, kIconSize, kIconSize);
     icon.SetPicture("Images/Icons/ad_watch_point");
     icon.GetImage()->raycastTarget = false;
-    Node& label = look::AddKeyLabel(open, "Text", "AD_GIFTS_OPEN",
-                                    look::Style(look::kBodySize, look::kText, HAlign::Left, true));
+    Node& label =
+        look::AddKeyLabel(open, "Text", "AD_GIFTS_OPEN", look::Style(look::kBodySize, look::kText, HAlign::Left, true));
     label.GetPlacement().offsetMin = {look::kGrid * 4 + kIconSize, 0};
     label.GetPlacement().offsetMax = {-look::kGrid * 2, 0};
     open.SetButton([&controller] { controller.ShowPopup(); });
@@ -122,7 +123,8 @@ void PopupAdGiftsController::ChangeGifts() {
 }
 
 void PopupAdGiftsController::ShowTimeLeft() {
-    if (Node* timer = nodes_.timer.Get()) timer->SetTextParam(kTimeParam, timedjob::CountdownText(std::round(secondsLeft_)));
+    if (Node* timer = nodes_.timer.Get())
+        timer->SetTextParam(kTimeParam, timedjob::CountdownText(std::round(secondsLeft_)));
 }
 
 void PopupAdGiftsController::DrawGiftsData() {
@@ -132,7 +134,8 @@ void PopupAdGiftsController::DrawGiftsData() {
     if (!units) return;
     for (Node* unit : units->Children()) unit->Destroy();
     const AdGifts gifts = zone_.GetGifts();
-    for (std::size_t i = 0; i < gifts.list.size(); ++i) DrawUnit(*units, gifts.list[i], static_cast<int>(i) + 1, points);
+    for (std::size_t i = 0; i < gifts.list.size(); ++i)
+        DrawUnit(*units, gifts.list[i], static_cast<int>(i) + 1, points);
 }
 
 // The claim button's action is chosen here, as the claim itself answers: an offer it refuses
@@ -168,11 +171,12 @@ void PopupAdGiftsController::DrawUnit(Node& units, const AdGift& gift, int posit
     Node& fill = bar.CreateChild("Fill");
     fill.Fill();
     fill.SetPicture("Images/bar_green");
-    fill.GetImage()->fill = gift.price > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(gift.price), 0.0f, 1.0f) : 1;
-    Node& claim =
-        look::AddButton(unit, kClaimButton, affordable ? "Images/btn_plain_green" : "Images/btn_plain_off", "GIFT_CLAIM");
-    claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::size::kPrimaryButton, kUnitWidth - look::kGrid * 4,
-                  look::size::kPrimaryButton);
+    fill.GetImage()->fill =
+        gift.price > 0 ? std::clamp(static_cast<float>(points) / static_cast<float>(gift.price), 0.0f, 1.0f) : 1;
+    Node& claim = look::AddButton(unit, kClaimButton, affordable ? "Images/btn_plain_green" : "Images/btn_plain_off",
+                                  "GIFT_CLAIM");
+    claim.SetRect(look::kGrid * 2, kUnitHeight - look::kGrid * 2 - look::size::kPrimaryButton,
+                  kUnitWidth - look::kGrid * 4, look::size::kPrimaryButton);
     if (!affordable) {
         claim.SetButton([this, tested] { RefuseGift(tested); });
         return;

@@ -4,15 +4,15 @@
 #include <numbers>
 
 #include "core/Util.h"
-#include "market/CryptaData.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "market/CryptaData.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -105,7 +105,8 @@ void PopupAdvRewardController::Landed(Node& row, double amount, const std::strin
     Tweens& tweens = ui_.GetTweens();
     tweens.Play(Tween::Value(0, 1, kCountUpSeconds,
                              [label, amount, unit](float t) {
-                                 if (Node* node = label.Get()) node->SetLabel("x " + Util::FormatNumber(amount * t) + unit);
+                                 if (Node* node = label.Get())
+                                     node->SetLabel("x " + Util::FormatNumber(amount * t) + unit);
                              })
                     .SetEase(Ease::OutQuad)
                     .SetTarget(*text)
@@ -118,7 +119,8 @@ void PopupAdvRewardController::Landed(Node& row, double amount, const std::strin
         spark.SetRect(centre - kSparkSize / 2, (kRowHeight - kSparkSize) / 2, kSparkSize, kSparkSize);
         spark.SetBackground({look::kGold, kSparkSize / 2});
         const double angle = 2 * std::numbers::pi * i / kSparks;
-        const Vec2 to{static_cast<float>(std::cos(angle)) * kSparkReach, static_cast<float>(std::sin(angle)) * kSparkReach};
+        const Vec2 to{static_cast<float>(std::cos(angle)) * kSparkReach,
+                      static_cast<float>(std::sin(angle)) * kSparkReach};
         tweens.Play(Tween::MoveTo(spark, to, kSparkSeconds).SetEase(Ease::OutQuad));
         tweens.Play(Tween::FadeTo(spark, 0, kSparkSeconds).SetEase(Ease::InQuad).OnComplete([ref = NodeRef(spark)] {
             if (Node* node = ref.Get()) node->Destroy();

@@ -2,10 +2,10 @@
 
 #include <utility>
 
+#include "kit/ScreenKit.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
 #include "rewards/AdvController.h"
-#include "kit/ScreenKit.h"
 
 namespace dv {
 

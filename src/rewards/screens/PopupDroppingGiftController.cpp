@@ -1,10 +1,10 @@
 #include "rewards/screens/PopupDroppingGiftController.h"
 
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -23,7 +23,8 @@ PopupDroppingGiftController& PopupDroppingGiftController::Build(Node& parent, Ad
     popup.SetCentered(kWidth, kHeight);
     look::MakePanel(popup);
     auto& controller = popup.AddController<PopupDroppingGiftController>(adv, sounds, gift);
-    popup_look::AddTitleAndCross(popup, kWidth, "DROP_GIFT_TITLE", [&controller] { controller.CloseGiftRewardPopup(); });
+    popup_look::AddTitleAndCross(popup, kWidth, "DROP_GIFT_TITLE",
+                                 [&controller] { controller.CloseGiftRewardPopup(); });
     Node& picture = popup.CreateChild("Picture");
     picture.SetRect((kWidth - kPictureSize) / 2, 88, kPictureSize, kPictureSize);
     picture.SetPicture("Images/gift_video");

@@ -10,8 +10,9 @@ public:
     static constexpr const char* kNodeName = "PopupMoreEnergy";
 
     PopupMoreEnergyController(AdvController& adv, GameSoundsController& sounds)
-        : OfferPopupController(adv, sounds,
-                               {"MORE_ENERGY_TITLE", "MORE_ENERGY_TEXT", "Images/ad_reward_yellow_energy", "energy_reward"}) {}
+        : OfferPopupController(
+              adv, sounds,
+              {"MORE_ENERGY_TITLE", "MORE_ENERGY_TEXT", "Images/ad_reward_yellow_energy", "energy_reward"}) {}
 
     // The hidden popup under parent.
     static Node& Build(Node& parent, AdvController& adv, GameSoundsController& sounds);

@@ -2,12 +2,12 @@
 
 #include <functional>
 
-#include "platform/ui/Node.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/Look.h"
 #include "kit/OverlayController.h"
 #include "kit/PopupLook.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "sounds/GameSoundsController.h"
 
 namespace dv {
 
@@ -43,7 +43,9 @@ Node& AddPanel(Node& popup, const char* name, const char* picture, const char* t
     for (const Choice* choice : {&left, &right}) {
         if (!choice->name) continue;
         Node& button = look::AddButton(panel, choice->name, choice->picture, choice->key);
-        const float x = choice == &left && right.name ? 0 : !right.name ? (inner - kButtonWidth) / 2 : kButtonWidth + gap;
+        const float x = choice == &left && right.name ? 0
+                        : !right.name                 ? (inner - kButtonWidth) / 2
+                                                      : kButtonWidth + gap;
         button.SetRect(x, y, kButtonWidth, look::size::kPrimaryButton);
         button.SetButton(choice->action);
     }
@@ -68,8 +70,8 @@ Node& ReviewPopupController::Build(Node& parent, ScreenContext& context) {
     const bool rate = controller.request_.HasStorePage();
     controller.panels_.panelGameLike =
         AddPanel(popup, kLikePanel, "Images/review_like", rate ? "REVIEW_LIKE_TEXT" : "REVIEW_THANKS_TEXT",
-                 {kDoneButton, rate ? "Images/btn_plain_off" : "Images/btn_plain_green", rate ? "REVIEW_LATER" : "REVIEW_CLOSE",
-                  [c] { c->HideReviewRequest(); }},
+                 {kDoneButton, rate ? "Images/btn_plain_off" : "Images/btn_plain_green",
+                  rate ? "REVIEW_LATER" : "REVIEW_CLOSE", [c] { c->HideReviewRequest(); }},
                  {rate ? kRateButton : nullptr, "Images/btn_plain_gold", "REVIEW_RATE", [c] { c->OpenWebsite(); }});
     controller.panels_.panelGameNotLike =
         AddPanel(popup, kNotLikePanel, "Images/review_not_like", "REVIEW_NOT_LIKE_TEXT",

@@ -1,16 +1,16 @@
 #include "tutorial/screens/TutorialController.h"
 
 #include "core/Scenes.h"
+#include "kit/Look.h"
+#include "kit/ScreenContext.h"
 #include "market/CryptaData.h"
 #include "platform/Localization.h"
 #include "platform/text/Graphemes.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Node.h"
 #include "platform/ui/UiRuntime.h"
-#include "tutorial/Tutorial.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/ScreenContext.h"
+#include "tutorial/Tutorial.h"
 
 namespace dv {
 
@@ -140,8 +140,7 @@ void TutorialController::ShowTutorialStep() {
         HideAll();
         return;
     }
-    ShowDialog(step->dialogKey, step->end == TutorialStepEnd::NextButton,
-               step->end == TutorialStepEnd::StartGame);
+    ShowDialog(step->dialogKey, step->end == TutorialStepEnd::NextButton, step->end == TutorialStepEnd::StartGame);
     for (TutorialControl control : step->lifted)
         if (control != TutorialControl::None) Lift(control, *step);
 }
@@ -201,7 +200,9 @@ void TutorialController::PrintDialog(const std::string& key) {
     Node* text = nodes_.dialogText.Get();
     if (!text) return;
     text->SetLabel("");
-    print_ = Track(scheduler, scheduler.Start(PrintText(scheduler, *text, DecodeUtf8(rules_.kit.ui.GetLocalization().Translate(key)))));
+    print_ =
+        Track(scheduler,
+              scheduler.Start(PrintText(scheduler, *text, DecodeUtf8(rules_.kit.ui.GetLocalization().Translate(key)))));
 }
 
 void TutorialController::Lift(TutorialControl control, const TutorialStep& step) {

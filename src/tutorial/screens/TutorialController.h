@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "kit/ScreenKit.h"
 #include "platform/Scheduler.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeParts.h"
 #include "platform/ui/NodeRef.h"
 #include "tutorial/TutorialSteps.h"
-#include "kit/ScreenKit.h"
 
 namespace dv {
 

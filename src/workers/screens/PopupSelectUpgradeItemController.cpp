@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/ui/Node.h"
 #include "kit/Look.h"
+#include "platform/ui/Node.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/WorkerListController.h"
 
@@ -23,7 +23,8 @@ const Node& SceneTop(const Node& anyNode) {
 
 }  // namespace
 
-Node& PopupSelectUpgradeItemController::Build(Node& parent, WorkerData& workers, const WorkerItemShopBuilder& buildShop) {
+Node& PopupSelectUpgradeItemController::Build(Node& parent, WorkerData& workers,
+                                              const WorkerItemShopBuilder& buildShop) {
     Node& popup = parent.CreateChild(kNodeName);
     popup.Fill();
     // Dims and catches every press around the shop, which stands in front on its own.
@@ -36,12 +37,15 @@ Node& PopupSelectUpgradeItemController::Build(Node& parent, WorkerData& workers,
     Node& title = look::AddKeyLabel(panel, "Title", "WORKER_ITEMS_TITLE",
                                     look::Style(look::kTitleSize, look::kText, HAlign::Left, true));
     title.SetRect(look::kMargin, 12, 420, kHeaderHeight - 24);
-    Node& name = look::AddLabel(panel, "WorkerName", "", look::Style(look::kCounterSize, look::kGold, HAlign::Left, true));
-    name.SetRect(look::kMargin + 440, 12, kWidth - 2 * look::kMargin - 440 - look::size::kCompactButton - 16, kHeaderHeight - 24);
+    Node& name =
+        look::AddLabel(panel, "WorkerName", "", look::Style(look::kCounterSize, look::kGold, HAlign::Left, true));
+    name.SetRect(look::kMargin + 440, 12, kWidth - 2 * look::kMargin - 440 - look::size::kCompactButton - 16,
+                 kHeaderHeight - 24);
     auto& controller = popup.AddController<PopupSelectUpgradeItemController>(workers, name);
 
     Node& close = panel.CreateChild("CloseButton");
-    close.SetRect(kWidth - look::kMargin - look::size::kCompactButton, 12, look::size::kCompactButton, look::size::kCompactButton);
+    close.SetRect(kWidth - look::kMargin - look::size::kCompactButton, 12, look::size::kCompactButton,
+                  look::size::kCompactButton);
     close.SetPicture("Images/Icons/close");
     close.SetButton([&controller] { controller.ClosePopup(); });
 

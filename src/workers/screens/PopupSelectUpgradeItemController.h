@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/WorkerItemShop.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/WorkerItemShop.h"
 
 namespace dv {
 
@@ -14,7 +14,8 @@ class PopupSelectUpgradeItemController : public Controller {
 public:
     static constexpr const char* kNodeName = "PopupSelectUpgradeItem";
 
-    PopupSelectUpgradeItemController(WorkerData& workers, Node& workerName) : workers_(workers), workerName_(workerName) {}
+    PopupSelectUpgradeItemController(WorkerData& workers, Node& workerName)
+        : workers_(workers), workerName_(workerName) {}
 
     // Builds the popup, hidden, under parent, with the shop that buildShop puts into it.
     static Node& Build(Node& parent, WorkerData& workers, const WorkerItemShopBuilder& buildShop);

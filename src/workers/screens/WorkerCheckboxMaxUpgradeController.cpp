@@ -1,9 +1,9 @@
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
 
 #include "items/ItemPurchase.h"
+#include "kit/Look.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
 
 namespace dv {
 

@@ -5,15 +5,15 @@
 #include "core/GameDataController.h"
 #include "core/Util.h"
 #include "items/ItemPurchase.h"
+#include "kit/Look.h"
+#include "kit/MessagePopups.h"
+#include "kit/NodeLookups.h"
+#include "kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "mining/MiningData.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/ui/Node.h"
 #include "sounds/GameSoundsController.h"
-#include "kit/Look.h"
-#include "kit/MessagePopups.h"
-#include "kit/NodeLookups.h"
-#include "kit/PopupNextLevelNotEnoughMoneyController.h"
 #include "workers/Worker.h"
 #include "workers/WorkerData.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
@@ -135,7 +135,8 @@ void WorkerController::UpdateWorkerData() {
     UpdateMinedData();
     if (Node* level = nodes_.level.Get())
         level->SetTextParam("workerlevel", std::to_string(rules_.data.GetWorkerLevel(id) + 1));
-    if (Node* avatar = nodes_.avatar.Get()) avatar->SetPicture("Images/Workers/worker" + std::to_string(worker_.GetPicId()));
+    if (Node* avatar = nodes_.avatar.Get())
+        avatar->SetPicture("Images/Workers/worker" + std::to_string(worker_.GetPicId()));
     UpdateUpgradeBtn();
 }
 
@@ -167,7 +168,8 @@ void WorkerController::UpdateUpgradeBtn() {
 void WorkerController::UpgradeWorker() {
     rules_.sounds.PlayBtnClickSuccess();
     Node* node = nodes_.itemPopup.Get();
-    if (auto* popup = node ? node->GetController<PopupSelectUpgradeItemController>() : nullptr) popup->ShowFor(WorkerId());
+    if (auto* popup = node ? node->GetController<PopupSelectUpgradeItemController>() : nullptr)
+        popup->ShowFor(WorkerId());
 }
 
 void WorkerController::UpgradeNotAvailable(const ActionResult& refused) {

@@ -59,7 +59,9 @@ public:
     // The row's controller on a clone of the template.
     static WorkerController& AddTo(Node& row, const Rules& rules, const Worker& worker, NodeRef itemPopup);
     // The names AddTo looks up in the row.
-    static std::vector<std::string> RowParts() { return {kBg, kIdName, kAvatar, kTotalMined, kProgress, kUpgrade, kLevel}; }
+    static std::vector<std::string> RowParts() {
+        return {kBg, kIdName, kAvatar, kTotalMined, kProgress, kUpgrade, kLevel};
+    }
 
     void Start() override;
     void Update(double delta) override;

@@ -5,14 +5,14 @@
 #include "core/GameDataController.h"
 #include "core/Scenes.h"
 #include "core/Util.h"
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
-#include "sounds/GameSoundsController.h"
 #include "kit/CryptaListRedraw.h"
 #include "kit/Look.h"
 #include "kit/MessagePopups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
+#include "sounds/GameSoundsController.h"
 #include "workers/WorkerData.h"
 #include "workers/WorkerHire.h"
 #include "workers/screens/WorkerCheckboxMaxUpgradeController.h"
@@ -133,7 +133,6 @@ WorkerListController* WorkerListController::Of(const Node& anyNode) {
     return panel ? panel->GetController<WorkerListController>() : nullptr;
 }
 
-
 void WorkerListController::OnShown() { newWorkerPrice_ = GetNewWorkerPrice(); }
 
 // A refused hire and a row's unaffordable next level show the frame's popups, found when pressed.
@@ -217,8 +216,10 @@ void WorkerListController::UpdateHireButton() {
 void WorkerListController::HireNewWorker() {
     const ActionResult hired = rules_.hire.HireNewWorker();
     if (!hired.IsDone()) {
-        if (hired.outcome == ActionOutcome::NotEnough) PopupCantHireNewWorker(hired);
-        else rules_.sounds.PlayBtnClickFailure();
+        if (hired.outcome == ActionOutcome::NotEnough)
+            PopupCantHireNewWorker(hired);
+        else
+            rules_.sounds.PlayBtnClickFailure();
         UpdatePanelButtons();
         return;
     }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "kit/NodeLookups.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/NodeLookups.h"
 #include "workers/screens/WorkerController.h"
 
 namespace dv {

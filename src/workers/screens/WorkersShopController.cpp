@@ -1,11 +1,11 @@
 #include "workers/screens/WorkersShopController.h"
 
-#include "platform/ui/Node.h"
-#include "platform/ui/UiRuntime.h"
 #include "kit/MessagePopups.h"
 #include "kit/NodeLookups.h"
 #include "kit/OverlayController.h"
 #include "kit/ScreenContext.h"
+#include "platform/ui/Node.h"
+#include "platform/ui/UiRuntime.h"
 #include "workers/screens/PopupSelectUpgradeItemController.h"
 #include "workers/screens/WorkerListController.h"
 
@@ -17,7 +17,8 @@ void WorkersShopController::Build(Node& parent, ScreenContext& context) {
     WorkerListController::Build(panels, context);
 }
 
-void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context, const WorkerItemShopBuilder& buildShop) {
+void WorkersShopController::BuildPopups(Node& sceneRoot, ScreenContext& context,
+                                        const WorkerItemShopBuilder& buildShop) {
     // Above the overlay that holds the panel, below the message popups that the shop in
     // it may show.
     Node& popups = sceneRoot.CreateChild(kWorkerPopups);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/WorkerItemShop.h"
 #include "platform/ui/Controller.h"
 #include "platform/ui/NodeRef.h"
-#include "kit/WorkerItemShop.h"
 
 namespace dv {
 
