@@ -15,9 +15,9 @@ int Total(const std::vector<BatteriesPack>& packs) {
                            [](int sum, const BatteriesPack& p) { return sum + p.amount; });
 }
 
-class Sets : public BatteryGame {
+class Sets : public BatterySetShop {
 protected:
-    BatterySetPurchase& Rules() { return game->Parts().batterySetPurchase; }
+    BatterySetPurchase& Rules() { return sets; }
     int Stocked() {
         const std::vector<int> stock = Data().GetBatteryList();
         return std::accumulate(stock.begin(), stock.end(), 0);
