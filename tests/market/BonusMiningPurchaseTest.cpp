@@ -5,6 +5,7 @@
 #include "core/GameDataController.h"
 #include "market/BonusMiningPurchase.h"
 #include "market/CryptaData.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 
 namespace dv {
@@ -18,17 +19,18 @@ constexpr double kStart = 5000;
 
 class BonusMiningBuy : public ::testing::Test {
 protected:
-    GameDataController& Data() { return game.Parts().gameDataController; }
-    BonusMiningPurchase& Purchase() { return game.Parts().bonusMiningPurchase; }
-    const BonusMining& Bonus() { return game.Parts().cryptaData.GetCoinData(kCoin).GetBonusMining(); }
+    GameDataController& Data() { return catalogues.data; }
+    BonusMiningPurchase& Purchase() { return purchase; }
+    const BonusMining& Bonus() { return catalogues.crypta.GetCoinData(kCoin).GetBonusMining(); }
     void SetMoney(double money) { Data().UpdatePlayerMoneyBy(money - Data().GetPlayerMoney()); }
     void SetLevel(double level) {
         Data().UpdateBonusMiningLevelList(kCoin, level);
-        game.Parts().cryptaData.RecalculateBonusMiningAmounts();
+        catalogues.crypta.RecalculateBonusMiningAmounts();
     }
 
     test::TestPlatform tp;
-    Game game{tp.Parts()};
+    test::Catalogues catalogues{tp};
+    BonusMiningPurchase purchase{catalogues.data, catalogues.crypta};
 };
 
 TEST_F(BonusMiningBuy, OneOrTenLevelsPayTheStepRaiseTheLevelAndTheMining) {
@@ -60,7 +62,7 @@ TEST_F(BonusMiningBuy, OneOrTenLevelsPayTheStepRaiseTheLevelAndTheMining) {
         EXPECT_EQ(Bonus().level, c.levelAfter);
         EXPECT_EQ(Bonus().multiplicator, c.multiplicatorAfter);
         EXPECT_DOUBLE_EQ(Bonus().step1price, c.nextStep1Price);
-        EXPECT_DOUBLE_EQ(game.Parts().cryptaData.GetCoinData(kCoin).GetPlayerMining(), 1.3 * c.multiplicatorAfter)
+        EXPECT_DOUBLE_EQ(catalogues.crypta.GetCoinData(kCoin).GetPlayerMining(), 1.3 * c.multiplicatorAfter)
             << "the mining amounts follow the new level";
     }
 }
