@@ -5,8 +5,9 @@
 
 #include "batteries/BatteryInsertion.h"
 #include "core/GameDataController.h"
-#include "game/Game.h"
 #include "items/ItemData.h"
+#include "mining/MiningData.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 
 namespace dv {
@@ -15,8 +16,10 @@ namespace {
 class Insertion : public ::testing::Test {
 protected:
     test::TestPlatform tp;
-    Game game{tp.Parts()};
-    BatteryInsertion& Rules() { return game.Parts().batteryInsertion; }
+    test::Catalogues catalogues{tp};
+    MiningData mining{catalogues.data, tp.random, catalogues.crypta, catalogues.items};
+    BatteryInsertion insertion{catalogues.data, catalogues.items, catalogues.insertBonus, mining};
+    BatteryInsertion& Rules() { return insertion; }
 };
 
 struct LinesCase {
@@ -48,8 +51,8 @@ TEST_F(Insertion, BitcoinIsNeverAmongTheLines) {
 }
 
 TEST_F(Insertion, TheOffersAreTheLevelsInStock) {
-    game.Parts().gameDataController.UpdatePurchasedItemList(0, 1, true);
-    game.Parts().gameDataController.UpdateBatteryList(2, 3);
+    catalogues.data.UpdatePurchasedItemList(0, 1, true);
+    catalogues.data.UpdateBatteryList(2, 3);
     const std::vector<InsertOffer> offers = Rules().GetInsertOffers(1);
     ASSERT_EQ(offers.size(), 1u);
     EXPECT_EQ(offers[0].batteryLevel, 2);
@@ -57,7 +60,7 @@ TEST_F(Insertion, TheOffersAreTheLevelsInStock) {
     EXPECT_EQ(offers[0].lines, (std::vector<InsertBonusLine>{{2, 3}, {3, 2}}));
     ASSERT_TRUE(Rules().InsertBatteryInItem(1, 2).IsDone());
     EXPECT_EQ(Rules().GetInsertOffers(1)[0].batteryAmount, 2);
-    game.Parts().gameDataController.UpdateBatteryList(2, -2);
+    catalogues.data.UpdateBatteryList(2, -2);
     EXPECT_TRUE(Rules().GetInsertOffers(1).empty());
 }
 
