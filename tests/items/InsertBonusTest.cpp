@@ -4,6 +4,7 @@
 #include "items/InsertBonusData.h"
 #include "items/ItemData.h"
 #include "market/CryptaData.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 
 namespace dv {
@@ -13,11 +14,11 @@ namespace {
 // `batteryLevel` sits in `batteryItem`.
 std::map<int, float> Multipliers(int best, int batteryItem, int batteryLevel) {
     test::TestPlatform tp;
-    Game game{tp.Parts()};
-    game.Parts().gameDataController.UpdatePurchasedItemList(0, best, true);
-    game.Parts().gameDataController.UpdateInsertedItemList(batteryItem, batteryLevel);
-    game.Parts().itemData.UpdateItemsListDataBatteries();
-    return game.Parts().cryptaData.GetCrystalMiningMultiplicatorData();
+    test::Catalogues catalogues{tp};
+    catalogues.data.UpdatePurchasedItemList(0, best, true);
+    catalogues.data.UpdateInsertedItemList(batteryItem, batteryLevel);
+    catalogues.items.UpdateItemsListDataBatteries();
+    return catalogues.crypta.GetCrystalMiningMultiplicatorData();
 }
 
 TEST(InsertBonus, BatteryInTheBestItemBoostsCoinsByPosition) {
