@@ -5,6 +5,7 @@
 #include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
 #include "platform/PreferenceStore.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
 
@@ -17,8 +18,8 @@ protected:
 };
 
 TEST_F(WorkerDataTest, PricesGrowSixfoldAndKeepSixDigitsFromRowThirteen) {
-    Game game{tp.Parts()};
-    const auto& workers = game.Parts().workerData.GetWorkerList();
+    test::Catalogues catalogues{tp};
+    const auto& workers = catalogues.workers.GetWorkerList();
     ASSERT_EQ(workers.size(), 105u);
     const std::pair<int, double> rows[] = {
         {1, 100},         {2, 600},         {12, 36279705600}, {13, 2.17678e11},  {20, 6.0936e16},
@@ -33,16 +34,16 @@ TEST_F(WorkerDataTest, PricesGrowSixfoldAndKeepSixDigitsFromRowThirteen) {
 }
 
 TEST_F(WorkerDataTest, AvatarsComeRoundEveryThirtyFiveWorkers) {
-    Game game{tp.Parts()};
-    const auto& workers = game.Parts().workerData.GetWorkerList();
+    test::Catalogues catalogues{tp};
+    const auto& workers = catalogues.workers.GetWorkerList();
     const std::pair<int, int> avatars[] = {{1, 1}, {35, 35}, {36, 1}, {70, 35}, {71, 1}, {105, 35}};
     for (const auto& [id, picId] : avatars) EXPECT_EQ(workers.at(id).GetPicId(), picId) << "worker " << id;
 }
 
 TEST_F(WorkerDataTest, NameKeysAreDistinctGivenAndFamilyNames) {
-    Game game{tp.Parts()};
+    test::Catalogues catalogues{tp};
     std::set<std::string> names;
-    for (const auto& [id, worker] : game.Parts().workerData.GetWorkerList()) {
+    for (const auto& [id, worker] : catalogues.workers.GetWorkerList()) {
         const std::string& key = worker.GetName();  // the test localization answers with the key
         const auto joint = key.find('_');
         EXPECT_TRUE(joint != std::string::npos && joint > 0 && joint + 1 < key.size()) << key;
@@ -53,11 +54,11 @@ TEST_F(WorkerDataTest, NameKeysAreDistinctGivenAndFamilyNames) {
 }
 
 TEST_F(WorkerDataTest, CoolerFiveRepricesEveryWorkerWithOneReduction) {
-    Game game{tp.Parts()};
-    WorkerData& workers = game.Parts().workerData;
+    test::Catalogues catalogues{tp};
+    WorkerData& workers = catalogues.workers;
     workers.GetWorkerList();
-    game.Parts().gameDataController.SetCoolerUpgradeLevel(5, 2);
-    game.Parts().coolerData.UpdateCoolerUpgradeListLevel();
+    catalogues.data.SetCoolerUpgradeLevel(5, 2);
+    catalogues.coolers.UpdateCoolerUpgradeListLevel();
     workers.UpdateWorkerListPrice();
 
     const double third = 0.333333333333333;
@@ -70,9 +71,9 @@ TEST_F(WorkerDataTest, CoolerFiveRepricesEveryWorkerWithOneReduction) {
 TEST_F(WorkerDataTest, HiringAndCreditingTheSavedTallies) {
     tp.prefs.SetString("workerminingdatalist", R"({"Items":[5,7]})");
     tp.prefs.SetString("totalminingamount", "12");
-    Game game{tp.Parts()};
-    WorkerData& workers = game.Parts().workerData;
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 2);
+    test::Catalogues catalogues{tp};
+    WorkerData& workers = catalogues.workers;
+    EXPECT_EQ(catalogues.data.GetWorkersAmount(), 2);
 
     workers.UpdateMinedAmount(2, 10);
     EXPECT_EQ(workers.GetWorkerMiningDataList(), (std::vector<double>{5, 17}));
@@ -80,7 +81,7 @@ TEST_F(WorkerDataTest, HiringAndCreditingTheSavedTallies) {
 
     workers.HireNewWorker();
     EXPECT_EQ(workers.GetWorkerMiningDataList(), (std::vector<double>{5, 17, 0}));
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 3);
+    EXPECT_EQ(catalogues.data.GetWorkersAmount(), 3);
     EXPECT_EQ(workers.GetMinedAmount(3), 0);
 
     // Ids that are not hired change nothing.
@@ -94,15 +95,15 @@ TEST_F(WorkerDataTest, ADamagedSaveNeverHiresMoreWorkersThanTheTableHas) {
     std::string items = "1";
     for (int i = 1; i < 110; ++i) items += ",1";
     tp.prefs.SetString("workerminingdatalist", R"({"Items":[)" + items + "]}");
-    Game game{tp.Parts()};
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 105);
+    test::Catalogues catalogues{tp};
+    EXPECT_EQ(catalogues.data.GetWorkersAmount(), 105);
 }
 
 TEST_F(WorkerDataTest, FreshInstallHasNoWorkers) {
-    Game game{tp.Parts()};
-    EXPECT_TRUE(game.Parts().workerData.GetWorkerMiningDataList().empty());
-    EXPECT_EQ(game.Parts().workerData.GetTotalWorkerMined(), 0);
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
+    test::Catalogues catalogues{tp};
+    EXPECT_TRUE(catalogues.workers.GetWorkerMiningDataList().empty());
+    EXPECT_EQ(catalogues.workers.GetTotalWorkerMined(), 0);
+    EXPECT_EQ(catalogues.data.GetWorkersAmount(), 0);
 }
 
 }  // namespace
