@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameDataController.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
 
@@ -10,20 +11,20 @@ namespace {
 TEST(WorkerSave, TalliesSurviveASaveAndGoAtAReset) {
     test::TestPlatform tp;
     {
-        Game game{tp.Parts()};
-        game.Parts().workerData.HireNewWorker();
-        game.Parts().workerData.HireNewWorker();
-        game.Parts().workerData.UpdateMinedAmount(2, 4.5);
-        game.Parts().gameDataController.LocalSaveGame();
+        test::Catalogues catalogues{tp};
+        catalogues.workers.HireNewWorker();
+        catalogues.workers.HireNewWorker();
+        catalogues.workers.UpdateMinedAmount(2, 4.5);
+        catalogues.data.LocalSaveGame();
     }
-    Game game{tp.Parts()};
-    EXPECT_EQ(game.Parts().workerData.GetWorkerMiningDataList(), (std::vector<double>{0, 4.5}));
-    EXPECT_EQ(game.Parts().workerData.GetTotalWorkerMined(), 4.5);
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 2);
+    test::Catalogues catalogues{tp};
+    EXPECT_EQ(catalogues.workers.GetWorkerMiningDataList(), (std::vector<double>{0, 4.5}));
+    EXPECT_EQ(catalogues.workers.GetTotalWorkerMined(), 4.5);
+    EXPECT_EQ(catalogues.data.GetWorkersAmount(), 2);
 
-    game.Parts().gameDataController.ResetGame();
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkersAmount(), 0);
-    EXPECT_EQ(game.Parts().workerData.GetTotalWorkerMined(), 0);
+    catalogues.data.ResetGame();
+    EXPECT_EQ(catalogues.data.GetWorkersAmount(), 0);
+    EXPECT_EQ(catalogues.workers.GetTotalWorkerMined(), 0);
     EXPECT_FALSE(tp.prefs.Has("workerminingdatalist"));
     EXPECT_FALSE(tp.prefs.Has("totalminingamount"));
 }
@@ -36,12 +37,12 @@ TEST(WorkerSave, OfflineEarningsNeedAHiredWorkerAndAMinuteAway) {
     };
     for (const Case& c : {Case{1, 59, false}, Case{1, 60, true}, Case{0, 3600, false}}) {
         test::TestPlatform tp;
-        Game game{tp.Parts()};
-        for (int i = 0; i < c.workers; ++i) game.Parts().workerData.HireNewWorker();
-        game.Parts().gameDataController.SetLastPlayedTime();
+        test::Catalogues catalogues{tp};
+        for (int i = 0; i < c.workers; ++i) catalogues.workers.HireNewWorker();
+        catalogues.data.SetLastPlayedTime();
         tp.clock.Advance(c.secondsAway);
-        game.Parts().gameDataController.IsOfflineMiningVisible();
-        EXPECT_EQ(!game.Parts().gameDataController.IsOfflineMiningCollected(), c.pending)
+        catalogues.data.IsOfflineMiningVisible();
+        EXPECT_EQ(!catalogues.data.IsOfflineMiningCollected(), c.pending)
             << c.workers << " workers, " << c.secondsAway << " s away";
     }
 }
