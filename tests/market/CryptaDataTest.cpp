@@ -4,6 +4,7 @@
 
 #include "core/GameDataController.h"
 #include "market/CryptaData.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 
 namespace dv {
@@ -12,7 +13,7 @@ namespace {
 class Coins : public ::testing::Test {
 protected:
     test::TestPlatform tp;
-    Game game{tp.Parts()};
+    test::Catalogues catalogues{tp};
 };
 
 TEST_F(Coins, TableSpotChecks) {
@@ -28,7 +29,7 @@ TEST_F(Coins, TableSpotChecks) {
         {49, "dgd", "DigixDAO", 1.25e35, 1.25e36}, {50, "dcr", "Decred", 1e33, 1e34},
         {54, "dash", "Dash", 2.5e35, 2.5e36},
     };
-    CryptaData& coins = game.Parts().cryptaData;
+    CryptaData& coins = catalogues.crypta;
     ASSERT_EQ(coins.GetCryptaList().size(), 54u);
     for (const auto& row : rows) {
         const Crypta& coin = coins.GetCoinData(row.id);
@@ -50,7 +51,7 @@ TEST_F(Coins, TableSpotChecks) {
 }
 
 TEST_F(Coins, FreshInstallHoldsNothingAtBonusLevelZero) {
-    for (const auto& [id, coin] : game.Parts().cryptaData.GetCryptaList()) {
+    for (const auto& [id, coin] : catalogues.crypta.GetCryptaList()) {
         const BonusMining& bonus = coin.GetBonusMining();
         EXPECT_EQ(coin.GetAmount(), 0);
         EXPECT_EQ(bonus.level, 0);
@@ -64,15 +65,15 @@ TEST(CoinCatalogue, SavedBonusLevelsAndAmountsAreReadWhenBuilt) {
     test::TestPlatform tp;
     tp.prefs.SetString("bonusmininglevelList", R"({"Items":[0,2]})");
     tp.prefs.SetString("minedcryptaamountlist", R"({"Items":[3.5,0,12]})");
-    Game game{tp.Parts()};
-    const BonusMining& bonus = game.Parts().cryptaData.GetCoinData(2).GetBonusMining();
+    test::Catalogues catalogues{tp};
+    const BonusMining& bonus = catalogues.crypta.GetCoinData(2).GetBonusMining();
     EXPECT_EQ(bonus.level, 2);
     EXPECT_EQ(bonus.multiplicator, 4);
     EXPECT_DOUBLE_EQ(bonus.step1price, 2.25 * 5000);
     EXPECT_DOUBLE_EQ(bonus.step10price, 252.7425 * 5000);
-    EXPECT_EQ(game.Parts().cryptaData.GetBitcoinAmount(), 3.5);
-    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(3), 12);
-    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(54), 0);
+    EXPECT_EQ(catalogues.crypta.GetBitcoinAmount(), 3.5);
+    EXPECT_EQ(catalogues.crypta.GetCryptaAmount(3), 12);
+    EXPECT_EQ(catalogues.crypta.GetCryptaAmount(54), 0);
 }
 
 // Only damage saves a level past the table's highest; it counts as that, so its price,
@@ -80,15 +81,15 @@ TEST(CoinCatalogue, SavedBonusLevelsAndAmountsAreReadWhenBuilt) {
 TEST(CoinCatalogue, ASavedBonusLevelPastTheTableCountsAsItsHighest) {
     test::TestPlatform tp;
     tp.prefs.SetString("bonusmininglevelList", R"({"Items":[0,1e308]})");
-    Game game{tp.Parts()};
-    const BonusMining& bonus = game.Parts().cryptaData.GetCoinData(2).GetBonusMining();
+    test::Catalogues catalogues{tp};
+    const BonusMining& bonus = catalogues.crypta.GetCoinData(2).GetBonusMining();
     EXPECT_EQ(bonus.level, BonusMining::kHighestLevel);
     EXPECT_EQ(bonus.multiplicator, 1000 * 1001 / 2 + 1);
     EXPECT_TRUE(std::isfinite(bonus.step10price));
 }
 
 TEST_F(Coins, AmountsChangeInMemoryAndOnlyTheSaveWritesThem) {
-    CryptaData& coins = game.Parts().cryptaData;
+    CryptaData& coins = catalogues.crypta;
     coins.UpdateCryptaAmount(5, 2.5);
     coins.UpdateCryptaAmount(5, -1);
     coins.UpdateBitcoinAmount(4);
@@ -99,14 +100,14 @@ TEST_F(Coins, AmountsChangeInMemoryAndOnlyTheSaveWritesThem) {
     coins.SaveCryptaMiningData();
     test::TestPlatform restarted;
     restarted.prefs.ReplaceAll(tp.prefs.All());
-    Game again{restarted.Parts()};
+    test::Catalogues again{restarted};
     for (const auto& [id, coin] : coins.GetCryptaList())
-        EXPECT_EQ(again.Parts().cryptaData.GetCryptaAmount(id), coin.GetAmount()) << id;
-    EXPECT_EQ(again.Parts().cryptaData.GetBitcoinAmount(), 4);
+        EXPECT_EQ(again.crypta.GetCryptaAmount(id), coin.GetAmount()) << id;
+    EXPECT_EQ(again.crypta.GetBitcoinAmount(), 4);
 }
 
 TEST_F(Coins, ResetMinedCryptaKeepsOnlyBitcoin) {
-    CryptaData& coins = game.Parts().cryptaData;
+    CryptaData& coins = catalogues.crypta;
     for (int id = 1; id <= 54; ++id) coins.UpdateCryptaAmount(id, id);
     coins.ResetMinedCrypta();
     EXPECT_EQ(coins.GetBitcoinAmount(), 1);
@@ -114,12 +115,12 @@ TEST_F(Coins, ResetMinedCryptaKeepsOnlyBitcoin) {
 }
 
 TEST_F(Coins, RecalculateBonusMiningAmountsFollowsTheSavedLevels) {
-    CryptaData& coins = game.Parts().cryptaData;
+    CryptaData& coins = catalogues.crypta;
     coins.GetCoinData(3).GetBonusMining().step1price = 1;  // marks a record left alone
     coins.RecalculateBonusMiningAmounts();
     EXPECT_EQ(coins.GetCoinData(3).GetBonusMining().step1price, 1);
 
-    game.Parts().gameDataController.UpdateBonusMiningLevelList(4, 2);
+    catalogues.data.UpdateBonusMiningLevelList(4, 2);
     coins.RecalculateBonusMiningAmounts();
     const BonusMining& bonus = coins.GetCoinData(4).GetBonusMining();
     EXPECT_EQ(bonus.level, 2);
@@ -137,12 +138,11 @@ TEST(CoinNames, TranslatedInTheStoredLanguageAndAgainAfterASwitch) {
     test::TestPlatform tp;
     TaggingLocalization localization;
     tp.prefs.SetString("userlanguage", "de");
-    Platform parts = tp.Parts();
-    Game game{Platform{parts.prefs, parts.clock, parts.random, parts.scheduler, parts.device, localization}};
-    EXPECT_EQ(game.Parts().cryptaData.GetCoinData(1).GetName(), "de:Bitcoin");
+    test::Catalogues catalogues{tp, localization};
+    EXPECT_EQ(catalogues.crypta.GetCoinData(1).GetName(), "de:Bitcoin");
     localization.SetLanguage("fr");
-    game.Parts().cryptaData.TranslateCrypta();
-    EXPECT_EQ(game.Parts().cryptaData.GetCoinData(49).GetName(), "fr:DigixDAO");
+    catalogues.crypta.TranslateCrypta();
+    EXPECT_EQ(catalogues.crypta.GetCoinData(49).GetName(), "fr:DigixDAO");
 }
 
 }  // namespace
