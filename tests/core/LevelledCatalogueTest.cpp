@@ -6,8 +6,8 @@
 #include "coolers/CoolerData.h"
 #include "core/GameDataController.h"
 #include "core/JsonHelper.h"
-#include "game/Game.h"
 #include "lab/GameUpgradeData.h"
+#include "support/Catalogues.h"
 #include "support/TaggedLocalization.h"
 #include "support/TestPlatform.h"
 
@@ -21,12 +21,12 @@ struct Coolers {
     static constexpr const char* kFirstTitle = "1_CLICK_BONUS";
     static constexpr const char* kLastTitle = "9_BETTER_LUCK";
     static constexpr const char* kLastText = "9_CHANCE_TO_GET_BETTER";
-    static const Cooler& Get(Game& game, int id) { return game.Parts().coolerData.GetCooler(id); }
-    static void Save(Game& game, int id, int level) {
-        game.Parts().gameDataController.SetCoolerUpgradeLevel(id, level);
+    static const Cooler& Get(test::Catalogues& catalogues, int id) { return catalogues.coolers.GetCooler(id); }
+    static void Save(test::Catalogues& catalogues, int id, int level) {
+        catalogues.data.SetCoolerUpgradeLevel(id, level);
     }
-    static void Reload(Game& game) { game.Parts().coolerData.UpdateCoolerUpgradeListLevel(); }
-    static void Translate(Game& game) { game.Parts().coolerData.TranslateCoolerUpgradeList(); }
+    static void Reload(test::Catalogues& catalogues) { catalogues.coolers.UpdateCoolerUpgradeListLevel(); }
+    static void Translate(test::Catalogues& catalogues) { catalogues.coolers.TranslateCoolerUpgradeList(); }
     static const std::string& Text(const Cooler& cooler) { return cooler.GetEffect(); }
 };
 
@@ -36,10 +36,12 @@ struct Lab {
     static constexpr const char* kFirstTitle = "STARTING_MONEY";
     static constexpr const char* kLastTitle = "BITCOIN_MINING";
     static constexpr const char* kLastText = "BITCOIN_MINING_TITLE";
-    static const GameUpgrade& Get(Game& game, int id) { return game.Parts().gameUpgradeData.GetGameUpgrade(id); }
-    static void Save(Game& game, int id, int level) { game.Parts().gameDataController.SetGameUpgradeLevel(id, level); }
-    static void Reload(Game& game) { game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel(); }
-    static void Translate(Game& game) { game.Parts().gameUpgradeData.TranslateGameUpgradeList(); }
+    static const GameUpgrade& Get(test::Catalogues& catalogues, int id) { return catalogues.lab.GetGameUpgrade(id); }
+    static void Save(test::Catalogues& catalogues, int id, int level) {
+        catalogues.data.SetGameUpgradeLevel(id, level);
+    }
+    static void Reload(test::Catalogues& catalogues) { catalogues.lab.UpdateGameUpgradeListLevel(); }
+    static void Translate(test::Catalogues& catalogues) { catalogues.lab.TranslateGameUpgradeList(); }
     static const std::string& Text(const GameUpgrade& upgrade) { return upgrade.GetShortTitle(); }
 };
 
@@ -54,14 +56,14 @@ TYPED_TEST_SUITE(LevelledCatalogueTest, Catalogues);
 
 TYPED_TEST(LevelledCatalogueTest, SavedLevelsAreLoadedAtBuildAndReloadedOnRequest) {
     {
-        Game game{this->tp.Parts()};
-        const auto& upgrade = TypeParam::Get(game, 7);
-        TypeParam::Save(game, 7, 2);
+        test::Catalogues catalogues{this->tp};
+        const auto& upgrade = TypeParam::Get(catalogues, 7);
+        TypeParam::Save(catalogues, 7, 2);
         EXPECT_EQ(upgrade.GetLevel(), 1) << "a level changes only when the saved list is reloaded";
-        TypeParam::Reload(game);
+        TypeParam::Reload(catalogues);
         EXPECT_EQ(upgrade.GetLevel(), 2);
     }
-    Game next{this->tp.Parts()};
+    test::Catalogues next{this->tp};
     EXPECT_EQ(TypeParam::Get(next, 7).GetLevel(), 2);
     EXPECT_EQ(TypeParam::Get(next, 1).GetLevel(), 1);
 }
@@ -71,29 +73,28 @@ TYPED_TEST(LevelledCatalogueTest, DamagedLevelsStayWithinTheRecords) {
     const int highest = TypeParam::kHighestLevel;
     this->tp.prefs.SetString(TypeParam::kSavedLevels,
                              JsonHelper::ToJson(std::vector<int>{0, -3, highest + 1, 5000, 12}));
-    Game game{this->tp.Parts()};
+    test::Catalogues catalogues{this->tp};
     const int expected[] = {1, 1, highest, highest, 12, 1, 1, 1, 1};
     for (int id = 1; id <= 9; ++id) {
         SCOPED_TRACE(id);
-        EXPECT_EQ(TypeParam::Get(game, id).GetLevel(), expected[id - 1]);
+        EXPECT_EQ(TypeParam::Get(catalogues, id).GetLevel(), expected[id - 1]);
     }
 }
 
 TYPED_TEST(LevelledCatalogueTest, BothTextsFollowTheLanguage) {
     test::TaggedLocalization localization;
-    auto& parts = this->tp;
-    Game game{Platform{parts.prefs, parts.clock, parts.random, parts.scheduler, parts.device, localization}};
-    EXPECT_EQ(TypeParam::Get(game, 1).GetTitle(), std::string("en:") + TypeParam::kFirstTitle);
+    test::Catalogues catalogues{this->tp, localization};
+    EXPECT_EQ(TypeParam::Get(catalogues, 1).GetTitle(), std::string("en:") + TypeParam::kFirstTitle);
     localization.SetLanguage("fr");
-    TypeParam::Translate(game);
-    EXPECT_EQ(TypeParam::Get(game, 9).GetTitle(), std::string("fr:") + TypeParam::kLastTitle);
-    EXPECT_EQ(TypeParam::Text(TypeParam::Get(game, 9)), std::string("fr:") + TypeParam::kLastText);
+    TypeParam::Translate(catalogues);
+    EXPECT_EQ(TypeParam::Get(catalogues, 9).GetTitle(), std::string("fr:") + TypeParam::kLastTitle);
+    EXPECT_EQ(TypeParam::Text(TypeParam::Get(catalogues, 9)), std::string("fr:") + TypeParam::kLastText);
 }
 
 // A level past the records reads as an empty record, so a shown next level never crashes.
 TYPED_TEST(LevelledCatalogueTest, ALevelWithoutARecordReadsAsEmpty) {
-    Game game{this->tp.Parts()};
-    const auto& upgrade = TypeParam::Get(game, 1);
+    test::Catalogues catalogues{this->tp};
+    const auto& upgrade = TypeParam::Get(catalogues, 1);
     EXPECT_GE(upgrade.GetRecordCount(), TypeParam::kHighestLevel);
     const auto& none = upgrade.GetRecord(upgrade.GetRecordCount() + 1);
     EXPECT_EQ(&none, &upgrade.GetRecord(0));
