@@ -7,6 +7,7 @@
 #include "market/CoinMiningFormula.h"
 #include "market/CryptaData.h"
 #include "mining/MiningData.h"
+#include "support/Catalogues.h"
 #include "support/TestPlatform.h"
 
 namespace dv {
@@ -41,13 +42,13 @@ TEST(DrawList, WeightsBecomeEntriesPaddedToOneHundred) {
 class MiningDataTest : public ::testing::Test {
 protected:
     test::TestPlatform tp;
-    Game game{tp.Parts()};
-    MiningData& mining = game.Parts().miningData;
+    test::Catalogues catalogues{tp};
+    MiningData mining{catalogues.data, tp.random, catalogues.crypta, catalogues.items};
 };
 
 TEST_F(MiningDataTest, EachMinerDrawsFromItsOwnItem) {
-    game.Parts().gameDataController.UpdateItemSelectedByWorker(1, 2);  // worker 1 mines with item 2
-    mining.UpdateMiningFormulas(2);                                    // the saved list knows only miners 0 and 1
+    catalogues.data.UpdateItemSelectedByWorker(1, 2);  // worker 1 mines with item 2
+    mining.UpdateMiningFormulas(2);                    // the saved list knows only miners 0 and 1
 
     EXPECT_EQ(CountOf(mining.GetWorkerCoins(0), 2), 50);
     EXPECT_EQ(CountOf(mining.GetWorkerCoins(0), 3), 3);
@@ -76,8 +77,8 @@ TEST_F(MiningDataTest, DrawsFollowTheWeights) {
 }
 
 TEST_F(MiningDataTest, MinedCoinsHoldBitcoinTheMinersCoinsAndHeldCoins) {
-    game.Parts().gameDataController.UpdateItemSelectedByWorker(1, 3);
-    game.Parts().cryptaData.UpdateCryptaAmount(40, 2);
+    catalogues.data.UpdateItemSelectedByWorker(1, 3);
+    catalogues.crypta.UpdateCryptaAmount(40, 2);
     mining.UpdateMiningCoinsList();
 
     std::vector<int> ids;
@@ -90,10 +91,10 @@ TEST_F(MiningDataTest, MinedCoinsHoldBitcoinTheMinersCoinsAndHeldCoins) {
 
 TEST_F(MiningDataTest, WorkerIntervalComesFromLabFourInSeconds) {
     EXPECT_EQ(mining.GetWorkerMiningTime(), 3.0f);
-    game.Parts().gameDataController.SetGameUpgradeLevel(4, 3);  // 2500 ms
-    game.Parts().gameUpgradeData.UpdateGameUpgradeListData();
-    game.Parts().gameUpgradeData.UpdateGameUpgradeListLevel();
-    mining.RecalculateWorkerMiningTime(game.Parts().gameUpgradeData.GetGameUpgrade(4));
+    catalogues.data.SetGameUpgradeLevel(4, 3);  // 2500 ms
+    catalogues.lab.UpdateGameUpgradeListData();
+    catalogues.lab.UpdateGameUpgradeListLevel();
+    mining.RecalculateWorkerMiningTime(catalogues.lab.GetGameUpgrade(4));
     EXPECT_EQ(mining.GetWorkerMiningTime(), 2.5f);
 }
 
@@ -129,17 +130,17 @@ TEST(MiningFormula, AmountsOfOneCoin) {
 }
 
 TEST_F(MiningDataTest, CatalogueAmountsReadLabCoolersAndTheBestItemsBattery) {
-    game.Parts().gameDataController.SetGameUpgradeLevel(6, 2);         // extra click 20
-    game.Parts().gameDataController.SetGameUpgradeLevel(7, 3);         // bonus chance 10
-    game.Parts().gameDataController.SetGameUpgradeLevel(8, 3);         // bonus amount 50
-    game.Parts().gameDataController.SetGameUpgradeLevel(9, 2);         // bitcoin growth 5
-    game.Parts().gameDataController.SetCoolerUpgradeLevel(1, 2);       // click bonus 25
-    game.Parts().gameDataController.SetCoolerUpgradeLevel(4, 2);       // bitcoin mining 50
-    game.Parts().gameDataController.UpdateBonusMiningLevelList(3, 1);  // multiplicator 2
-    game.Parts().gameDataController.UpdateInsertedItemList(1, 2);      // coin 2 x3, coin 3 x2
+    catalogues.data.SetGameUpgradeLevel(6, 2);         // extra click 20
+    catalogues.data.SetGameUpgradeLevel(7, 3);         // bonus chance 10
+    catalogues.data.SetGameUpgradeLevel(8, 3);         // bonus amount 50
+    catalogues.data.SetGameUpgradeLevel(9, 2);         // bitcoin growth 5
+    catalogues.data.SetCoolerUpgradeLevel(1, 2);       // click bonus 25
+    catalogues.data.SetCoolerUpgradeLevel(4, 2);       // bitcoin mining 50
+    catalogues.data.UpdateBonusMiningLevelList(3, 1);  // multiplicator 2
+    catalogues.data.UpdateInsertedItemList(1, 2);      // coin 2 x3, coin 3 x2
 
-    Game seeded{tp.Parts()};
-    CryptaData& crypta = seeded.Parts().cryptaData;
+    test::Catalogues seeded{tp};
+    CryptaData& crypta = seeded.crypta;
     crypta.RecalculateMiningAmounts();
     crypta.RecalculateBonusMiningChance();
 
