@@ -9,6 +9,7 @@
 #include "core/JsonHelper.h"
 #include "core/MoneyView.h"
 #include "market/CryptaData.h"
+#include "support/Catalogues.h"
 #include "support/FillingStore.h"
 #include "support/TestPlatform.h"
 #include "workers/WorkerData.h"
@@ -21,8 +22,8 @@ using test::TestNow;
 class Store : public ::testing::Test {
 protected:
     test::TestPlatform tp;
-    Game game{tp.Parts()};
-    GameDataController& data = game.Parts().gameDataController;
+    test::Catalogues catalogues{tp};
+    GameDataController& data = catalogues.data;
 
     std::string NowShifted(double seconds) const { return ToDateTimeText(AddSeconds(tp.clock.Now(), seconds)); }
 };
@@ -167,13 +168,13 @@ TEST(StoreOnAFullDisk, EveryKindOfWriteIsRefusedWholeAndTold) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         test::TestPlatform tp;
-        test::FillingStore prefs;
-        Game game{Platform{prefs, tp.clock, tp.random, tp.scheduler, tp.device, tp.localization, nullptr, nullptr}};
+        test::Catalogues catalogues{tp};
+        test::FillingStore& prefs = tp.prefs;
         const auto before = prefs.Get(c.key);
         prefs.full = true;
-        c.write(game.Parts().gameDataController);
+        c.write(catalogues.data);
         EXPECT_EQ(prefs.Get(c.key), before);
-        EXPECT_TRUE(game.Parts().gameDataController.GetSaveHealth().failing);
+        EXPECT_TRUE(catalogues.data.GetSaveHealth().failing);
     }
 }
 
@@ -295,7 +296,7 @@ TEST(StoreStart, TheGameSetsTheStoredLanguageWhenItIsBuilt) {
 }
 
 TEST_F(Store, LocalSaveGameWritesCoinsAndLastPlayedTimeThenFlushes) {
-    game.Parts().cryptaData.UpdateCryptaAmount(3, 12.5);
+    catalogues.crypta.UpdateCryptaAmount(3, 12.5);
     tp.clock.Advance(30);
     const int flushes = tp.prefs.FlushCount();
     data.LocalSaveGame();
@@ -331,7 +332,7 @@ TEST_F(Store, ResetDeletesTheRunAndKeepsEverythingElse) {
     AutoSale sale;
     sale.EnableByAnyPrice();
     data.SetAutoSale(sale);
-    CryptaData& coins = game.Parts().cryptaData;
+    CryptaData& coins = catalogues.crypta;
     coins.UpdateBitcoinAmount(7);
     coins.UpdateCryptaAmount(2, 9);
     coins.SaveCryptaMiningData();
@@ -363,24 +364,24 @@ TEST_F(Store, ResetDeletesTheRunAndKeepsEverythingElse) {
 TEST(StoreReset, KeepsTheSavedBitcoinWhenTheCoinsWereNotBuiltYet) {
     test::TestPlatform tp;
     tp.prefs.SetString("minedcryptaamountlist", R"({"Items":[7,9]})");
-    Game game{tp.Parts()};
-    game.Parts().gameDataController.ResetGame();
-    EXPECT_EQ(game.Parts().cryptaData.GetBitcoinAmount(), 7);
-    EXPECT_EQ(game.Parts().cryptaData.GetCryptaAmount(2), 0);
+    test::Catalogues catalogues{tp};
+    catalogues.data.ResetGame();
+    EXPECT_EQ(catalogues.crypta.GetBitcoinAmount(), 7);
+    EXPECT_EQ(catalogues.crypta.GetCryptaAmount(2), 0);
 }
 
 // The workers are counted before the reset empties their list: each hired one's purchases go too.
 TEST(StoreReset, DeletesThePurchasesOfEveryHiredWorker) {
     test::TestPlatform tp;
-    Game game{tp.Parts()};
+    test::Catalogues catalogues{tp};
     for (int workerId = 1; workerId <= 2; ++workerId) {
-        game.Parts().workerData.HireNewWorker();
-        game.Parts().gameDataController.UpdatePurchasedItemList(workerId, 4, true);
+        catalogues.workers.HireNewWorker();
+        catalogues.data.UpdatePurchasedItemList(workerId, 4, true);
     }
-    game.Parts().gameDataController.ResetGame();
+    catalogues.data.ResetGame();
     EXPECT_FALSE(tp.prefs.Has("purchaseditemlist1"));
     EXPECT_FALSE(tp.prefs.Has("purchaseditemlist2"));
-    EXPECT_EQ(game.Parts().gameDataController.GetWorkerLevel(2), 1);
+    EXPECT_EQ(catalogues.data.GetWorkerLevel(2), 1);
 }
 
 // Without a hired worker there is nothing to collect, however long the player was away.
@@ -388,9 +389,9 @@ TEST(OfflineMining, NotPendingWithoutAHiredWorker) {
     for (double away : {59.0, 60.0, 86400.0}) {
         test::TestPlatform tp;
         tp.prefs.SetString("lastplayedtime", ToDateTimeText(AddSeconds(TestNow(), -away)));
-        Game game{tp.Parts()};
-        game.Parts().gameDataController.IsOfflineMiningVisible();
-        EXPECT_TRUE(game.Parts().gameDataController.IsOfflineMiningCollected()) << away;
+        test::Catalogues catalogues{tp};
+        catalogues.data.IsOfflineMiningVisible();
+        EXPECT_TRUE(catalogues.data.IsOfflineMiningCollected()) << away;
     }
 }
 
