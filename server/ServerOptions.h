@@ -23,8 +23,10 @@ struct ServerOptions {
     std::vector<std::string> redis;
     // Players not seen for so many days are removed; 0 keeps them for ever.
     int forgetAfterDays = 0;
-    // Threads for the storage calls: requests handled at once.
-    int threads = 16;
+    // Threads for the storage calls: requests handled at once. Sized to the clients held
+    // waiting at once, since each waiting update holds one and SQLite's writer commits
+    // only the updates waiting beside it.
+    int threads = 64;
     // Threads serving the sockets; 0: one per hardware thread.
     int ioThreads = 0;
     // Open connections one address may hold; 0: no cap.
